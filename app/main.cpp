@@ -1,0 +1,88 @@
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <iostream>
+#include <thread>
+
+#include "app/CommandLine.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+#include "scenes/GameScenes.h"
+
+namespace {
+
+constexpr float kFrameTime = 1.0f / 60.0f;
+
+std::atomic<bool> stopRequested{false};
+
+void requestStop(int) { stopRequested = true; }
+
+void loadFirstScene(engine::SceneManager& scenes, const app::Options& options) {
+    if (options.scene && scenes.buildIndexOf(*options.scene) < 0) {
+        engine::Log::error("there is no scene \"" + *options.scene +
+                           "\"; starting in the first scene");
+    } else if (options.scene) {
+        scenes.loadScene(*options.scene);
+        return;
+    }
+    scenes.loadScene(0);
+}
+
+// Runs frames of a fixed length as fast as they go (tests, soak runs).
+void runFrames(engine::Engine& engine, long frames) {
+    for (long i = 0; i < frames && !stopRequested; ++i) {
+        engine.tick(kFrameTime);
+    }
+}
+
+// Runs in real time at the frame rate until stopped or out of frames.
+void runRealTime(engine::Engine& engine, std::optional<long> frames) {
+    using Clock = std::chrono::steady_clock;
+    const auto frameLength = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<float>(kFrameTime));
+    auto previous = Clock::now();
+    auto nextFrame = previous;
+    for (long i = 0; !stopRequested && (!frames || i < *frames); ++i) {
+        const auto now = Clock::now();
+        engine.tick(std::chrono::duration<float>(now - previous).count());
+        previous = now;
+        nextFrame += frameLength;
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const app::ParseResult parsed = app::parseCommandLine(arguments);
+    if (!parsed.options) {
+        std::cerr << "space-sandbox: " << parsed.error << "\n\n" << app::usageText();
+        return 2;
+    }
+    const app::Options& options = *parsed.options;
+    if (options.help) {
+        std::cout << app::usageText();
+        return 0;
+    }
+    if (options.logFile && !engine::Log::openFile(*options.logFile)) {
+        return 1;
+    }
+
+    std::signal(SIGINT, requestStop);
+    std::signal(SIGTERM, requestStop);
+
+    engine::Engine engine(engine::EngineOptions{.dataDirectory = options.dataDirectory});
+    scenes::registerScenes(engine.scenes());
+    loadFirstScene(engine.scenes(), options);
+
+    if (options.headless && options.frames) {
+        runFrames(engine, *options.frames);
+    } else {
+        if (!options.headless) {
+            engine::Log::info("this build has no window yet: running headless in real time");
+        }
+        runRealTime(engine, options.frames);
+    }
+    return 0;
+}

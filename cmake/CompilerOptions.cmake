@@ -1,0 +1,11 @@
+# Warning and sanitizer flags shared by every target of the project.
+add_library(sandbox_options INTERFACE)
+target_compile_options(sandbox_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
+  $<$<BOOL:${SANDBOX_WERROR}>:-Werror>)
+
+if(SANDBOX_SANITIZE)
+  target_compile_options(sandbox_options INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(sandbox_options INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,126 @@
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::ofstream file;
+    bool quiet = false;
+    std::vector<LogCapture*> captures;
+};
+
+LogState& state() {
+    static LogState instance;
+    return instance;
+}
+
+std::string_view prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
+        case LogLevel::Info:
+            break;
+    }
+    return "";
+}
+
+}  // namespace
+
+void Log::info(std::string_view line) { write(LogLevel::Info, line); }
+void Log::warning(std::string_view line) { write(LogLevel::Warning, line); }
+void Log::error(std::string_view line) { write(LogLevel::Error, line); }
+
+void Log::write(LogLevel level, std::string_view line) {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    if (!s.quiet) {
+        std::cerr << prefix(level) << line << '\n';
+    }
+    if (s.file.is_open()) {
+        s.file << prefix(level) << line << '\n';
+        s.file.flush();
+    }
+    for (LogCapture* capture : s.captures) {
+        capture->append(level, line);
+    }
+}
+
+bool Log::openFile(const std::filesystem::path& path) {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    s.file.close();
+    s.file.clear();
+    s.file.open(path, std::ios::app);
+    if (!s.file.is_open()) {
+        std::cerr << "error: cannot open the log file " << path.string() << '\n';
+        return false;
+    }
+    return true;
+}
+
+void Log::closeFile() {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    s.file.close();
+}
+
+void Log::setQuiet(bool quiet) {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    s.quiet = quiet;
+}
+
+LogCapture::LogCapture() {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    s.captures.push_back(this);
+}
+
+LogCapture::~LogCapture() {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    std::erase(s.captures, this);
+}
+
+void LogCapture::append(LogLevel level, std::string_view text) {
+    lines_.push_back({level, std::string(text)});
+}
+
+std::vector<LogCapture::Line> LogCapture::lines() const {
+    std::lock_guard lock(state().mutex);
+    return lines_;
+}
+
+std::vector<std::string> LogCapture::texts() const {
+    std::lock_guard lock(state().mutex);
+    std::vector<std::string> result;
+    result.reserve(lines_.size());
+    for (const Line& line : lines_) {
+        result.push_back(line.text);
+    }
+    return result;
+}
+
+bool LogCapture::contains(std::string_view text) const { return count(text) > 0; }
+
+size_t LogCapture::count(std::string_view text) const {
+    std::lock_guard lock(state().mutex);
+    return static_cast<size_t>(std::count_if(lines_.begin(), lines_.end(),
+                                             [&](const Line& line) { return line.text == text; }));
+}
+
+void LogCapture::clear() {
+    std::lock_guard lock(state().mutex);
+    lines_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include "engine/core/Math.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine {
+namespace {
+
+float wrapDegrees(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0.0f) {
+        wrapped += 360.0f;
+    }
+    // fmod of a value a hair below zero can land exactly on 360.
+    return wrapped >= 360.0f ? 0.0f : wrapped;
+}
+
+}  // namespace
+
+Quat quatFromEuler(const Vec3& eulerDegrees) {
+    const Vec3 radians = glm::radians(eulerDegrees);
+    const Quat roll = glm::angleAxis(radians.z, kVec3Forward);
+    const Quat pitch = glm::angleAxis(radians.x, kVec3Right);
+    const Quat yaw = glm::angleAxis(radians.y, kVec3Up);
+    // q1 * q2 applies q2 first: roll, then pitch, then yaw.
+    return yaw * pitch * roll;
+}
+
+Vec3 eulerFromQuat(const Quat& rotation) {
+    const Quat q = glm::normalize(rotation);
+    // Rows of the rotation matrix for R = Ry * Rx * Rz give, with sx = sin(pitch):
+    //   m12 = -sx, m02 = sy*cx, m22 = cy*cx, m10 = cx*sz, m11 = cx*cz.
+    const float m12 = 2.0f * (q.y * q.z - q.w * q.x);
+    const float sinPitch = std::clamp(-m12, -1.0f, 1.0f);
+    float pitch = std::asin(sinPitch);
+    float yaw = 0.0f;
+    float roll = 0.0f;
+    if (std::abs(sinPitch) < 0.99999f) {
+        const float m02 = 2.0f * (q.x * q.z + q.w * q.y);
+        const float m22 = 1.0f - 2.0f * (q.x * q.x + q.y * q.y);
+        const float m10 = 2.0f * (q.x * q.y + q.w * q.z);
+        const float m11 = 1.0f - 2.0f * (q.x * q.x + q.z * q.z);
+        yaw = std::atan2(m02, m22);
+        roll = std::atan2(m10, m11);
+    } else {
+        // Looking straight up or down: yaw and roll turn about the same axis,
+        // so the whole turn is given to yaw.
+        const float m01 = 2.0f * (q.x * q.y - q.w * q.z);
+        const float m00 = 1.0f - 2.0f * (q.y * q.y + q.z * q.z);
+        yaw = std::atan2(m01 * sinPitch, m00);
+        pitch = sinPitch > 0.0f ? glm::half_pi<float>() : -glm::half_pi<float>();
+    }
+    return {wrapDegrees(glm::degrees(pitch)), wrapDegrees(glm::degrees(yaw)),
+            wrapDegrees(glm::degrees(roll))};
+}
+
+Quat quatFromAxisAngle(const Vec3& axis, float degrees) {
+    return glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+}
+
+Quat quatLookRotation(const Vec3& forward, const Vec3& up) {
+    const float length = glm::length(forward);
+    if (length < 1e-6f) {
+        return Quat(1.0f, 0.0f, 0.0f, 0.0f);
+    }
+    const Vec3 f = forward / length;
+    Vec3 r = glm::cross(up, f);
+    if (glm::length(r) < 1e-6f) {
+        // `up` is parallel to `forward`: any perpendicular will do.
+        r = glm::cross(std::abs(f.y) < 0.9f ? kVec3Up : kVec3Right, f);
+    }
+    r = glm::normalize(r);
+    const Vec3 u = glm::cross(f, r);
+    // Columns are the rotated right, up and forward axes.
+    glm::mat3 basis(r, u, f);
+    return glm::normalize(glm::quat_cast(basis));
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <bitset>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/input/Key.h"
+#include "engine/input/PointerEvent.h"
+
+namespace engine {
+
+// Keys, the virtual axes "Horizontal" and "Vertical", and pointers. The app
+// feeds it from the platform's events and tests feed it directly, in both
+// cases between frames; game code reads it during the frame.
+class Input {
+public:
+    // Feeding
+    void pressKey(Key key);
+    void releaseKey(Key key);
+    // The game pad's left stick, each axis -1..1 (+y is up).
+    void setStick(const Vec2& stick) { stick_ = stick; }
+    void feedPointer(const PointerInput& input) { pointerInputs_.push_back(input); }
+
+    // Reading
+    bool isKeyDown(Key key) const { return held_.test(index(key)); }
+    // True in the frame in which the key went down.
+    bool wentDown(Key key) const { return wentDown_.test(index(key)); }
+    // "Horizontal" (A/D, Left/Right, stick x) or "Vertical" (S/W, Down/Up,
+    // stick y), -1..1. Keys ramp up and back smoothly; the stick is direct.
+    // Unknown names read 0.
+    float axis(std::string_view name) const;
+    // The pointer changes fed since the last frame, in order.
+    const std::vector<PointerInput>& pointerInputs() const { return pointerInputs_; }
+
+    // The engine's frame calls these.
+    void beginFrame(float unscaledSeconds);
+    void endFrame();
+
+private:
+    static size_t index(Key key) { return static_cast<size_t>(key); }
+    float keyTarget(Key negativeA, Key negativeB, Key positiveA, Key positiveB) const;
+
+    std::bitset<static_cast<size_t>(Key::Count)> held_;
+    std::bitset<static_cast<size_t>(Key::Count)> wentDown_;
+    std::bitset<static_cast<size_t>(Key::Count)> pressedSinceFrame_;
+    Vec2 stick_{0.0f};
+    Vec2 keyAxes_{0.0f};
+    std::vector<PointerInput> pointerInputs_;
+};
+
+}  // namespace engine

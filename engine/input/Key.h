@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// Keyboard keys the game reads; the app maps the platform's key codes onto them.
+enum class Key : int32_t {
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+    Left, Right, Up, Down,
+    Space, Return, Escape, Backspace, Tab, Delete, LeftShift, RightShift, LeftControl,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Count
+};
+
+}  // namespace engine

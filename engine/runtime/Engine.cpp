@@ -1,0 +1,89 @@
+#include "engine/runtime/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/runtime/EngineSystem.h"
+#include "engine/store/DataDirectory.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace engine {
+
+Engine* Engine::current_ = nullptr;
+
+Engine::Engine(EngineOptions options)
+    : dataDirectory_(resolveDataDirectory(options.dataDirectory)),
+      host_(std::make_unique<DesktopHost>()) {
+    assert(!current_ && "only one engine can run at a time");
+    current_ = this;
+}
+
+Engine::~Engine() {
+    // The world goes first, while every service its destroy hooks may use is
+    // still there.
+    world_.destroyAll();
+    current_ = nullptr;
+}
+
+Engine& Engine::current() {
+    assert(current_ && "no engine is running");
+    return *current_;
+}
+
+void Engine::setHost(std::unique_ptr<Host> host) {
+    host_ = host ? std::move(host) : std::make_unique<DesktopHost>();
+}
+
+KeyValueStore& Engine::store() {
+    if (!store_) {
+        store_ = std::make_unique<KeyValueStore>(dataDirectory_ / kSettingsFileName);
+    }
+    return *store_;
+}
+
+void Engine::addSystem(EngineSystem& system) {
+    if (std::find(systems_.begin(), systems_.end(), &system) == systems_.end()) {
+        systems_.push_back(&system);
+    }
+}
+
+void Engine::removeSystem(EngineSystem& system) { std::erase(systems_, &system); }
+
+void Engine::tick(float unscaledSeconds) {
+    scenes_.setInFrame(true);
+    clock_.beginFrame(unscaledSeconds);
+    input_.beginFrame(unscaledSeconds);
+    hostMessages_.deliver(world_);
+    for (EngineSystem* system : systems_) {
+        system->beginFrame();
+    }
+
+    world_.runPendingStarts();
+    const int steps = clock_.takeFixedSteps();
+    for (int step = 0; step < steps; ++step) {
+        clock_.beginFixedStep();
+        world_.runFixedUpdate();
+        for (EngineSystem* system : systems_) {
+            system->physicsStep(clock_.fixedDeltaTime());
+        }
+        clock_.endFixedStep();
+        world_.runPendingStarts();
+    }
+
+    world_.runUpdate();
+    scheduler_.runDue();
+    for (EngineSystem* system : systems_) {
+        system->animate(clock_.deltaTime());
+    }
+    world_.runLateUpdate();
+    for (EngineSystem* system : systems_) {
+        system->render();
+    }
+
+    world_.destroyPending();
+    scenes_.setInFrame(false);
+    scenes_.processPending();
+    input_.endFrame();
+}
+
+}  // namespace engine

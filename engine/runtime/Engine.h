@@ -1,0 +1,83 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/host/Host.h"
+#include "engine/host/HostMessageQueue.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Scheduler.h"
+
+namespace engine {
+
+class EngineSystem;
+class KeyValueStore;
+
+struct EngineOptions {
+    // Where the settings store lives; the user's data folder when unset.
+    std::optional<std::filesystem::path> dataDirectory;
+};
+
+// The engine of one run: clock, world, scenes, input, store and host, and
+// the frame loop that drives them. There is one at a time, reachable as
+// Engine::current() from game code.
+//
+// One frame (tick):
+//   input and host messages, pointer routing        beginFrame of the systems
+//   start hooks that are due
+//   fixed steps of 0.02 s: fixedUpdate hooks, then  physicsStep of the systems
+//   update hooks
+//   routines and delayed calls that are due         animate of the systems
+//   lateUpdate hooks                                render of the systems
+//   deferred destruction, then a requested scene change
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static bool exists() { return current_ != nullptr; }
+
+    Clock& clock() { return clock_; }
+    Scheduler& scheduler() { return scheduler_; }
+    World& world() { return world_; }
+    SceneManager& scenes() { return scenes_; }
+    Input& input() { return input_; }
+    HostMessageQueue& hostMessages() { return hostMessages_; }
+    Host& host() { return *host_; }
+    void setHost(std::unique_ptr<Host> host);
+
+    // The settings store, opened on first use.
+    KeyValueStore& store();
+    const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
+
+    // Systems take part in every frame until removed; they are not owned.
+    void addSystem(EngineSystem& system);
+    void removeSystem(EngineSystem& system);
+
+    // Runs one frame that took `unscaledSeconds` of real time.
+    void tick(float unscaledSeconds);
+
+private:
+    static Engine* current_;
+
+    std::filesystem::path dataDirectory_;
+    Clock clock_;
+    Scheduler scheduler_{clock_};
+    World world_{scheduler_};
+    SceneManager scenes_{world_};
+    Input input_;
+    HostMessageQueue hostMessages_;
+    std::unique_ptr<Host> host_;
+    std::unique_ptr<KeyValueStore> store_;
+    std::vector<EngineSystem*> systems_;
+};
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include "game/core/PoolMgr.h"
+
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+#include "game/core/PooledObject.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kCloneSuffix = "(Clone)";
+
+}  // namespace
+
+std::unique_ptr<PoolMgr> PoolMgr::instance;
+
+PoolMgr& PoolMgr::Instance() {
+    if (!instance) {
+        instance.reset(new PoolMgr());
+    }
+    return *instance;
+}
+
+engine::GameObject& PoolMgr::Get(const engine::Template& prefab) {
+    engine::GameObject& object = Take(prefab);
+    object.setActive(true);
+    return object;
+}
+
+engine::GameObject& PoolMgr::Get(const engine::Template& prefab, const engine::Vec3& position) {
+    engine::GameObject& object = Take(prefab);
+    object.transform().setPosition(position);
+    object.setActive(true);
+    return object;
+}
+
+engine::GameObject& PoolMgr::Get(const engine::Template& prefab, const engine::Vec3& position,
+                                 const engine::Quat& rotation) {
+    engine::GameObject& object = Take(prefab);
+    object.transform().setRotation(rotation);
+    object.transform().setPosition(position);
+    object.setActive(true);
+    return object;
+}
+
+engine::GameObject& PoolMgr::Take(const engine::Template& prefab) {
+    EnsureRoot(engine::Engine::current().world());
+    if (KeyOf(prefab.name()) != prefab.name()) {
+        // Its copies are queued under the shortened name; use that.
+        engine::Log::error("PoolMgr: template \"" + prefab.name() +
+                           "\" has \"(Clone)\" in its name");
+    }
+    auto queue = objectPool.find(keyBuffer_);
+    if (queue == objectPool.end() || queue->second.empty()) {
+        MakeCopy(prefab);
+        queue = objectPool.find(KeyOf(prefab.name()));
+    }
+    // Something other than a scene change may have destroyed a waiting
+    // copy; such a copy reads as none and is passed over.
+    while (!queue->second.empty()) {
+        if (engine::GameObject* object = queue->second.pop().get()) {
+            object->getComponent<PooledObject>()->waiting = false;
+            return *object;
+        }
+    }
+    return Take(prefab);
+}
+
+engine::GameObject& PoolMgr::MakeCopy(const engine::Template& prefab) {
+    engine::World& world = engine::Engine::current().world();
+    engine::GameObject& copy = world.instantiate(prefab);
+    Push(copy);
+    const std::string groupName = prefab.name() + "Pool";
+    engine::GameObject* group = world.find(groupName);
+    if (!group) {
+        group = &world.createObject(groupName, &pool->transform());
+    }
+    copy.transform().setParent(&group->transform());
+    return copy;
+}
+
+void PoolMgr::EnsureRoot(engine::World& world) {
+    if (!pool) {
+        pool = world.createObject("ObjectPool");
+        objectPool.clear();
+    }
+}
+
+void PoolMgr::Push(engine::GameObject& object) {
+    auto* membership = object.getComponent<PooledObject>();
+    if (!membership) {
+        membership = &object.addComponent<PooledObject>();
+    }
+    if (membership->waiting) {
+        engine::Log::warning("PoolMgr: \"" + object.name() +
+                             "\" is already waiting in the pool; it is not queued again");
+        return;
+    }
+    membership->waiting = true;
+    objectPool[KeyOf(object.name())].push(object);
+    object.setActive(false);
+}
+
+const std::string& PoolMgr::KeyOf(std::string_view name) {
+    keyBuffer_.assign(name);
+    for (size_t at = keyBuffer_.find(kCloneSuffix); at != std::string::npos;
+         at = keyBuffer_.find(kCloneSuffix, at)) {
+        keyBuffer_.erase(at, kCloneSuffix.size());
+    }
+    return keyBuffer_;
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/core/Math.h"
+#include "engine/core/RingQueue.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Template.h"
+
+namespace game {
+
+// Keeps copies of templates (bullets, effects, units, ships) for reuse, so
+// that firing and placing make and destroy as few objects as possible. A
+// copy is asked for by template and given back with Push; it then waits,
+// inactive, for the next request of the same template name.
+class PoolMgr {
+public:
+    // The single pool, made on first use.
+    static PoolMgr& Instance();
+
+    // An active copy of `prefab`, reused when one is waiting.
+    engine::GameObject& Get(const engine::Template& prefab);
+    // The same, placed at `position` before it becomes active.
+    engine::GameObject& Get(const engine::Template& prefab, const engine::Vec3& position);
+    // The same, turned to `rotation` and then placed at `position`.
+    engine::GameObject& Get(const engine::Template& prefab, const engine::Vec3& position,
+                            const engine::Quat& rotation);
+    // Takes `object` back: it becomes inactive and waits under its name
+    // without "(Clone)". An object already waiting is not queued again.
+    void Push(engine::GameObject& object);
+
+private:
+    using Queue = engine::RingQueue<engine::Handle<engine::GameObject>>;
+
+    PoolMgr() = default;
+    // Steps 1 to 6 of a request: the first waiting copy of the key, made
+    // first when none waits. It is still inactive.
+    engine::GameObject& Take(const engine::Template& prefab);
+    engine::GameObject& MakeCopy(const engine::Template& prefab);
+    void EnsureRoot(engine::World& world);
+    // The pool key of a name (every "(Clone)" removed), in a buffer reused
+    // between calls so that a warm request allocates nothing.
+    const std::string& KeyOf(std::string_view name);
+
+    static std::unique_ptr<PoolMgr> instance;
+
+    std::unordered_map<std::string, Queue> objectPool;
+    engine::Handle<engine::GameObject> pool;
+    std::string keyBuffer_;
+};
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#include "scenes/HealthScene.h"
+
+#include "engine/audio/SoundPlayer.h"
+#include "engine/scene/World.h"
+#include "game/core/DataMgr.h"
+#include "game/services/AudioMgr.h"
+
+namespace scenes {
+
+engine::SceneDefinition healthScene() {
+    engine::SceneDefinition scene;
+    scene.name = "Health";
+    scene.build = [](engine::World& world, engine::ScenePreparation*) {
+        world.createObject("DataMgr").addComponent<game::DataMgr>();
+
+        engine::GameObject& audio = world.createObject("AudioMgr");
+        audio.addComponent<engine::SoundPlayer>();
+        audio.addComponent<game::AudioMgr>();
+        audio.addComponent<game::AudioTool>();
+    };
+    return scene;
+}
+
+}  // namespace scenes

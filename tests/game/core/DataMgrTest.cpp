@@ -1,0 +1,115 @@
+#include "game/core/DataMgr.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/store/KeyValueStore.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using game::DataMgr;
+
+class DataMgrTest : public testing_support::EngineTest {
+protected:
+    DataMgrTest() { AddDataMgr(); }
+
+    engine::GameObject& AddDataMgr() {
+        engine::GameObject& object = world().createObject("DataMgr");
+        object.addComponent<DataMgr>();
+        return object;
+    }
+
+    engine::KeyValueStore& store() { return engine().store(); }
+};
+
+TEST_F(DataMgrTest, EmptyStoreReadsTheDefaults) {
+    EXPECT_EQ(DataMgr::Volume(), 100);
+    EXPECT_EQ(DataMgr::View(), 5);
+    EXPECT_TRUE(DataMgr::Vibration());
+    EXPECT_TRUE(DataMgr::Guide());
+    EXPECT_EQ(DataMgr::EraseCount(), 1);
+}
+
+TEST_F(DataMgrTest, WritesFollowTheRangeRules) {
+    struct Case {
+        int32_t written;
+        int32_t storedView;
+        int32_t storedEraseCount;
+    };
+    for (const Case& c : {Case{15, 10, 15}, Case{-3, 0, 0}, Case{-2, 0, 0}, Case{7, 7, 7}}) {
+        DataMgr::View(c.written);
+        DataMgr::EraseCount(c.written);
+        EXPECT_EQ(store().getInt("View", -100), c.storedView) << c.written;
+        EXPECT_EQ(store().getInt("EraseCount", -100), c.storedEraseCount) << c.written;
+    }
+}
+
+TEST_F(DataMgrTest, SwitchesAreOnOnlyWhenStoredAsOne) {
+    for (int32_t stored : {0, 1, 2, -1}) {
+        store().setInt("Vibration", stored);
+        store().setInt("Guide", stored);
+        EXPECT_EQ(DataMgr::Vibration(), stored == 1) << stored;
+        EXPECT_EQ(DataMgr::Guide(), stored == 1) << stored;
+    }
+    DataMgr::Vibration(false);
+    DataMgr::Guide(true);
+    EXPECT_EQ(store().getInt("Vibration", -1), 0);
+    EXPECT_EQ(store().getInt("Guide", -1), 1);
+}
+
+TEST_F(DataMgrTest, VolumeIsCachedAcrossAClearedStore) {
+    DataMgr::Volume(40);
+    EXPECT_EQ(DataMgr::Volume(), 40);
+    EXPECT_EQ(store().getInt("Sound", -1), 40);
+
+    DataMgr::View(8);
+    store().deleteAll();
+    EXPECT_EQ(DataMgr::Volume(), 40);
+    EXPECT_EQ(DataMgr::View(), 5);
+}
+
+TEST_F(DataMgrTest, TheFirstReadOfVolumeComesFromTheStore) {
+    store().setInt("Sound", 30);
+    EXPECT_EQ(DataMgr::Volume(), 30);
+    store().setInt("Sound", 60);
+    EXPECT_EQ(DataMgr::Volume(), 30);
+}
+
+TEST_F(DataMgrTest, ValuesSurviveARestart) {
+    DataMgr::Volume(25);
+    DataMgr::View(9);
+    DataMgr::Guide(false);
+    RestartEngine();
+    AddDataMgr();
+    EXPECT_EQ(DataMgr::Volume(), 25);
+    EXPECT_EQ(DataMgr::View(), 9);
+    EXPECT_FALSE(DataMgr::Guide());
+}
+
+TEST_F(DataMgrTest, ASecondInstanceRemovesItsOwnObject) {
+    DataMgr* first = DataMgr::Instance.get();
+    ASSERT_NE(first, nullptr);
+    engine::Handle<engine::GameObject> second = AddDataMgr();
+    Step();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(DataMgr::Instance.get(), first);
+}
+
+TEST_F(DataMgrTest, TheInstanceOutlivesSceneLoads) {
+    scenes().registerScene({.name = "Other", .prepare = {}, .build = {}});
+    DataMgr* first = DataMgr::Instance.get();
+    scenes().loadScene("Other");
+    EXPECT_EQ(DataMgr::Instance.get(), first);
+    EXPECT_EQ(world().find("DataMgr"), &first->gameObject());
+}
+
+TEST_F(DataMgrTest, VolumeWithoutAnInstanceUsesTheStoreAndSaysSo) {
+    world().destroy(DataMgr::Instance->gameObject());
+    Step();
+    ASSERT_FALSE(DataMgr::Instance);
+    DataMgr::Volume(12);
+    EXPECT_EQ(DataMgr::Volume(), 12);
+    EXPECT_EQ(store().getInt("Sound", -1), 12);
+}
+
+}  // namespace
