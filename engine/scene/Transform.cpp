@@ -27,7 +27,10 @@ void Transform::setParent(Transform* parent, bool keepWorldPlacement) {
     if (keepWorldPlacement) {
         localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * worldRotation : worldRotation;
         const Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3(1.0f);
-        localScale_ = worldScale / parentScale;
+        // A parent squashed flat cannot be divided out; the scale stays.
+        if (parentScale.x != 0.0f && parentScale.y != 0.0f && parentScale.z != 0.0f) {
+            localScale_ = worldScale / parentScale;
+        }
         localPosition_ = parent_ ? parent_->inverseTransformPoint(worldPosition) : worldPosition;
     }
     markWorldDirty();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/core/Log.h"
 #include "engine/time/Scheduler.h"
 
 // Sections: objects | destruction | activity and hooks | frame phases
@@ -38,29 +37,41 @@ GameObject& World::instantiate(const Template& source, Transform* parent) {
     return root;
 }
 
+namespace {
+
+// Depth first through active objects only.
+GameObject* findActive(GameObject& object, std::string_view first, std::string_view rest,
+                       bool isPath) {
+    if (!object.activeInHierarchy()) {
+        return nullptr;
+    }
+    if (object.name() == first) {
+        if (!isPath) {
+            return &object;
+        }
+        Transform* match = object.transform().find(rest);
+        if (match && match->gameObject().activeInHierarchy()) {
+            return &match->gameObject();
+        }
+    }
+    for (Transform* child : object.transform().children()) {
+        if (GameObject* found = findActive(child->gameObject(), first, rest, isPath)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 GameObject* World::find(std::string_view nameOrPath) const {
     const size_t slash = nameOrPath.find('/');
+    const bool isPath = slash != std::string_view::npos;
     const std::string_view first = nameOrPath.substr(0, slash);
-    // Depth first through active objects only.
-    std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
-    while (!stack.empty()) {
-        GameObject* object = stack.back();
-        stack.pop_back();
-        if (!object->activeInHierarchy_) {
-            continue;
-        }
-        if (object->name_ == first) {
-            if (slash == std::string_view::npos) {
-                return object;
-            }
-            Transform* rest = object->transform_.find(nameOrPath.substr(slash + 1));
-            if (rest && rest->gameObject().activeInHierarchy_) {
-                return &rest->gameObject();
-            }
-        }
-        const auto& children = object->transform_.children_;
-        for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            stack.push_back(&(*it)->gameObject());
+    const std::string_view rest = isPath ? nameOrPath.substr(slash + 1) : std::string_view{};
+    for (GameObject* root : roots_) {
+        if (GameObject* found = findActive(*root, first, rest, isPath)) {
+            return found;
         }
     }
     return nullptr;

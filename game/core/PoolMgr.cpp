@@ -57,9 +57,9 @@ engine::GameObject& PoolMgr::Take(const engine::Template& prefab) {
     // Something other than a scene change may have destroyed a waiting
     // copy; such a copy reads as none and is passed over.
     while (!queue->second.empty()) {
-        if (engine::GameObject* object = queue->second.pop().get()) {
-            object->getComponent<PooledObject>()->waiting = false;
-            return *object;
+        if (PooledObject* membership = queue->second.pop().get()) {
+            membership->waiting = false;
+            return membership->gameObject();
         }
     }
     return Take(prefab);
@@ -96,7 +96,7 @@ void PoolMgr::Push(engine::GameObject& object) {
         return;
     }
     membership->waiting = true;
-    objectPool[KeyOf(object.name())].push(object);
+    objectPool[KeyOf(object.name())].push(*membership);
     object.setActive(false);
 }
 

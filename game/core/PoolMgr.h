@@ -13,6 +13,8 @@
 
 namespace game {
 
+class PooledObject;
+
 // Keeps copies of templates (bullets, effects, units, ships) for reuse, so
 // that firing and placing make and destroy as few objects as possible. A
 // copy is asked for by template and given back with Push; it then waits,
@@ -34,7 +36,8 @@ public:
     void Push(engine::GameObject& object);
 
 private:
-    using Queue = engine::RingQueue<engine::Handle<engine::GameObject>>;
+    // Queued by their membership, which a request needs anyway.
+    using Queue = engine::RingQueue<engine::Handle<PooledObject>>;
 
     PoolMgr() = default;
     // Steps 1 to 6 of a request: the first waiting copy of the key, made

@@ -1,0 +1,131 @@
+// A Get/Push pair of the object pool on a warm queue, against the activation
+// it wraps: setActive(true)/setActive(false) on the same object. A warm pair
+// must allocate nothing; the ratio is what the pool adds to the activation.
+//
+// Each iteration times a batch of pool pairs and then a batch of raw pairs on
+// the same copy, followed by an untimed frame as play would have between
+// them. The reported time is the pool batch's; the counters give both sides
+// in nanoseconds per pair, their ratio, and heap allocations per pair.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+
+#include "bench/AllocationCounter.h"
+#include "engine/runtime/Engine.h"
+#include "game/core/PoolMgr.h"
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr float kFrameTime = 1.0f / 60.0f;
+// Pairs per timed batch: enough that reading the clock costs next to nothing.
+constexpr int64_t kPairsPerBatch = 100;
+constexpr int kRepetitions = 5;
+// Enough frames for a fixed step, after which only the update hook is listed.
+constexpr int kWarmUpFrames = 3;
+
+// A shot's every-frame hook: it puts each activated copy on the update list,
+// as a moving shot would be.
+class Flight : public engine::Component {
+public:
+    uint64_t frames = 0;
+
+protected:
+    void update() override { ++frames; }
+};
+
+double seconds(SteadyClock::duration elapsed) {
+    return std::chrono::duration<double>(elapsed).count();
+}
+
+// Runs `count` pool pairs; false when the pool handed out another object than
+// `copy`, that is when the queue was not warm.
+bool poolPairs(game::PoolMgr& pool, const engine::Template& shot, engine::GameObject& copy,
+               int64_t count) {
+    for (int64_t i = 0; i < count; ++i) {
+        engine::GameObject& object = pool.Get(shot);
+        if (&object != &copy) {
+            return false;
+        }
+        pool.Push(object);
+    }
+    return true;
+}
+
+void rawPairs(engine::GameObject& copy, int64_t count) {
+    for (int64_t i = 0; i < count; ++i) {
+        copy.setActive(true);
+        copy.setActive(false);
+    }
+}
+
+void getPushAgainstSetActive(benchmark::State& state) {
+    const int64_t pairs = state.range(0);
+    // The settings store is never opened, so no data folder of its own is needed.
+    engine::Engine engine({.dataDirectory = std::filesystem::temp_directory_path()});
+    const engine::Template shot("Shot",
+                                [](engine::GameObject& root) { root.addComponent<Flight>(); });
+    game::PoolMgr& pool = game::PoolMgr::Instance();
+    engine::GameObject& copy = pool.Get(shot);
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+        engine.tick(kFrameTime);
+    }
+    pool.Push(copy);
+    // One untimed round grows the update list to what a round needs.
+    if (!poolPairs(pool, shot, copy, pairs)) {
+        state.SkipWithError("the queue was not warm: the pool made a new copy");
+        return;
+    }
+    rawPairs(copy, pairs);
+    engine.tick(kFrameTime);
+
+    double poolSeconds = 0.0;
+    double rawSeconds = 0.0;
+    uint64_t poolAllocations = 0;
+    uint64_t rawAllocations = 0;
+    for (auto _ : state) {
+        const uint64_t beforePool = bench::allocations();
+        const auto start = SteadyClock::now();
+        if (!poolPairs(pool, shot, copy, pairs)) {
+            state.SkipWithError("the queue was not warm: the pool made a new copy");
+            return;
+        }
+        const auto pooled = SteadyClock::now();
+        const uint64_t beforeRaw = bench::allocations();
+        rawPairs(copy, pairs);
+        const auto raw = SteadyClock::now();
+        poolAllocations += beforeRaw - beforePool;
+        rawAllocations += bench::allocations() - beforeRaw;
+        poolSeconds += seconds(pooled - start);
+        rawSeconds += seconds(raw - pooled);
+        state.SetIterationTime(seconds(pooled - start));
+        // Deactivation leaves a hole in the update list that only the end of a
+        // frame closes; without frames the list would grow with every pair.
+        engine.tick(kFrameTime);
+    }
+
+    using benchmark::Counter;
+    const auto perPair = static_cast<double>(pairs);
+    state.counters["pool_ns"] = Counter(poolSeconds * 1e9 / perPair, Counter::kAvgIterations);
+    state.counters["raw_ns"] = Counter(rawSeconds * 1e9 / perPair, Counter::kAvgIterations);
+    state.counters["ratio"] = poolSeconds / rawSeconds;
+    state.counters["allocs"] =
+        Counter(static_cast<double>(poolAllocations) / perPair, Counter::kAvgIterations);
+    state.counters["raw_allocs"] =
+        Counter(static_cast<double>(rawAllocations) / perPair, Counter::kAvgIterations);
+}
+
+BENCHMARK(getPushAgainstSetActive)
+    ->ArgName("pairs")
+    ->Arg(kPairsPerBatch)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
