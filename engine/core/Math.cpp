@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/gtc/constants.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -31,27 +30,30 @@ Quat quatFromEuler(const Vec3& eulerDegrees) {
 
 Vec3 eulerFromQuat(const Quat& rotation) {
     const Quat q = glm::normalize(rotation);
-    // Rows of the rotation matrix for R = Ry * Rx * Rz give, with sx = sin(pitch):
+    // Entries of the rotation matrix R = Ry * Rx * Rz, with c and s the
+    // cosines and sines of pitch (x), yaw (y) and roll (z):
     //   m12 = -sx, m02 = sy*cx, m22 = cy*cx, m10 = cx*sz, m11 = cx*cz.
     const float m12 = 2.0f * (q.y * q.z - q.w * q.x);
-    const float sinPitch = std::clamp(-m12, -1.0f, 1.0f);
-    float pitch = std::asin(sinPitch);
+    const float m02 = 2.0f * (q.x * q.z + q.w * q.y);
+    const float m22 = 1.0f - 2.0f * (q.x * q.x + q.y * q.y);
+    const float m10 = 2.0f * (q.x * q.y + q.w * q.z);
+    const float m11 = 1.0f - 2.0f * (q.x * q.x + q.z * q.z);
+    const float cosPitch = std::sqrt(m02 * m02 + m22 * m22);
+    const float pitch = std::atan2(-m12, cosPitch);
     float yaw = 0.0f;
     float roll = 0.0f;
-    if (std::abs(sinPitch) < 0.99999f) {
-        const float m02 = 2.0f * (q.x * q.z + q.w * q.y);
-        const float m22 = 1.0f - 2.0f * (q.x * q.x + q.y * q.y);
-        const float m10 = 2.0f * (q.x * q.y + q.w * q.z);
-        const float m11 = 1.0f - 2.0f * (q.x * q.x + q.z * q.z);
+    if (cosPitch > 1e-6f) {
+        // Both entries of each pair carry the factor cx, so the angles stay
+        // exact however close the pitch comes to straight up or down.
         yaw = std::atan2(m02, m22);
         roll = std::atan2(m10, m11);
     } else {
-        // Looking straight up or down: yaw and roll turn about the same axis,
-        // so the whole turn is given to yaw.
+        // Straight up or down, yaw and roll turn about the same axis: the
+        // whole turn is given to yaw.
+        const float sinPitch = -m12;
         const float m01 = 2.0f * (q.x * q.y - q.w * q.z);
         const float m00 = 1.0f - 2.0f * (q.y * q.y + q.z * q.z);
         yaw = std::atan2(m01 * sinPitch, m00);
-        pitch = sinPitch > 0.0f ? glm::half_pi<float>() : -glm::half_pi<float>();
     }
     return {wrapDegrees(glm::degrees(pitch)), wrapDegrees(glm::degrees(yaw)),
             wrapDegrees(glm::degrees(roll))};

@@ -19,7 +19,7 @@ Transform& Component::transform() const { return gameObject_->transform(); }
 void Component::setEnabled(bool enabled) {
     if (enabled_ != enabled) {
         enabled_ = enabled;
-        gameObject_->world().syncComponent(*this);
+        gameObject_->world().refreshComponent(*this);
     }
 }
 

@@ -56,9 +56,10 @@ public:
     T* getComponentInChildren(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
-    // Searches this object, then its ancestors.
+    // Searches this object, then its ancestors; inactive objects only with
+    // includeInactive.
     template <class T>
-    T* getComponentInParent() const;
+    T* getComponentInParent(bool includeInactive = false) const;
 
     size_t componentCount() const { return components_.size(); }
     Component& component(size_t index) const { return *components_[index]; }
@@ -161,9 +162,13 @@ std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const 
 }
 
 template <class T>
-T* GameObject::getComponentInParent() const {
+T* GameObject::getComponentInParent(bool includeInactive) const {
     for (const Transform* t = &transform_; t; t = t->parent()) {
-        if (T* match = t->gameObject().getComponent<T>()) {
+        const GameObject& object = t->gameObject();
+        if (!includeInactive && !object.activeInHierarchy_) {
+            continue;
+        }
+        if (T* match = object.getComponent<T>()) {
             return match;
         }
     }

@@ -64,7 +64,7 @@ bool SceneManager::loadScene(int buildIndex) {
 }
 
 bool SceneManager::requestLoad(int buildIndex) {
-    if (inFrame_) {
+    if (inFrame_ || activating_) {
         requestedIndex_ = buildIndex;
     } else {
         activate(buildIndex, prepareNow(buildIndex));
@@ -127,6 +127,9 @@ std::unique_ptr<ScenePreparation> SceneManager::prepareNow(int buildIndex) {
 }
 
 void SceneManager::activate(int buildIndex, std::unique_ptr<ScenePreparation> preparation) {
+    // Hooks of the old or the new scene are on the stack until the end:
+    // a load they ask for waits until this one is complete.
+    activating_ = true;
     world_.destroyAllExceptKept();
     for (const Listener& listener : listeners_) {
         if (listener.unloaded) {
@@ -152,6 +155,11 @@ void SceneManager::activate(int buildIndex, std::unique_ptr<ScenePreparation> pr
         for (const auto& hook : startHooks_) {
             hook();
         }
+    }
+    activating_ = false;
+    if (!inFrame_ && requestedIndex_ >= 0) {
+        const int next = std::exchange(requestedIndex_, -1);
+        activate(next, prepareNow(next));
     }
 }
 

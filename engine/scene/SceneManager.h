@@ -86,7 +86,8 @@ public:
     int buildIndexOf(std::string_view name) const;
 
     // Replaces the current scene. Inside a frame the change happens at the
-    // frame's end; outside, at once. False (with a log line) when unknown.
+    // frame's end; while a scene is being made (its hooks, the start hooks),
+    // right after; otherwise at once. False (with a log line) when unknown.
     bool loadScene(std::string_view name);
     bool loadScene(int buildIndex);
     // Starts a background load; it never returns nullptr (an unknown scene
@@ -116,6 +117,7 @@ private:
     std::string activeName_;
     int activeIndex_ = -1;
     bool inFrame_ = false;
+    bool activating_ = false;
     int requestedIndex_ = -1;
     bool startHooksRan_ = false;
     std::vector<std::function<void()>> startHooks_;

@@ -22,8 +22,6 @@ void Transform::setParent(Transform* parent, bool keepWorldPlacement) {
     if (parent_) {
         parent_->children_.push_back(this);
     }
-    owner_.world().onParentChanged(owner_, wasRoot);
-
     if (keepWorldPlacement) {
         localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * worldRotation : worldRotation;
         const Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3(1.0f);
@@ -34,6 +32,8 @@ void Transform::setParent(Transform* parent, bool keepWorldPlacement) {
         localPosition_ = parent_ ? parent_->inverseTransformPoint(worldPosition) : worldPosition;
     }
     markWorldDirty();
+    // Last, so that hooks run by a change of activity see the final placement.
+    owner_.world().onParentChanged(owner_, wasRoot);
 }
 
 void Transform::detachFromParent() {

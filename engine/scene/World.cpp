@@ -261,6 +261,14 @@ void World::refreshActivity(GameObject& object) {
     }
 }
 
+void World::refreshComponent(Component& component) {
+    if (holdDepth_ > 0) {
+        held_.push_back(*component.gameObject_);
+    } else {
+        syncComponent(component);
+    }
+}
+
 bool World::updateActiveFlags(GameObject& object) {
     const Transform* parent = object.transform_.parent_;
     const bool active = object.activeSelf_ && !object.destroying_ &&

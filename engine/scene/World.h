@@ -81,6 +81,8 @@ private:
     void attach(GameObject& object, std::unique_ptr<Component> component);
     void onParentChanged(GameObject& object, bool wasRoot);
     void refreshActivity(GameObject& object);
+    // After the component's own enabled flag changed.
+    void refreshComponent(Component& component);
     bool updateActiveFlags(GameObject& object);
     void syncHooks(GameObject& object);
     void syncComponent(Component& component);
