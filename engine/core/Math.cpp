@@ -13,8 +13,9 @@ float wrapDegrees(float degrees) {
     if (wrapped < 0.0f) {
         wrapped += 360.0f;
     }
-    // fmod of a value a hair below zero can land exactly on 360.
-    return wrapped >= 360.0f ? 0.0f : wrapped;
+    // fmod of a value a hair below zero can land exactly on 360, and of
+    // -0 gives -0.
+    return wrapped >= 360.0f || wrapped == 0.0f ? 0.0f : wrapped;
 }
 
 }  // namespace
@@ -30,7 +31,7 @@ Quat quatFromEuler(const Vec3& eulerDegrees) {
 
 Vec3 eulerFromQuat(const Quat& rotation) {
     const Quat q = glm::normalize(rotation);
-    // Entries of the rotation matrix R = Ry * Rx * Rz, with c and s the
+    // Entries mRC of the rotation matrix R = Ry * Rx * Rz, with c and s the
     // cosines and sines of pitch (x), yaw (y) and roll (z):
     //   m12 = -sx, m02 = sy*cx, m22 = cy*cx, m10 = cx*sz, m11 = cx*cz.
     const float m12 = 2.0f * (q.y * q.z - q.w * q.x);
@@ -40,21 +41,18 @@ Vec3 eulerFromQuat(const Quat& rotation) {
     const float m11 = 1.0f - 2.0f * (q.x * q.x + q.z * q.z);
     const float cosPitch = std::sqrt(m02 * m02 + m22 * m22);
     const float pitch = std::atan2(-m12, cosPitch);
-    float yaw = 0.0f;
-    float roll = 0.0f;
-    if (cosPitch > 1e-6f) {
-        // Both entries of each pair carry the factor cx, so the angles stay
-        // exact however close the pitch comes to straight up or down.
-        yaw = std::atan2(m02, m22);
-        roll = std::atan2(m10, m11);
-    } else {
-        // Straight up or down, yaw and roll turn about the same axis: the
-        // whole turn is given to yaw.
-        const float sinPitch = -m12;
-        const float m01 = 2.0f * (q.x * q.y - q.w * q.z);
-        const float m00 = 1.0f - 2.0f * (q.y * q.y + q.z * q.z);
-        yaw = std::atan2(m01 * sinPitch, m00);
-    }
+    // Straight up or down, yaw and roll turn about the same axis, and the
+    // roll entries are mostly rounding noise: the whole turn goes to yaw.
+    const float roll = cosPitch > 1e-5f ? std::atan2(m10, m11) : 0.0f;
+    // Yaw from entries that do not carry the factor cos(pitch), so it stays
+    // exact near the poles: m00*cz - m01*sz = cy and m21*sz - m20*cz = sy.
+    const float m00 = 1.0f - 2.0f * (q.y * q.y + q.z * q.z);
+    const float m01 = 2.0f * (q.x * q.y - q.w * q.z);
+    const float m20 = 2.0f * (q.x * q.z - q.w * q.y);
+    const float m21 = 2.0f * (q.y * q.z + q.w * q.x);
+    const float sinRoll = std::sin(roll);
+    const float cosRoll = std::cos(roll);
+    const float yaw = std::atan2(m21 * sinRoll - m20 * cosRoll, m00 * cosRoll - m01 * sinRoll);
     return {wrapDegrees(glm::degrees(pitch)), wrapDegrees(glm::degrees(yaw)),
             wrapDegrees(glm::degrees(roll))};
 }

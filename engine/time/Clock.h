@@ -29,6 +29,9 @@ public:
     void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
     // Game time at the start of this frame (of this step inside a physics step).
     double time() const { return inFixedStep_ ? fixedTime_ : time_; }
+    // Game time of this frame, also inside a physics step: what waits and
+    // delayed calls are counted in.
+    double frameTime() const { return time_; }
     double realTime() const { return realTime_; }
     uint64_t frameCount() const { return frameCount_; }
 

@@ -94,7 +94,7 @@ void Scheduler::suspend(RoutineEntry& entry) {
     entry.suspendedInFrame = clock_.frameCount();
     switch (entry.wait.kind) {
         case RoutineWait::Kind::GameSeconds:
-            entry.wakeAt = clock_.time() + entry.wait.seconds;
+            entry.wakeAt = clock_.frameTime() + entry.wait.seconds;
             break;
         case RoutineWait::Kind::RealSeconds:
             entry.wakeAt = clock_.realTime() + entry.wait.seconds;
@@ -111,7 +111,7 @@ bool Scheduler::isDue(const RoutineEntry& entry) const {
     }
     switch (entry.wait.kind) {
         case RoutineWait::Kind::GameSeconds:
-            return clock_.time() + kTimeAllowance >= entry.wakeAt;
+            return clock_.frameTime() + kTimeAllowance >= entry.wakeAt;
         case RoutineWait::Kind::RealSeconds:
             return clock_.realTime() + kTimeAllowance >= entry.wakeAt;
         case RoutineWait::Kind::NextFrame:
@@ -126,14 +126,14 @@ void Scheduler::callLater(Component& owner, std::string operation, std::function
     delayed.owner = owner;
     delayed.operation = std::move(operation);
     delayed.call = std::move(call);
-    delayed.dueAt = clock_.time() + seconds;
+    delayed.dueAt = clock_.frameTime() + seconds;
     delayed.scheduledInFrame = clock_.frameCount();
     calls_.push_back(std::move(delayed));
 }
 
 void Scheduler::cancelCalls(const Component& owner, std::string_view operation) {
     for (DelayedCall& call : calls_) {
-        if (call.owner.id() == owner.id() && call.operation == operation) {
+        if (!call.call && call.owner.id() == owner.id() && call.operation == operation) {
             call.cancelled = true;
         }
     }
@@ -141,7 +141,8 @@ void Scheduler::cancelCalls(const Component& owner, std::string_view operation) 
 
 bool Scheduler::isCallPending(const Component& owner, std::string_view operation) const {
     return std::any_of(calls_.begin(), calls_.end(), [&](const DelayedCall& call) {
-        return !call.cancelled && call.owner.id() == owner.id() && call.operation == operation;
+        return !call.cancelled && !call.call && call.owner.id() == owner.id() &&
+               call.operation == operation;
     });
 }
 
@@ -171,7 +172,7 @@ void Scheduler::runDueRoutines() {
 
 void Scheduler::runDueCalls() {
     const uint64_t frame = clock_.frameCount();
-    const double now = clock_.time() + kTimeAllowance;
+    const double now = clock_.frameTime() + kTimeAllowance;
     const size_t count = calls_.size();
     for (size_t i = 0; i < count; ++i) {
         DelayedCall& call = calls_[i];
