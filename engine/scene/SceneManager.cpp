@@ -103,10 +103,7 @@ void SceneManager::addStartHook(std::function<void()> hook) { startHooks_.push_b
 void SceneManager::addListener(Listener listener) { listeners_.push_back(std::move(listener)); }
 
 void SceneManager::processPending() {
-    if (requestedIndex_ >= 0) {
-        const int index = std::exchange(requestedIndex_, -1);
-        activate(index, prepareNow(index));
-    }
+    runRequestedLoad();
     // Loads are activated in the order they were started.
     while (!backgroundLoads_.empty()) {
         const std::shared_ptr<SceneLoad> load = backgroundLoads_.front();
@@ -157,9 +154,15 @@ void SceneManager::activate(int buildIndex, std::unique_ptr<ScenePreparation> pr
         }
     }
     activating_ = false;
-    if (!inFrame_ && requestedIndex_ >= 0) {
-        const int next = std::exchange(requestedIndex_, -1);
-        activate(next, prepareNow(next));
+    if (!inFrame_) {
+        runRequestedLoad();
+    }
+}
+
+void SceneManager::runRequestedLoad() {
+    if (requestedIndex_ >= 0) {
+        const int index = std::exchange(requestedIndex_, -1);
+        activate(index, prepareNow(index));
     }
 }
 

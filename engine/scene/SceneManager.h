@@ -111,6 +111,8 @@ private:
     void activate(int buildIndex, std::unique_ptr<ScenePreparation> preparation);
     std::unique_ptr<ScenePreparation> prepareNow(int buildIndex);
     bool requestLoad(int buildIndex);
+    // Carries out a load that had to wait, if there is one.
+    void runRequestedLoad();
 
     World& world_;
     std::vector<SceneDefinition> scenes_;
