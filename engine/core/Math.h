@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 // The game's vector types. The world is left-handed: +X right, +Y up,
 // +Z forward; units are metres and angles in game code are degrees.
@@ -11,6 +12,8 @@ namespace engine {
 using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
 using Quat = glm::quat;
+// Red, green, blue and alpha, each 0 to 1.
+using Color = glm::vec4;
 
 inline constexpr Vec3 kVec3Right{1.0f, 0.0f, 0.0f};
 inline constexpr Vec3 kVec3Up{0.0f, 1.0f, 0.0f};

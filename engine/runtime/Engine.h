@@ -58,6 +58,11 @@ public:
     KeyValueStore& store();
     const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
 
+    // The size of the screen (the window's drawable area) in pixels; the
+    // interface lays itself out on it. Headless runs keep the default.
+    Vec2 screenSize() const { return screenSize_; }
+    void setScreenSize(Vec2 pixels) { screenSize_ = pixels; }
+
     // Systems take part in every frame until removed; they are not owned.
     void addSystem(EngineSystem& system);
     void removeSystem(EngineSystem& system);
@@ -69,6 +74,7 @@ private:
     static Engine* current_;
 
     std::filesystem::path dataDirectory_;
+    Vec2 screenSize_{1920.0f, 1080.0f};
     Clock clock_;
     Scheduler scheduler_{clock_};
     World world_{scheduler_};

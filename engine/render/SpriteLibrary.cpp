@@ -1,0 +1,49 @@
+#include "engine/render/SpriteLibrary.h"
+
+#include <stb_image.h>
+
+#include "engine/core/Log.h"
+#include "engine/resource/Resources.h"
+
+namespace engine {
+
+std::unordered_map<std::string, SpriteRef>& SpriteLibrary::cache() {
+    static std::unordered_map<std::string, SpriteRef> sprites;
+    return sprites;
+}
+
+SpriteRef SpriteLibrary::load(std::string_view resourcePath) {
+    const std::string key(resourcePath);
+    if (const auto found = cache().find(key); found != cache().end()) {
+        return found->second;
+    }
+    const auto file = Resources::find(resourcePath, ".png");
+    if (!file) {
+        Log::error("sprite \"" + key + "\" is missing");
+        return nullptr;
+    }
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load(file->c_str(), &width, &height, &channels, 4);
+    if (!pixels) {
+        Log::error("sprite \"" + key + "\" could not be decoded: " + stbi_failure_reason());
+        return nullptr;
+    }
+    auto image = std::make_shared<Image>();
+    image->width = width;
+    image->height = height;
+    image->pixels.assign(pixels, pixels + static_cast<size_t>(width) * height * 4);
+    stbi_image_free(pixels);
+
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = key;
+    sprite->image = std::move(image);
+    sprite->size = Vec2(static_cast<float>(width), static_cast<float>(height));
+    cache().emplace(key, sprite);
+    return sprite;
+}
+
+void SpriteLibrary::clear() { cache().clear(); }
+
+}  // namespace engine

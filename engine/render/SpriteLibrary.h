@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+// Sprites loaded by resource path ("My/Textrues/8" is My/Textrues/8.png in the
+// assets), each decoded once per process.
+class SpriteLibrary {
+public:
+    // The whole PNG as one sprite; none with a log line when it is missing or
+    // cannot be decoded (and asked again, it is looked for again).
+    static SpriteRef load(std::string_view resourcePath);
+
+    // Forgets every loaded sprite (tests that change the asset roots).
+    static void clear();
+
+private:
+    static std::unordered_map<std::string, SpriteRef>& cache();
+};
+
+}  // namespace engine

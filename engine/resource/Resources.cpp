@@ -1,0 +1,83 @@
+#include "engine/resource/Resources.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<std::filesystem::path>& currentRoots() {
+    static std::vector<std::filesystem::path> roots = Resources::defaultRoots();
+    return roots;
+}
+
+// A resource path names a file inside its root and nothing else.
+bool staysInsideRoot(const std::filesystem::path& relative) {
+    if (relative.empty() || relative.is_absolute() || relative.has_root_name()) {
+        return false;
+    }
+    for (const auto& part : relative) {
+        if (part == "..") {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> Resources::defaultRoots() {
+    std::vector<std::filesystem::path> roots;
+    std::string_view configured = SANDBOX_ASSET_ROOTS;
+    while (!configured.empty()) {
+        const size_t end = configured.find(':');
+        roots.emplace_back(configured.substr(0, end));
+        configured = end == std::string_view::npos ? std::string_view{} : configured.substr(end + 1);
+    }
+    return roots;
+}
+
+void Resources::setRoots(std::vector<std::filesystem::path> roots) {
+    currentRoots() = std::move(roots);
+}
+
+const std::vector<std::filesystem::path>& Resources::roots() { return currentRoots(); }
+
+std::optional<std::filesystem::path> Resources::find(std::string_view resourcePath,
+                                                     std::string_view extension) {
+    const std::filesystem::path relative =
+        std::filesystem::path(std::string(resourcePath) + std::string(extension));
+    if (resourcePath.empty() || !staysInsideRoot(relative)) {
+        Log::error("resource \"" + std::string(resourcePath) + "\" is not a path inside the assets");
+        return std::nullopt;
+    }
+    for (const auto& root : currentRoots()) {
+        std::error_code error;
+        const auto candidate = root / relative;
+        if (std::filesystem::is_regular_file(candidate, error)) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::loadText(std::string_view resourcePath) {
+    const auto file = find(resourcePath, ".txt");
+    if (!file) {
+        Log::error("text resource \"" + std::string(resourcePath) + "\" is missing");
+        return std::nullopt;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    if (!in.is_open()) {
+        Log::error("text resource \"" + std::string(resourcePath) + "\" could not be read");
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace engine

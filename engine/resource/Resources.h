@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Packaged resources, found by a path without extension ("My/lang" is
+// My/lang.txt, "My/Textrues/8" is My/Textrues/8.png) under the asset roots:
+// the assets drawn at build time first, then the sources' assets/.
+class Resources {
+public:
+    // The roots this build was configured with.
+    static std::vector<std::filesystem::path> defaultRoots();
+
+    // Replaces the roots (tests point them at their own folders).
+    static void setRoots(std::vector<std::filesystem::path> roots);
+    static const std::vector<std::filesystem::path>& roots();
+
+    // The file of `resourcePath` with `extension` (".png") under the first
+    // root that has it. A path that leaves its root ("..", absolute) is none.
+    static std::optional<std::filesystem::path> find(std::string_view resourcePath,
+                                                     std::string_view extension);
+
+    // The whole text of the resource "<resourcePath>.txt", bytes as stored;
+    // none with a log line when it is missing or unreadable.
+    static std::optional<std::string> loadText(std::string_view resourcePath);
+};
+
+}  // namespace engine
