@@ -4,15 +4,15 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 namespace engine {
 
-// A picture for the interface: a rectangle of an image, in pixels from the
-// image's upper-left corner.
+// A picture for the interface: a rectangle of a bitmap, in pixels from the
+// bitmap's upper-left corner.
 struct Sprite {
     std::string name;
-    ImageRef image;
+    BitmapRef bitmap;
     Vec2 origin{0.0f};
     Vec2 size{0.0f};
 };

@@ -30,15 +30,15 @@ SpriteRef SpriteLibrary::load(std::string_view resourcePath) {
         Log::error("sprite \"" + key + "\" could not be decoded: " + stbi_failure_reason());
         return nullptr;
     }
-    auto image = std::make_shared<Image>();
-    image->width = width;
-    image->height = height;
-    image->pixels.assign(pixels, pixels + static_cast<size_t>(width) * height * 4);
+    auto bitmap = std::make_shared<Bitmap>();
+    bitmap->width = width;
+    bitmap->height = height;
+    bitmap->pixels.assign(pixels, pixels + static_cast<size_t>(width) * height * 4);
     stbi_image_free(pixels);
 
     auto sprite = std::make_shared<Sprite>();
     sprite->name = key;
-    sprite->image = std::move(image);
+    sprite->bitmap = std::move(bitmap);
     sprite->size = Vec2(static_cast<float>(width), static_cast<float>(height));
     cache().emplace(key, sprite);
     return sprite;

@@ -4,22 +4,23 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 namespace engine {
 
 // One corner of an interface triangle: screen pixels with the origin at the
-// lower left, texture coordinates with (0, 0) at the image's upper left.
+// lower left; texture coordinates run 0 to 1 across the bitmap, (0, 0) at
+// its upper left.
 struct UiVertex {
     Vec2 position{0.0f};
     Vec2 uv{0.0f};
     Color color{1.0f};
 };
 
-// A run of triangles drawn with one image (none draws the plain vertex
+// A run of triangles drawn with one bitmap (none draws the plain vertex
 // colour). Commands are drawn in order, later ones on top, alpha blended.
 struct UiDrawCommand {
-    const Image* image = nullptr;
+    const Bitmap* bitmap = nullptr;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
 };

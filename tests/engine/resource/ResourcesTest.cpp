@@ -64,7 +64,7 @@ TEST_F(ResourcesTest, SpriteIsDecodedOnceAndSharedByPath) {
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->name, "My/8");
     EXPECT_EQ(sprite->size, Vec2(3.0f, 2.0f));
-    EXPECT_EQ(sprite->image->pixels[0], 255);
+    EXPECT_EQ(sprite->bitmap->pixels[0], 255);
     EXPECT_EQ(SpriteLibrary::load("My/8"), sprite);
 }
 

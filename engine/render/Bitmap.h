@@ -6,10 +6,10 @@
 
 namespace engine {
 
-// Pixels in memory, rows from the top. The renderer uploads an image as a
+// Pixels in memory, rows from the top. The renderer uploads a bitmap as a
 // texture and uploads it again whenever `version` has changed (a glyph atlas
 // grows, a sprite sheet is redrawn).
-struct Image {
+struct Bitmap {
     enum class Format : int32_t {
         Rgba8,   // 4 bytes a pixel, straight alpha
         Alpha8,  // 1 byte a pixel: coverage, drawn in the vertex colour
@@ -24,6 +24,6 @@ struct Image {
     int32_t bytesPerPixel() const { return format == Format::Rgba8 ? 4 : 1; }
 };
 
-using ImageRef = std::shared_ptr<const Image>;
+using BitmapRef = std::shared_ptr<const Bitmap>;
 
 }  // namespace engine
