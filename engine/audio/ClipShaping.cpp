@@ -61,8 +61,15 @@ void addWrapped(std::span<float> loop, std::span<const float> sound, size_t at, 
     if (loop.empty()) {
         return;
     }
-    for (size_t i = 0; i < sound.size(); ++i) {
-        loop[(at + i) % loop.size()] += sound[i] * gain;
+    size_t target = at % loop.size();
+    size_t done = 0;
+    while (done < sound.size()) {
+        const size_t run = std::min(sound.size() - done, loop.size() - target);
+        for (size_t i = 0; i < run; ++i) {
+            loop[target + i] += sound[done + i] * gain;
+        }
+        done += run;
+        target = 0;
     }
 }
 

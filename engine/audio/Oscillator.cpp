@@ -1,5 +1,6 @@
 #include "engine/audio/Oscillator.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -14,15 +15,17 @@ constexpr size_t kSineTableSize = 4096;
 
 // A table read with interpolation is far cheaper than sin() per sample and
 // as clean to the ear.
+const std::array<float, kSineTableSize + 1> kSineTable = [] {
+    std::array<float, kSineTableSize + 1> values{};
+    for (size_t i = 0; i <= kSineTableSize; ++i) {
+        values[i] = static_cast<float>(
+            std::sin(2.0 * std::numbers::pi * static_cast<double>(i) / kSineTableSize));
+    }
+    return values;
+}();
+
 float tableSine(double phase) {
-    static const auto table = [] {
-        std::array<float, kSineTableSize + 1> values{};
-        for (size_t i = 0; i <= kSineTableSize; ++i) {
-            values[i] = static_cast<float>(
-                std::sin(2.0 * std::numbers::pi * static_cast<double>(i) / kSineTableSize));
-        }
-        return values;
-    }();
+    const auto& table = kSineTable;
     const double position = phase * kSineTableSize;
     const auto index = static_cast<size_t>(position);
     const auto fraction = static_cast<float>(position - static_cast<double>(index));
@@ -50,32 +53,30 @@ Oscillator::Oscillator(Waveform waveform, float frequency, float phase)
 }
 
 void Oscillator::setFrequency(float frequency) {
-    increment_ = std::abs(static_cast<double>(frequency)) / AudioClip::kSampleRate;
+    // Above half the rate a tone only folds back as noise.
+    increment_ = std::min(std::abs(static_cast<double>(frequency)) / AudioClip::kSampleRate, 0.5);
 }
 
-float Oscillator::next() {
-    float value = 0.0f;
+float Oscillator::sine(double phase) {
+    return tableSine(phase);
+}
+
+float Oscillator::shaped() const {
     switch (waveform_) {
-        case Waveform::Sine:
-            value = tableSine(phase_);
-            break;
         case Waveform::Triangle:
-            value = static_cast<float>(phase_ < 0.5 ? 4.0 * phase_ - 1.0 : 3.0 - 4.0 * phase_);
-            break;
+            return static_cast<float>(phase_ < 0.5 ? 4.0 * phase_ - 1.0 : 3.0 - 4.0 * phase_);
         case Waveform::Saw:
-            value = static_cast<float>(2.0 * phase_ - 1.0) - polyBlep(phase_, increment_);
-            break;
+            return static_cast<float>(2.0 * phase_ - 1.0) - polyBlep(phase_, increment_);
         case Waveform::Square: {
             double falling = phase_ + 0.5;
             falling -= std::floor(falling);
-            value = (phase_ < 0.5 ? 1.0f : -1.0f) + polyBlep(phase_, increment_) -
-                    polyBlep(falling, increment_);
-            break;
+            return (phase_ < 0.5 ? 1.0f : -1.0f) + polyBlep(phase_, increment_) -
+                   polyBlep(falling, increment_);
         }
+        case Waveform::Sine:
+            break;
     }
-    phase_ += increment_;
-    phase_ -= std::floor(phase_);
-    return value;
+    return tableSine(phase_);
 }
 
 }  // namespace engine

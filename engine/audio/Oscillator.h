@@ -14,9 +14,20 @@ public:
 
     void setFrequency(float frequency);
     // The next sample, -1..1.
-    float next();
+    float next() {
+        const float value = waveform_ == Waveform::Sine ? sine(phase_) : shaped();
+        phase_ += increment_;
+        if (phase_ >= 1.0) {
+            phase_ -= 1.0;
+        }
+        return value;
+    }
 
 private:
+    static float sine(double phase);
+    // Every waveform but the sine.
+    float shaped() const;
+
     Waveform waveform_;
     double phase_;
     double increment_ = 0.0;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 #include <utility>
 
 #include "engine/audio/ClipShaping.h"
@@ -62,25 +64,39 @@ float glide(float from, float to, float tau, float t) {
     return to + (from - to) * std::exp(-t / tau);
 }
 
-// A soft pluck or bell: a few sines with a quick rise and an exponential fall,
-// rendered with a running gain (cheap enough for a whole song of notes).
+// A soft pluck or bell: a few sines with a quick rise and an exponential fall.
+// Each sine runs as a two-term recurrence and the fall as a running gain:
+// cheap enough for a whole song of notes.
 std::vector<float> note(float frequency, float seconds, float decay,
                         std::initializer_list<std::pair<float, float>> partials, float attack) {
     std::vector<float> samples(framesIn(seconds));
     const size_t attackFrames = std::max<size_t>(framesIn(attack), 1);
     const size_t releaseFrames = std::min(framesIn(0.05f), samples.size() / 2);
-    const float fall = std::exp(-1.0f / (decay * kRate));
-    std::vector<Oscillator> oscillators;
+    // The partials side by side in one pass: their recurrences are
+    // independent, so the processor runs them in parallel.
+    constexpr size_t kMaxPartials = 4;
+    assert(partials.size() <= kMaxPartials);
+    std::array<double, kMaxPartials> twiceCos{}, previous{}, current{};
+    size_t count = 0;
     for (const auto& [ratio, level] : partials) {
-        oscillators.emplace_back(Waveform::Sine, frequency * ratio);
+        const double step = 2.0 * std::numbers::pi * frequency * ratio / kRate;
+        twiceCos[count] = 2.0 * std::cos(step);
+        previous[count] = -std::sin(step) * level;
+        ++count;
     }
+    for (float& sample : samples) {
+        double sum = 0.0;
+        for (size_t p = 0; p < kMaxPartials; ++p) {
+            sum += current[p];
+            const double next = twiceCos[p] * current[p] - previous[p];
+            previous[p] = current[p];
+            current[p] = next;
+        }
+        sample = static_cast<float>(sum);
+    }
+    const float fall = std::exp(-1.0f / (decay * kRate));
     float gain = 1.0f;
     for (size_t i = 0; i < samples.size(); ++i) {
-        float value = 0.0f;
-        size_t p = 0;
-        for (const auto& partial : partials) {
-            value += oscillators[p++].next() * partial.second;
-        }
         float shape = gain;
         if (i < attackFrames) {
             const float x = static_cast<float>(i) / static_cast<float>(attackFrames);
@@ -90,7 +106,7 @@ std::vector<float> note(float frequency, float seconds, float decay,
             const float x = static_cast<float>(left) / static_cast<float>(releaseFrames);
             shape *= x * x * (3.0f - 2.0f * x);
         }
-        samples[i] = value * shape;
+        samples[i] *= shape;
         gain *= fall;
     }
     return samples;
