@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
     } else {
         if (!options.headless) {
             engine::Log::info("this build has no window yet: running headless in real time");
+            engine.audio().openDevice();
         }
         runRealTime(engine, options.frames);
     }

@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "game/core/DataMgr.h"
 #include "game/services/AudioMgr.h"
+#include "game/services/SoundBank.h"
 
 namespace scenes {
 
@@ -15,7 +16,7 @@ engine::SceneDefinition healthScene() {
 
         engine::GameObject& audio = world.createObject("AudioMgr");
         audio.addComponent<engine::SoundPlayer>();
-        audio.addComponent<game::AudioMgr>();
+        audio.addComponent<game::AudioMgr>().clips.click = game::SoundBank::Get().click;
         audio.addComponent<game::AudioTool>();
     };
     return scene;

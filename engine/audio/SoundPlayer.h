@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -8,11 +10,15 @@
 namespace engine {
 
 // A sound source on a scene object: one clip that plays, loops and stops,
-// plus one-shot sounds layered over it. It keeps its own play position in
-// real time, which is what the mixer reads. Disabling it silences it.
+// plus one-shot sounds layered over it. While it is active and enabled it is
+// a voice of the engine's mixer, which moves its play positions on as it
+// mixes; disabling it (or its object) silences it.
 class SoundPlayer : public Component {
 public:
+    ~SoundPlayer() override;
+
     const AudioClipRef& clip() const { return clip_; }
+    // Another clip stops the one that plays.
     void setClip(AudioClipRef clip);
     // 0..1; other values are clamped.
     float volume() const { return volume_; }
@@ -23,30 +29,42 @@ public:
     // Plays the clip from its start; nothing while disabled or without a clip.
     void play();
     void stop();
+    // True while the clip plays (one-shots do not count).
     bool isPlaying() const { return playing_; }
-    // Seconds into the clip.
-    float position() const { return position_; }
-    // Plays `clip` once over whatever plays, at volume × volumeScale.
+    // Seconds into the clip, as far as it has been mixed.
+    float position() const {
+        return static_cast<float>(cursor_) / static_cast<float>(AudioClip::kSampleRate);
+    }
+    // Plays `clip` once over whatever plays, at volume × volumeScale; nothing
+    // while disabled.
     void playOneShot(AudioClipRef clip, float volumeScale = 1.0f);
 
     struct OneShot {
         AudioClipRef clip;
         float volumeScale = 1.0f;
-        float position = 0.0f;
+        // Frames into the clip.
+        size_t cursor = 0;
     };
     const std::vector<OneShot>& oneShots() const { return oneShots_; }
 
 protected:
-    void update() override;
+    void onEnable() override;
     void onDisable() override;
 
 private:
+    friend class Mixer;
+
     AudioClipRef clip_;
     float volume_ = 1.0f;
     bool loop_ = false;
     bool playing_ = false;
-    float position_ = 0.0f;
+    // Frames into clip_.
+    size_t cursor_ = 0;
     std::vector<OneShot> oneShots_;
+    // The mixer's bookkeeping: the volume its last block ended at (negative
+    // before the first), and this player's place in its list of voices.
+    float mixedVolume_ = -1.0f;
+    int32_t voiceSlot_ = -1;
 };
 
 }  // namespace engine

@@ -16,6 +16,7 @@ Engine::Engine(EngineOptions options)
       host_(std::make_unique<DesktopHost>()) {
     assert(!current_ && "only one engine can run at a time");
     current_ = this;
+    addSystem(audio_);
 }
 
 Engine::~Engine() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/host/Host.h"
 #include "engine/host/HostMessageQueue.h"
 #include "engine/input/Input.h"
@@ -23,7 +24,7 @@ struct EngineOptions {
     std::optional<std::filesystem::path> dataDirectory;
 };
 
-// The engine of one run: clock, world, scenes, input, store and host, and
+// The engine of one run: clock, world, scenes, input, store, host and audio, and
 // the frame loop that drives them. There is one at a time, reachable as
 // Engine::current() from game code.
 //
@@ -52,6 +53,8 @@ public:
     Input& input() { return input_; }
     HostMessageQueue& hostMessages() { return hostMessages_; }
     Host& host() { return *host_; }
+    // The mixer, and the sound card once the app opens it.
+    AudioSystem& audio() { return audio_; }
     void setHost(std::unique_ptr<Host> host);
 
     // The settings store, opened on first use.
@@ -83,6 +86,7 @@ private:
     HostMessageQueue hostMessages_;
     std::unique_ptr<Host> host_;
     std::unique_ptr<KeyValueStore> store_;
+    AudioSystem audio_{clock_};
     std::vector<EngineSystem*> systems_;
 };
 

@@ -1,0 +1,467 @@
+#include "tools/sprites/GameSprites.h"
+
+#include <array>
+#include <string>
+
+#include "tools/sprites/Shapes.h"
+
+namespace sprites {
+
+namespace {
+
+using glm::vec2;
+using glm::vec4;
+using namespace shapes;
+
+constexpr int kIcon = 256;
+constexpr int kSmall = 128;
+
+vec4 rgb(int hex, float alpha = 1.0f) {
+    return {static_cast<float>((hex >> 16) & 0xFF) / 255.0f,
+            static_cast<float>((hex >> 8) & 0xFF) / 255.0f, static_cast<float>(hex & 0xFF) / 255.0f,
+            alpha};
+}
+
+const vec4 kWhite = rgb(0xFFFFFF);
+const vec4 kInk = rgb(0x1E2430);
+const vec4 kShadow = rgb(0x000000, 0.35f);
+const vec2 kCentre(0.5f);
+
+// --- buttons ---------------------------------------------------------------
+
+// The disc every round button stands on, in `tint`.
+void disc(SpriteCanvas& canvas, vec4 tint) {
+    canvas.fill(kShadow, [](vec2 p) { return circle(p, vec2(0.5f, 0.52f), 0.46f); });
+    canvas.fill(tint, [](vec2 p) { return circle(p, kCentre, 0.44f); });
+    canvas.fill(rgb(0xFFFFFF, 0.85f),
+                [](vec2 p) { return outline(circle(p, kCentre, 0.42f), 0.015f); });
+}
+
+const vec4 kButton = rgb(0x1B2838, 0.6f);
+
+void roundButton(SpriteCanvas& canvas) {
+    disc(canvas, kButton);
+}
+
+void fireButton(SpriteCanvas& canvas) {
+    disc(canvas, rgb(0xD8452B, 0.85f));
+    canvas.fill(kWhite, [](vec2 p) {
+        float d = outline(circle(p, kCentre, 0.2f), 0.025f);
+        for (const auto& [a, b] :
+             std::array<std::pair<vec2, vec2>, 4>{{{{0.5f, 0.2f}, {0.5f, 0.36f}},
+                                                   {{0.5f, 0.64f}, {0.5f, 0.8f}},
+                                                   {{0.2f, 0.5f}, {0.36f, 0.5f}},
+                                                   {{0.64f, 0.5f}, {0.8f, 0.5f}}}}) {
+            d = unite(d, segment(p, a, b, 0.025f));
+        }
+        return unite(d, circle(p, kCentre, 0.04f));
+    });
+}
+
+void jumpButton(SpriteCanvas& canvas) {
+    disc(canvas, kButton);
+    canvas.fill(rgb(0x5BD1FF), [](vec2 p) {
+        const float lower = unite(segment(p, {0.32f, 0.66f}, {0.5f, 0.5f}, 0.04f),
+                                  segment(p, {0.68f, 0.66f}, {0.5f, 0.5f}, 0.04f));
+        const float upper = unite(segment(p, {0.32f, 0.46f}, {0.5f, 0.3f}, 0.04f),
+                                  segment(p, {0.68f, 0.46f}, {0.5f, 0.3f}, 0.04f));
+        return unite(lower, upper);
+    });
+}
+
+// An arrow through a door frame: into it to board, out of it to leave.
+void doorButton(SpriteCanvas& canvas, bool entering) {
+    disc(canvas, kButton);
+    canvas.fill(kWhite, [](vec2 p) {
+        const float frame = outline(box(p, {0.58f, 0.5f}, {0.14f, 0.2f}, 0.03f), 0.025f);
+        return subtract(frame, box(p, {0.44f, 0.5f}, {0.04f, 0.08f}));
+    });
+    canvas.fill(rgb(0x7CFC9A), [entering](vec2 p) {
+        const float tip = entering ? 0.6f : 0.26f;
+        const float back = entering ? 0.26f : 0.6f;
+        const float barb = entering ? -0.09f : 0.09f;
+        const float shaft = segment(p, {back, 0.5f}, {tip, 0.5f}, 0.035f);
+        const float head = unite(segment(p, {tip, 0.5f}, {tip + barb, 0.41f}, 0.035f),
+                                 segment(p, {tip, 0.5f}, {tip + barb, 0.59f}, 0.035f));
+        return unite(shaft, head);
+    });
+}
+
+void sandboxButton(SpriteCanvas& canvas) {
+    disc(canvas, rgb(0x2E7D5B, 0.85f));
+    // A cube seen from above a corner: three faces in three shades.
+    const vec2 top(0.5f, 0.26f), left(0.28f, 0.38f), right(0.72f, 0.38f), middle(0.5f, 0.5f);
+    const vec2 bottom(0.5f, 0.76f), lowLeft(0.28f, 0.64f), lowRight(0.72f, 0.64f);
+    canvas.fill(rgb(0xFFE08A), [=](vec2 p) { return polygon(p, {top, right, middle, left}); });
+    canvas.fill(rgb(0xF2B33D), [=](vec2 p) { return polygon(p, {left, middle, bottom, lowLeft}); });
+    canvas.fill(rgb(0xC9821F), [=](vec2 p) {
+        return polygon(p, {middle, right, lowRight, bottom});
+    });
+}
+
+void settingsButton(SpriteCanvas& canvas) {
+    disc(canvas, kButton);
+    canvas.fill(kWhite, [](vec2 p) {
+        float gear = circle(p, kCentre, 0.2f);
+        for (int tooth = 0; tooth < 8; ++tooth) {
+            const vec2 q = turn(p, kCentre, 45.0f * static_cast<float>(tooth));
+            gear = unite(gear, box(q, {0.5f, 0.28f}, {0.05f, 0.06f}, 0.015f));
+        }
+        return subtract(gear, circle(p, kCentre, 0.08f));
+    });
+}
+
+void backButton(SpriteCanvas& canvas) {
+    disc(canvas, kButton);
+    canvas.fill(kWhite, [](vec2 p) {
+        return unite(segment(p, {0.58f, 0.3f}, {0.38f, 0.5f}, 0.045f),
+                     segment(p, {0.38f, 0.5f}, {0.58f, 0.7f}, 0.045f));
+    });
+}
+
+void closeButton(SpriteCanvas& canvas) {
+    disc(canvas, rgb(0xB23A3A, 0.85f));
+    canvas.fill(kWhite, [](vec2 p) {
+        return unite(segment(p, {0.34f, 0.34f}, {0.66f, 0.66f}, 0.045f),
+                     segment(p, {0.66f, 0.34f}, {0.34f, 0.66f}, 0.045f));
+    });
+}
+
+void joystickBase(SpriteCanvas& canvas) {
+    canvas.fill(rgb(0x0B1320, 0.35f), [](vec2 p) { return circle(p, kCentre, 0.48f); });
+    canvas.fill(rgb(0xFFFFFF, 0.6f),
+                [](vec2 p) { return outline(circle(p, kCentre, 0.46f), 0.012f); });
+    canvas.fill(rgb(0xFFFFFF, 0.5f), [](vec2 p) {
+        // Small marks at the four directions.
+        float d = 1.0f;
+        for (int side = 0; side < 4; ++side) {
+            const vec2 q = turn(p, kCentre, 90.0f * static_cast<float>(side));
+            d = unite(d, polygon(q, {{0.5f, 0.08f}, {0.56f, 0.15f}, {0.44f, 0.15f}}));
+        }
+        return d;
+    });
+}
+
+void joystickHandle(SpriteCanvas& canvas) {
+    canvas.fill(kShadow, [](vec2 p) { return circle(p, vec2(0.5f, 0.53f), 0.45f); });
+    canvas.fill(rgb(0xE8EEF5, 0.9f), [](vec2 p) { return circle(p, kCentre, 0.44f); });
+    canvas.fill(rgb(0xFFFFFF), [](vec2 p) { return circle(p, vec2(0.5f, 0.47f), 0.34f); });
+}
+
+void crosshair(SpriteCanvas& canvas) {
+    const auto cross = [](vec2 p, float grow_by) {
+        float d = circle(p, kCentre, 0.03f);
+        for (int side = 0; side < 4; ++side) {
+            const vec2 q = turn(p, kCentre, 90.0f * static_cast<float>(side));
+            d = unite(d, segment(q, {0.5f, 0.12f}, {0.5f, 0.36f}, 0.025f));
+        }
+        return grow(d, grow_by);
+    };
+    canvas.fill(rgb(0x000000, 0.5f), [&](vec2 p) { return cross(p, 0.015f); });
+    canvas.fill(kWhite, [&](vec2 p) { return cross(p, 0.0f); });
+}
+
+void lockBadge(SpriteCanvas& canvas) {
+    const auto shackle = [](vec2 p) {
+        return intersect(outline(circle(p, {0.5f, 0.42f}, 0.17f), 0.045f), p.y - 0.5f);
+    };
+    const auto body = [](vec2 p) { return box(p, {0.5f, 0.62f}, {0.25f, 0.2f}, 0.05f); };
+    canvas.fill(kShadow, [&](vec2 p) { return grow(unite(shackle(p), body(p)), 0.03f); });
+    canvas.fill(rgb(0xC9CED6), shackle);
+    canvas.fill(rgb(0xF2B33D), body);
+    canvas.fill(kInk, [](vec2 p) {
+        return unite(circle(p, {0.5f, 0.58f}, 0.05f),
+                     segment(p, {0.5f, 0.6f}, {0.5f, 0.7f}, 0.022f));
+    });
+}
+
+void videoBadge(SpriteCanvas& canvas) {
+    canvas.fill(kShadow, [](vec2 p) { return box(p, {0.5f, 0.53f}, {0.44f, 0.32f}, 0.1f); });
+    canvas.fill(rgb(0xE6492D), [](vec2 p) { return box(p, kCentre, {0.42f, 0.3f}, 0.09f); });
+    canvas.fill(kWhite, [](vec2 p) {
+        return grow(polygon(p, {{0.42f, 0.36f}, {0.64f, 0.5f}, {0.42f, 0.64f}}), 0.02f);
+    });
+}
+
+// The tutorial's pointing hand: its finger points up and to the left, at
+// the corner of the control it sits by.
+void hand(SpriteCanvas& canvas) {
+    const auto shape = [](vec2 p) {
+        const vec2 q = turn(p, kCentre, 35.0f);
+        float d = box(q, {0.56f, 0.64f}, {0.16f, 0.17f}, 0.08f);
+        d = unite(d, segment(q, {0.46f, 0.56f}, {0.46f, 0.16f}, 0.06f));
+        d = unite(d, segment(q, {0.58f, 0.5f}, {0.58f, 0.44f}, 0.055f));
+        d = unite(d, segment(q, {0.68f, 0.52f}, {0.68f, 0.48f}, 0.05f));
+        d = unite(d, segment(q, {0.41f, 0.7f}, {0.3f, 0.56f}, 0.055f));
+        return d;
+    };
+    canvas.fill(kShadow, [&](vec2 p) { return grow(shape(p - vec2(-0.01f, -0.02f)), 0.02f); });
+    canvas.fill(kInk, [&](vec2 p) { return grow(shape(p), 0.018f); });
+    canvas.fill(rgb(0xFFD9B8), shape);
+    canvas.fill(rgb(0xFFFFFF, 0.7f), [](vec2 p) {
+        const vec2 q = turn(p, kCentre, 35.0f);
+        return box(q, {0.46f, 0.16f}, {0.03f, 0.02f}, 0.02f);
+    });
+}
+
+// --- weapons (side view, muzzle to the right) --------------------------------
+
+void placementGun(SpriteCanvas& canvas) {
+    canvas.fill(rgb(0x39424E), [](vec2 p) {
+        return unite(box(p, {0.45f, 0.46f}, {0.25f, 0.09f}, 0.05f),
+                     box(turn(p, {0.34f, 0.62f}, -12.0f), {0.34f, 0.62f}, {0.06f, 0.13f}, 0.03f));
+    });
+    canvas.fill(rgb(0x8A96A8), [](vec2 p) { return box(p, {0.44f, 0.42f}, {0.2f, 0.03f}, 0.02f); });
+    canvas.fill(rgb(0x5BD1FF, 0.35f), [](vec2 p) { return circle(p, {0.78f, 0.46f}, 0.13f); });
+    canvas.fill(rgb(0x9BE8FF), [](vec2 p) { return circle(p, {0.78f, 0.46f}, 0.075f); });
+    canvas.fill(kWhite, [](vec2 p) { return circle(p, {0.76f, 0.44f}, 0.025f); });
+}
+
+void rifle(SpriteCanvas& canvas) {
+    canvas.fill(rgb(0x2B2F36), [](vec2 p) {
+        float d = box(p, {0.5f, 0.44f}, {0.24f, 0.06f}, 0.015f);
+        d = unite(d, box(p, {0.84f, 0.43f}, {0.11f, 0.018f}));
+        d = unite(d, polygon(p, {{0.27f, 0.4f}, {0.27f, 0.5f}, {0.1f, 0.58f}, {0.08f, 0.46f}}));
+        d = unite(d, box(turn(p, {0.57f, 0.58f}, -10.0f), {0.57f, 0.58f}, {0.035f, 0.1f}, 0.01f));
+        d = unite(d, box(turn(p, {0.38f, 0.56f}, -15.0f), {0.38f, 0.56f}, {0.03f, 0.07f}, 0.01f));
+        return d;
+    });
+    canvas.fill(rgb(0x6B7A5A), [](vec2 p) {
+        return box(p, {0.5f, 0.41f}, {0.18f, 0.018f}, 0.01f);
+    });
+    canvas.fill(rgb(0x1A1D22), [](vec2 p) {
+        return box(p, {0.48f, 0.36f}, {0.07f, 0.02f}, 0.01f);
+    });
+}
+
+void syringeGun(SpriteCanvas& canvas) {
+    const float tilt = -20.0f;
+    canvas.fill(rgb(0xB8C2CC), [=](vec2 p) {
+        const vec2 q = turn(p, kCentre, tilt);
+        return unite(segment(q, {0.14f, 0.5f}, {0.26f, 0.5f}, 0.02f),
+                     box(q, {0.12f, 0.5f}, {0.015f, 0.09f}, 0.01f));
+    });
+    canvas.fill(rgb(0xDDEEFF, 0.6f), [=](vec2 p) {
+        return box(turn(p, kCentre, tilt), {0.48f, 0.5f}, {0.22f, 0.09f}, 0.03f);
+    });
+    canvas.fill(rgb(0x52D86A), [=](vec2 p) {
+        return box(turn(p, kCentre, tilt), {0.55f, 0.5f}, {0.14f, 0.065f}, 0.02f);
+    });
+    canvas.fill(rgb(0x8A96A8), [=](vec2 p) {
+        const vec2 q = turn(p, kCentre, tilt);
+        return unite(box(q, {0.72f, 0.5f}, {0.03f, 0.05f}, 0.01f),
+                     segment(q, {0.74f, 0.5f}, {0.92f, 0.5f}, 0.008f));
+    });
+}
+
+void waterGun(SpriteCanvas& canvas) {
+    canvas.fill(rgb(0x2F80ED), [](vec2 p) {
+        float d = box(p, {0.5f, 0.48f}, {0.28f, 0.08f}, 0.06f);
+        d = unite(d, box(p, {0.84f, 0.48f}, {0.08f, 0.035f}, 0.02f));
+        return unite(d,
+                     box(turn(p, {0.36f, 0.66f}, -15.0f), {0.36f, 0.66f}, {0.06f, 0.13f}, 0.04f));
+    });
+    canvas.fill(rgb(0xFFB020), [](vec2 p) { return circle(p, {0.56f, 0.3f}, 0.12f); });
+    canvas.fill(rgb(0x8FD3FF, 0.9f), [](vec2 p) { return circle(p, {0.56f, 0.3f}, 0.085f); });
+    canvas.fill(rgb(0x8FD3FF), [](vec2 p) {
+        return unite(circle(p, {0.96f, 0.48f}, 0.02f), circle(p, {0.9f, 0.56f}, 0.014f));
+    });
+}
+
+void flamethrower(SpriteCanvas& canvas) {
+    canvas.fill(rgb(0xB5402A), [](vec2 p) { return box(p, {0.28f, 0.5f}, {0.1f, 0.2f}, 0.08f); });
+    canvas.fill(rgb(0x3A3F47), [](vec2 p) {
+        return unite(box(p, {0.52f, 0.52f}, {0.16f, 0.05f}, 0.02f),
+                     box(p, {0.7f, 0.52f}, {0.05f, 0.035f}, 0.01f));
+    });
+    canvas.fill(rgb(0xFF8A1F), [](vec2 p) {
+        return unite(circle(p, {0.84f, 0.52f}, 0.08f),
+                     polygon(p, {{0.78f, 0.47f}, {0.99f, 0.52f}, {0.78f, 0.57f}}));
+    });
+    canvas.fill(rgb(0xFFE066), [](vec2 p) { return circle(p, {0.82f, 0.52f}, 0.04f); });
+}
+
+// --- units -----------------------------------------------------------------
+
+void paperTarget(SpriteCanvas& canvas) {
+    canvas.fill(rgb(0x8B6B4A), [](vec2 p) {
+        return unite(segment(p, {0.5f, 0.6f}, {0.5f, 0.92f}, 0.025f),
+                     segment(p, {0.36f, 0.92f}, {0.64f, 0.92f}, 0.025f));
+    });
+    const std::array<std::pair<float, vec4>, 5> rings{{{0.36f, kWhite},
+                                                       {0.3f, rgb(0xD8452B)},
+                                                       {0.22f, kWhite},
+                                                       {0.14f, rgb(0xD8452B)},
+                                                       {0.06f, kWhite}}};
+    for (const auto& [radius, colour] : rings) {
+        canvas.fill(colour, [radius](vec2 p) { return circle(p, {0.5f, 0.42f}, radius); });
+    }
+    canvas.fill(rgb(0x000000, 0.25f), [](vec2 p) {
+        return outline(circle(p, {0.5f, 0.42f}, 0.36f), 0.008f);
+    });
+}
+
+// A standing figure in its side's colour, with a visor.
+void soldier(SpriteCanvas& canvas, vec4 suit, vec4 visor) {
+    const auto figure = [](vec2 p) {
+        float d = circle(p, {0.5f, 0.2f}, 0.11f);
+        d = unite(d, box(p, {0.5f, 0.47f}, {0.15f, 0.16f}, 0.06f));
+        d = unite(d, segment(p, {0.42f, 0.62f}, {0.4f, 0.9f}, 0.055f));
+        d = unite(d, segment(p, {0.58f, 0.62f}, {0.6f, 0.9f}, 0.055f));
+        d = unite(d, segment(p, {0.33f, 0.38f}, {0.27f, 0.62f}, 0.045f));
+        return unite(d, segment(p, {0.67f, 0.38f}, {0.73f, 0.62f}, 0.045f));
+    };
+    canvas.fill(kInk, [&](vec2 p) { return grow(figure(p), 0.02f); });
+    canvas.fill(suit, figure);
+    canvas.fill(visor, [](vec2 p) { return box(p, {0.53f, 0.2f}, {0.07f, 0.035f}, 0.03f); });
+}
+
+void ship(SpriteCanvas& canvas) {
+    const std::vector<vec2> hull{{0.5f, 0.06f}, {0.62f, 0.42f}, {0.92f, 0.7f}, {0.9f, 0.8f},
+                                 {0.6f, 0.72f}, {0.56f, 0.9f},  {0.44f, 0.9f}, {0.4f, 0.72f},
+                                 {0.1f, 0.8f},  {0.08f, 0.7f},  {0.38f, 0.42f}};
+    canvas.fill(kInk, [&](vec2 p) { return grow(polygon(p, hull), 0.02f); });
+    canvas.fill(rgb(0xA9B4C2), [&](vec2 p) { return polygon(p, hull); });
+    canvas.fill(rgb(0x6B7787), [](vec2 p) { return box(p, {0.5f, 0.62f}, {0.05f, 0.22f}, 0.04f); });
+    canvas.fill(rgb(0x5BD1FF), [](vec2 p) {
+        return box(p, {0.5f, 0.36f}, {0.045f, 0.1f}, 0.045f);
+    });
+    canvas.fill(rgb(0xFF8A1F), [](vec2 p) {
+        return unite(circle(p, {0.45f, 0.94f}, 0.03f), circle(p, {0.55f, 0.94f}, 0.03f));
+    });
+}
+
+void crate(SpriteCanvas& canvas) {
+    canvas.fill(kInk, [](vec2 p) { return box(p, kCentre, {0.38f, 0.38f}, 0.03f); });
+    canvas.fill(rgb(0xC98B4B), [](vec2 p) { return box(p, kCentre, {0.35f, 0.35f}, 0.02f); });
+    canvas.fill(rgb(0x8B5A2B), [](vec2 p) {
+        const float frame = outline(box(p, kCentre, {0.3f, 0.3f}), 0.03f);
+        return unite(frame, segment(p, {0.22f, 0.22f}, {0.78f, 0.78f}, 0.035f));
+    });
+}
+
+void wall(SpriteCanvas& canvas) {
+    canvas.fill(kInk, [](vec2 p) { return box(p, kCentre, {0.42f, 0.3f}, 0.02f); });
+    for (int row = 0; row < 4; ++row) {
+        for (int column = -1; column < 4; ++column) {
+            const float shift = row % 2 == 0 ? 0.0f : 0.1f;
+            const vec2 centre(0.2f + 0.2f * static_cast<float>(column) + shift,
+                              0.275f + 0.15f * static_cast<float>(row));
+            canvas.fill(rgb(row % 2 == 0 ? 0xB0563A : 0xA04E34), [=](vec2 p) {
+                return intersect(box(p, centre, {0.088f, 0.06f}, 0.01f),
+                                 box(p, kCentre, {0.4f, 0.28f}));
+            });
+        }
+    }
+}
+
+void ramp(SpriteCanvas& canvas) {
+    const std::vector<vec2> wedge{{0.1f, 0.8f}, {0.9f, 0.8f}, {0.9f, 0.3f}};
+    canvas.fill(kInk, [&](vec2 p) { return grow(polygon(p, wedge), 0.02f); });
+    canvas.fill(rgb(0x8A96A8), [&](vec2 p) { return polygon(p, wedge); });
+    canvas.fill(rgb(0xFFD23F), [](vec2 p) {
+        float d = 1.0f;
+        for (int stripe = 0; stripe < 4; ++stripe) {
+            const float x = 0.3f + 0.16f * static_cast<float>(stripe);
+            d = unite(d, segment(p, {x, 0.8f - (x - 0.1f) * 0.625f + 0.02f}, {x, 0.78f}, 0.018f));
+        }
+        return d;
+    });
+}
+
+// --- age badges ------------------------------------------------------------
+
+// Seven-segment digits from rounded strokes, each in a cell `width` wide.
+float digit(vec2 p, int value, vec2 origin, float width) {
+    // Segments a..g: top, upper right, lower right, bottom, lower left, upper left, middle.
+    static constexpr std::array<int, 10> kSegments{0x3F, 0x06, 0x5B, 0x4F, 0x66,
+                                                   0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+    const float h = width * 1.8f;
+    const vec2 corners[6] = {origin,
+                             origin + vec2(width, 0.0f),
+                             origin + vec2(width, h * 0.5f),
+                             origin + vec2(width, h),
+                             origin + vec2(0.0f, h),
+                             origin + vec2(0.0f, h * 0.5f)};
+    const std::array<std::pair<int, int>, 7> strokes{
+        {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 0}, {5, 2}}};
+    float d = 1.0f;
+    for (size_t s = 0; s < strokes.size(); ++s) {
+        if (kSegments[static_cast<size_t>(value)] & (1 << s)) {
+            d = unite(d, segment(p, corners[strokes[s].first], corners[strokes[s].second],
+                                 width * 0.16f));
+        }
+    }
+    return d;
+}
+
+// The age-rating badge for `age`: its number and a plus on a coloured shield.
+void ageBadge(SpriteCanvas& canvas, int age, vec4 colour) {
+    const std::string text = std::to_string(age);
+    canvas.fill(kShadow, [](vec2 p) { return box(p, {0.5f, 0.52f}, {0.44f, 0.44f}, 0.1f); });
+    canvas.fill(colour, [](vec2 p) { return box(p, kCentre, {0.42f, 0.42f}, 0.09f); });
+    canvas.fill(rgb(0xFFFFFF, 0.9f), [](vec2 p) {
+        return outline(box(p, kCentre, {0.37f, 0.37f}, 0.06f), 0.012f);
+    });
+    const float width = text.size() == 1 ? 0.2f : 0.16f;
+    const float gap = width * 0.55f;
+    const float total = static_cast<float>(text.size()) * (width + gap) + width * 0.8f;
+    canvas.fill(kWhite, [&](vec2 p) {
+        float d = 1.0f;
+        float x = 0.5f - total * 0.5f;
+        for (char c : text) {
+            d = unite(d, digit(p, c - '0', {x, 0.5f - width * 0.9f}, width));
+            x += width + gap;
+        }
+        const vec2 plus(x + width * 0.35f, 0.5f - width * 0.35f);
+        const float arm = width * 0.35f;
+        d = unite(d, segment(p, plus - vec2(arm, 0.0f), plus + vec2(arm, 0.0f), width * 0.12f));
+        return unite(d, segment(p, plus - vec2(0.0f, arm), plus + vec2(0.0f, arm), width * 0.12f));
+    });
+}
+
+}  // namespace
+
+std::vector<SpriteDefinition> gameSprites() {
+    std::vector<SpriteDefinition> all = {
+        // Age badges by the ages the host reports below 18.
+        {"My/Textrues/8", kIcon, [](SpriteCanvas& c) { ageBadge(c, 8, rgb(0x3BAA5C)); }},
+        {"My/Textrues/12", kIcon, [](SpriteCanvas& c) { ageBadge(c, 12, rgb(0x2F80ED)); }},
+        {"My/Textrues/16", kIcon, [](SpriteCanvas& c) { ageBadge(c, 16, rgb(0xE89A1C)); }},
+
+        {"Sprites/Buttons/Round", kIcon, roundButton},
+        {"Sprites/Buttons/Fire", kIcon, fireButton},
+        {"Sprites/Buttons/Jump", kIcon, jumpButton},
+        {"Sprites/Buttons/Board", kIcon, [](SpriteCanvas& c) { doorButton(c, true); }},
+        {"Sprites/Buttons/Leave", kIcon, [](SpriteCanvas& c) { doorButton(c, false); }},
+        {"Sprites/Buttons/Sandbox", kIcon, sandboxButton},
+        {"Sprites/Buttons/Settings", kIcon, settingsButton},
+        {"Sprites/Buttons/Back", kIcon, backButton},
+        {"Sprites/Buttons/Close", kIcon, closeButton},
+        {"Sprites/Joystick/Base", kIcon, joystickBase},
+        {"Sprites/Joystick/Handle", kSmall, joystickHandle},
+        {"Sprites/Crosshair", kSmall, crosshair},
+        {"Sprites/Badges/Lock", kSmall, lockBadge},
+        {"Sprites/Badges/Video", kSmall, videoBadge},
+        {"Sprites/Hand", kIcon, hand},
+
+        {"Sprites/Weapons/PlacementGun", kIcon, placementGun},
+        {"Sprites/Weapons/Rifle", kIcon, rifle},
+        {"Sprites/Weapons/SyringeGun", kIcon, syringeGun},
+        {"Sprites/Weapons/WaterGun", kIcon, waterGun},
+        {"Sprites/Weapons/Flamethrower", kIcon, flamethrower},
+
+        {"Sprites/Units/PaperTarget", kIcon, paperTarget},
+        {"Sprites/Units/EnemySoldier", kIcon,
+         [](SpriteCanvas& c) { soldier(c, rgb(0xC8432F), rgb(0xFFD23F)); }},
+        {"Sprites/Units/AllySoldier", kIcon,
+         [](SpriteCanvas& c) { soldier(c, rgb(0x2F80ED), rgb(0x9BE8FF)); }},
+        {"Sprites/Units/Ship", kIcon, ship},
+        {"Sprites/Units/Crate", kIcon, crate},
+        {"Sprites/Units/Wall", kIcon, wall},
+        {"Sprites/Units/Ramp", kIcon, ramp},
+    };
+    return all;
+}
+
+}  // namespace sprites
