@@ -3,6 +3,7 @@
 #include "engine/audio/SoundPlayer.h"
 #include "engine/scene/World.h"
 #include "game/core/DataMgr.h"
+#include "game/core/RewardNode.h"
 #include "game/services/AudioMgr.h"
 
 namespace scenes {
@@ -17,6 +18,8 @@ engine::SceneDefinition healthScene() {
         audio.addComponent<engine::SoundPlayer>();
         audio.addComponent<game::AudioMgr>();
         audio.addComponent<game::AudioTool>();
+
+        world.createObject(kRewardNodeObject).addComponent<game::RewardNode>();
     };
     return scene;
 }

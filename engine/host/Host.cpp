@@ -1,5 +1,7 @@
 #include "engine/host/Host.h"
 
+#include "engine/core/Log.h"
+
 namespace engine {
 namespace {
 
@@ -12,6 +14,16 @@ std::optional<T> take(std::optional<HostValue> value) {
 }
 
 }  // namespace
+
+std::optional<HostValue> Host::callActivity(std::string_view method, HostResultType result,
+                                            const HostArgument& argument) {
+    const std::unique_ptr<HostActivity> activity = currentActivity();
+    if (!activity) {
+        Log::warning("host call \"" + std::string(method) + "\": there is no current activity");
+        return std::nullopt;
+    }
+    return activity->call(method, result, argument);
+}
 
 bool Host::call(std::string_view method, const HostArgument& argument) {
     return callActivity(method, HostResultType::Void, argument).has_value();
