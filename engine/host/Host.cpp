@@ -37,8 +37,7 @@ std::optional<bool> Host::callBool(std::string_view method, const HostArgument& 
     return take<bool>(callActivity(method, HostResultType::Bool, argument));
 }
 
-std::optional<std::string> Host::callString(std::string_view method,
-                                            const HostArgument& argument) {
+std::optional<std::string> Host::callString(std::string_view method, const HostArgument& argument) {
     return take<std::string>(callActivity(method, HostResultType::String, argument));
 }
 

@@ -56,7 +56,8 @@ std::optional<HostValue> JniActivity::call(std::string_view method, HostResultTy
     }
 
     const std::string signature = signatureOf(result, argument);
-    jmethodID id = env->GetMethodID(env->GetObjectClass(activity_), name.c_str(), signature.c_str());
+    jmethodID id =
+        env->GetMethodID(env->GetObjectClass(activity_), name.c_str(), signature.c_str());
     if (!id) {
         env->ExceptionClear();
         Log::error(context + ": the activity has no method " + name + signature);

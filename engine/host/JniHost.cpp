@@ -21,10 +21,11 @@ constexpr jint kJavaStatic = 0x0008;  // java.lang.reflect.Modifier.STATIC
 std::mutex sinkMutex;
 HostMessageQueue* sink = nullptr;
 
-std::string textOf(JNIEnv* env, jstring text) { return text ? jni::toUtf8(env, text) : ""; }
+std::string textOf(JNIEnv* env, jstring text) {
+    return text ? jni::toUtf8(env, text) : "";
+}
 
-void JNICALL sendMessage(JNIEnv* env, jclass, jstring objectName, jstring operation,
-                         jstring text) {
+void JNICALL sendMessage(JNIEnv* env, jclass, jstring objectName, jstring operation, jstring text) {
     HostMessage message{textOf(env, objectName), textOf(env, operation), textOf(env, text)};
     std::lock_guard lock(sinkMutex);
     if (!sink) {
@@ -44,16 +45,14 @@ jfieldID findStaticField(JNIEnv* env, jclass type, const char* name) {
         jni::clearException(env, context);
         return nullptr;
     }
-    jmethodID getField =
-        env->GetMethodID(env->GetObjectClass(type), "getField",
-                         "(Ljava/lang/String;)Ljava/lang/reflect/Field;");
+    jmethodID getField = env->GetMethodID(env->GetObjectClass(type), "getField",
+                                          "(Ljava/lang/String;)Ljava/lang/reflect/Field;");
     jstring fieldName = getField ? jni::newString(env, name) : nullptr;
     jobject field = fieldName ? env->CallObjectMethod(type, getField, fieldName) : nullptr;
     if (jni::clearException(env, context + " is missing") || !field) {
         return nullptr;
     }
-    jmethodID getModifiers =
-        env->GetMethodID(env->GetObjectClass(field), "getModifiers", "()I");
+    jmethodID getModifiers = env->GetMethodID(env->GetObjectClass(field), "getModifiers", "()I");
     const jint modifiers = getModifiers ? env->CallIntMethod(field, getModifiers) : 0;
     if (jni::clearException(env, context)) {
         return nullptr;

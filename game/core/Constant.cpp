@@ -7,9 +7,13 @@
 namespace game {
 namespace {
 
-engine::Host& host() { return engine::Engine::current().host(); }
+engine::Host& host() {
+    return engine::Engine::current().host();
+}
 
-std::string text(bool value) { return value ? "True" : "False"; }
+std::string text(bool value) {
+    return value ? "True" : "False";
+}
 
 }  // namespace
 
@@ -22,7 +26,9 @@ void Constant::awake() {
     }
 }
 
-bool Constant::reachesHost() const { return !isTest && host().isAndroid(); }
+bool Constant::reachesHost() const {
+    return !isTest && host().isAndroid();
+}
 
 int32_t Constant::getStatus() {
     engine::Log::info("getStatus" + std::to_string(nStatus));
@@ -186,8 +192,12 @@ void Constant::closeNativeIcon() {
     }
 }
 
-std::unique_ptr<engine::HostActivity> Constant::getAndroidJo() { return host().currentActivity(); }
+std::unique_ptr<engine::HostActivity> Constant::getAndroidJo() {
+    return host().currentActivity();
+}
 
-void Constant::androidJni(std::string_view name) { host().call(name); }
+void Constant::androidJni(std::string_view name) {
+    host().call(name);
+}
 
 }  // namespace game

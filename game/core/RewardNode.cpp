@@ -13,7 +13,9 @@ void RewardNode::awake() {
     defineOperation("RewardSuccess", [this] { RewardSuccess(); });
 }
 
-void RewardNode::start() { gameObject().world().keepAcrossLoads(gameObject()); }
+void RewardNode::start() {
+    gameObject().world().keepAcrossLoads(gameObject());
+}
 
 void RewardNode::update() {
     engine::Engine& engine = engine::Engine::current();

@@ -45,7 +45,9 @@ JavaTestHost::~JavaTestHost() {
     Jvm::env()->DeleteGlobalRef(type_);
 }
 
-void JavaTestHost::install() { setCurrentActivity(activity_); }
+void JavaTestHost::install() {
+    setCurrentActivity(activity_);
+}
 
 void JavaTestHost::installBareActivity() {
     JNIEnv* env = Jvm::env();
@@ -56,7 +58,9 @@ void JavaTestHost::installBareActivity() {
     env->DeleteLocalRef(type);
 }
 
-void JavaTestHost::uninstall() { setCurrentActivity(nullptr); }
+void JavaTestHost::uninstall() {
+    setCurrentActivity(nullptr);
+}
 
 void JavaTestHost::setCurrentActivity(jobject activity) {
     JNIEnv* env = Jvm::env();
