@@ -1,5 +1,7 @@
 #include "tests/host/support/Jvm.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,13 @@ namespace {
 // Registered at start-up, before gtest_main runs the tests.
 [[maybe_unused]] ::testing::Environment* const registered =
     ::testing::AddGlobalTestEnvironment(new Jvm);
+
+// Ends the run as failed. A failed environment would make gtest report every
+// test as skipped, which CTest does not count as a failure.
+[[noreturn]] void stopRun(const std::string& reason) {
+    std::fprintf(stderr, "host-tests: %s\n", reason.c_str());
+    std::exit(EXIT_FAILURE);
+}
 
 }  // namespace
 
@@ -39,12 +48,18 @@ void Jvm::SetUp() {
 
     void* env = nullptr;
     const jint created = JNI_CreateJavaVM(&vm_, &env, &arguments);
-    ASSERT_EQ(created, JNI_OK) << "the Java VM did not start (" << created
-                               << "): the host bridge tests need the JDK, which scripts/deps "
-                                  "installs (default-jdk-headless)";
+    if (created != JNI_OK) {
+        stopRun("the Java VM did not start (" + std::to_string(created) +
+                "): the host bridge tests need the JDK, which scripts/deps installs "
+                "(default-jdk-headless)");
+    }
     env_ = static_cast<JNIEnv*>(env);
-    ASSERT_NE(findClass(engine::JniHost::kPlayerClass), nullptr)
-        << "the Java test host is missing from " << SANDBOX_HOST_TEST_CLASSPATH;
+    jclass player = env_->FindClass(engine::JniHost::kPlayerClass);
+    if (!player) {
+        env_->ExceptionDescribe();
+        stopRun(std::string("the Java test host is missing from ") + SANDBOX_HOST_TEST_CLASSPATH);
+    }
+    env_->DeleteLocalRef(player);
 }
 
 jclass Jvm::findClass(const char* name) {

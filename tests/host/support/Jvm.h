@@ -10,8 +10,8 @@ namespace testing_support {
 
 // The one Java VM of the test process, started before the first test with
 // the Java test host on its class path. A process can start a JVM only
-// once, so it is never destroyed. A JVM that does not start fails the
-// whole run with the reason.
+// once, so it is never destroyed. A JVM that does not start ends the run
+// as failed, with the reason.
 class Jvm : public ::testing::Environment {
 public:
     static JavaVM* vm() { return vm_; }
