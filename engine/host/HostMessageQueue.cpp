@@ -24,8 +24,8 @@ void HostMessageQueue::deliver(World& world) {
     for (const HostMessage& message : messages) {
         GameObject* target = world.find(message.objectName);
         if (!target) {
-            Log::warning("host message \"" + message.operation +
-                         "\": there is no active object \"" + message.objectName + "\"");
+            Log::warning("host message \"" + message.operation + "\": there is no active object \"" +
+                         message.objectName + "\"");
         } else if (!target->sendMessage(message.operation, message.text)) {
             Log::warning("host message \"" + message.operation + "\": \"" + message.objectName +
                          "\" has no such operation");

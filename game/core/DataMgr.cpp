@@ -9,9 +9,7 @@
 namespace game {
 namespace {
 
-engine::KeyValueStore& store() {
-    return engine::Engine::current().store();
-}
+engine::KeyValueStore& store() { return engine::Engine::current().store(); }
 
 // Without an instance there is no cache: the store is used directly, and
 // the set-up fault is reported once.
@@ -59,36 +57,20 @@ void DataMgr::Volume(int32_t value) {
     store().setInt("Sound", value);
 }
 
-int32_t DataMgr::View() {
-    return store().getInt("View", 5);
-}
+int32_t DataMgr::View() { return store().getInt("View", 5); }
 
-void DataMgr::View(int32_t value) {
-    store().setInt("View", std::clamp(value, 0, 10));
-}
+void DataMgr::View(int32_t value) { store().setInt("View", std::clamp(value, 0, 10)); }
 
-bool DataMgr::Vibration() {
-    return store().getInt("Vibration", 1) == 1;
-}
+bool DataMgr::Vibration() { return store().getInt("Vibration", 1) == 1; }
 
-void DataMgr::Vibration(bool value) {
-    store().setInt("Vibration", value ? 1 : 0);
-}
+void DataMgr::Vibration(bool value) { store().setInt("Vibration", value ? 1 : 0); }
 
-bool DataMgr::Guide() {
-    return store().getInt("Guide", 1) == 1;
-}
+bool DataMgr::Guide() { return store().getInt("Guide", 1) == 1; }
 
-void DataMgr::Guide(bool value) {
-    store().setInt("Guide", value ? 1 : 0);
-}
+void DataMgr::Guide(bool value) { store().setInt("Guide", value ? 1 : 0); }
 
-int32_t DataMgr::EraseCount() {
-    return store().getInt("EraseCount", 1);
-}
+int32_t DataMgr::EraseCount() { return store().getInt("EraseCount", 1); }
 
-void DataMgr::EraseCount(int32_t value) {
-    store().setInt("EraseCount", std::max(value, 0));
-}
+void DataMgr::EraseCount(int32_t value) { store().setInt("EraseCount", std::max(value, 0)); }
 
 }  // namespace game
