@@ -30,7 +30,7 @@ void loadFirstScene(engine::SceneManager& scenes, const app::Options& options) {
 
 // Runs frames of a fixed length as fast as they go (tests, soak runs).
 void runFrames(engine::Engine& engine, long frames) {
-    for (long i = 0; i < frames && !stopRequested; ++i) {
+    for (long i = 0; i < frames && !stopRequested && !engine.quitRequested(); ++i) {
         engine.tick(kFrameTime);
     }
 }
@@ -42,7 +42,8 @@ void runRealTime(engine::Engine& engine, std::optional<long> frames) {
         std::chrono::duration<float>(kFrameTime));
     auto previous = Clock::now();
     auto nextFrame = previous;
-    for (long i = 0; !stopRequested && (!frames || i < *frames); ++i) {
+    for (long i = 0; !stopRequested && !engine.quitRequested() && (!frames || i < *frames);
+         ++i) {
         const auto now = Clock::now();
         engine.tick(std::chrono::duration<float>(now - previous).count());
         previous = now;

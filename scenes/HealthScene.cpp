@@ -3,6 +3,7 @@
 #include "engine/audio/SoundPlayer.h"
 #include "engine/scene/World.h"
 #include "game/core/DataMgr.h"
+#include "game/core/RewardNode.h"
 #include "game/services/AudioMgr.h"
 #include "game/services/SoundBank.h"
 
@@ -18,6 +19,8 @@ engine::SceneDefinition healthScene() {
         audio.addComponent<engine::SoundPlayer>();
         audio.addComponent<game::AudioMgr>().clips.click = game::SoundBank::Get().click;
         audio.addComponent<game::AudioTool>();
+
+        world.createObject(kRewardNodeObject).addComponent<game::RewardNode>();
     };
     return scene;
 }

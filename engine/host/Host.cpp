@@ -1,5 +1,7 @@
 #include "engine/host/Host.h"
 
+#include "engine/core/Log.h"
+
 namespace engine {
 namespace {
 
@@ -13,6 +15,16 @@ std::optional<T> take(std::optional<HostValue> value) {
 
 }  // namespace
 
+std::optional<HostValue> Host::callActivity(std::string_view method, HostResultType result,
+                                            const HostArgument& argument) {
+    const std::unique_ptr<HostActivity> activity = currentActivity();
+    if (!activity) {
+        Log::warning("host call \"" + std::string(method) + "\": there is no current activity");
+        return std::nullopt;
+    }
+    return activity->call(method, result, argument);
+}
+
 bool Host::call(std::string_view method, const HostArgument& argument) {
     return callActivity(method, HostResultType::Void, argument).has_value();
 }
@@ -25,8 +37,7 @@ std::optional<bool> Host::callBool(std::string_view method, const HostArgument& 
     return take<bool>(callActivity(method, HostResultType::Bool, argument));
 }
 
-std::optional<std::string> Host::callString(std::string_view method,
-                                            const HostArgument& argument) {
+std::optional<std::string> Host::callString(std::string_view method, const HostArgument& argument) {
     return take<std::string>(callActivity(method, HostResultType::String, argument));
 }
 

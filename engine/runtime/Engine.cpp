@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/host/DesktopHost.h"
 #include "engine/runtime/EngineSystem.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/KeyValueStore.h"

@@ -57,6 +57,10 @@ public:
     AudioSystem& audio() { return audio_; }
     void setHost(std::unique_ptr<Host> host);
 
+    // Asks the application to quit; its main loop ends after this frame.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     // The settings store, opened on first use.
     KeyValueStore& store();
     const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
@@ -78,6 +82,7 @@ private:
 
     std::filesystem::path dataDirectory_;
     Vec2 screenSize_{1920.0f, 1080.0f};
+    bool quitRequested_ = false;
     Clock clock_;
     Scheduler scheduler_{clock_};
     World world_{scheduler_};

@@ -1,0 +1,133 @@
+#include "engine/host/JniHost.h"
+
+#include <jni.h>
+
+#include <mutex>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/host/HostMessageQueue.h"
+#include "engine/host/JniActivity.h"
+#include "engine/host/JniLocalFrame.h"
+#include "engine/host/JniSupport.h"
+
+namespace engine {
+namespace {
+
+constexpr jint kJavaStatic = 0x0008;  // java.lang.reflect.Modifier.STATIC
+
+// Where sendMessage posts: the queue of the live JniHost, if any. Java
+// threads read it, the main thread changes it.
+std::mutex sinkMutex;
+HostMessageQueue* sink = nullptr;
+
+std::string textOf(JNIEnv* env, jstring text) {
+    return text ? jni::toUtf8(env, text) : "";
+}
+
+void JNICALL sendMessage(JNIEnv* env, jclass, jstring objectName, jstring operation, jstring text) {
+    HostMessage message{textOf(env, objectName), textOf(env, operation), textOf(env, text)};
+    std::lock_guard lock(sinkMutex);
+    if (!sink) {
+        Log::warning("host message \"" + message.operation + "\" for \"" + message.objectName +
+                     "\" dropped: the engine is not running");
+        return;
+    }
+    sink->post(std::move(message));
+}
+
+// The static field `name` of `type`, of whatever declared type, through
+// reflection; nullptr (logged) when there is none or it is not static.
+jfieldID findStaticField(JNIEnv* env, jclass type, const char* name) {
+    const std::string context = std::string("host bridge: ") + JniHost::kPlayerClass + "." + name;
+    jni::JniLocalFrame frame(env);
+    if (!frame) {
+        jni::clearException(env, context);
+        return nullptr;
+    }
+    jmethodID getField = env->GetMethodID(env->GetObjectClass(type), "getField",
+                                          "(Ljava/lang/String;)Ljava/lang/reflect/Field;");
+    jstring fieldName = getField ? jni::newString(env, name) : nullptr;
+    jobject field = fieldName ? env->CallObjectMethod(type, getField, fieldName) : nullptr;
+    if (jni::clearException(env, context + " is missing") || !field) {
+        return nullptr;
+    }
+    jmethodID getModifiers = env->GetMethodID(env->GetObjectClass(field), "getModifiers", "()I");
+    const jint modifiers = getModifiers ? env->CallIntMethod(field, getModifiers) : 0;
+    if (jni::clearException(env, context)) {
+        return nullptr;
+    }
+    if ((modifiers & kJavaStatic) == 0) {
+        Log::error(context + " is not a static field");
+        return nullptr;
+    }
+    return env->FromReflectedField(field);
+}
+
+}  // namespace
+
+struct JniHost::Player {
+    jclass type = nullptr;
+    jfieldID currentActivity = nullptr;
+};
+
+JniHost::JniHost(JavaVM_* vm, HostMessageQueue& messages)
+    : vm_(vm), messages_(messages), player_(std::make_unique<Player>()) {
+    {
+        std::lock_guard lock(sinkMutex);
+        sink = &messages_;
+    }
+    JNIEnv* env = jni::environment(vm_);
+    if (!env) {
+        return;
+    }
+    jclass type = env->FindClass(kPlayerClass);
+    if (!type) {
+        jni::clearException(env, std::string("host bridge: the player class ") + kPlayerClass +
+                                     " is missing; every host call will fail");
+        return;
+    }
+    player_->type = static_cast<jclass>(env->NewGlobalRef(type));
+    env->DeleteLocalRef(type);
+    player_->currentActivity = findStaticField(env, player_->type, "currentActivity");
+
+    const JNINativeMethod entry{
+        const_cast<char*>("sendMessage"),
+        const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
+        reinterpret_cast<void*>(&sendMessage)};
+    if (env->RegisterNatives(player_->type, &entry, 1) != JNI_OK) {
+        jni::clearException(env, std::string("host bridge: ") + kPlayerClass +
+                                     " declares no native sendMessage(String, String, String)");
+    }
+}
+
+JniHost::~JniHost() {
+    {
+        std::lock_guard lock(sinkMutex);
+        if (sink == &messages_) {
+            sink = nullptr;
+        }
+    }
+    if (JNIEnv* env = jni::environment(vm_); env && player_->type) {
+        env->DeleteGlobalRef(player_->type);
+    }
+}
+
+std::unique_ptr<HostActivity> JniHost::currentActivity() {
+    if (!player_->currentActivity) {
+        return nullptr;
+    }
+    JNIEnv* env = jni::environment(vm_);
+    if (!env) {
+        return nullptr;
+    }
+    jobject activity = env->GetStaticObjectField(player_->type, player_->currentActivity);
+    if (!activity) {
+        return nullptr;
+    }
+    auto result = std::make_unique<JniActivity>(vm_, env, activity);
+    env->DeleteLocalRef(activity);
+    return result;
+}
+
+}  // namespace engine

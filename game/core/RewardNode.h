@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+// Where the host reports a watched rewarded video: it sends the message
+// "RewardSuccess" to this component's object, which lives across scene
+// loads so that the message finds it in every scene. It also clears every
+// stored key when the Delete key goes down.
+class RewardNode : public engine::Component {
+public:
+    // Runs the latest rewarded-video callback of Constant::instance.
+    void RewardSuccess();
+
+protected:
+    void awake() override;
+    void start() override;
+    void update() override;
+};
+
+}  // namespace game
