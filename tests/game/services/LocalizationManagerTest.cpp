@@ -1,0 +1,134 @@
+#include "game/services/LocalizationManager.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/resource/Resources.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/core/Constant.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using game::LocalizationManager;
+
+// A language table on a fresh store, with a bridge that reports `channel`.
+class LocalizationManagerTest : public testing_support::EngineTest {
+protected:
+    LocalizationManagerTest() {
+        std::filesystem::create_directories(assets.path() / "My");
+        engine::Resources::setRoots({assets.path()});
+        LocalizationManager::ResetInstance();
+    }
+    ~LocalizationManagerTest() override {
+        LocalizationManager::ResetInstance();
+        engine::Resources::setRoots(engine::Resources::defaultRoots());
+    }
+
+    void WriteTable(const std::string& text) {
+        std::ofstream(assets.path() / "My" / "lang.txt", std::ios::binary) << text;
+    }
+
+    void AddBridge(const std::string& channel) {
+        auto& bridge = world().createObject("Constant").addComponent<game::Constant>();
+        bridge.isTest = false;
+        bridge.sChannel = channel;
+    }
+
+    std::string Text(std::string_view key) {
+        const std::string* text = LocalizationManager::GetInstance().GetValue(key);
+        return text ? *text : "<none>";
+    }
+
+    bool TableComplained() const {
+        for (const std::string& line : log.texts()) {
+            if (line.starts_with("language table") || line.starts_with("text resource")) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    testing_support::TemporaryDirectory assets;
+};
+
+TEST_F(LocalizationManagerTest, FirstLanguageFollowsTheChannelWhenNoneIsStored) {
+    struct Case {
+        std::string channel;
+        std::string language;
+        std::string text;
+    };
+    for (const Case& c : {Case{"overseas", "en", "Play"}, Case{"xiaomi", "zh", "开始"},
+                          Case{"none", "zh", "开始"}}) {
+        SCOPED_TRACE(c.channel);
+        WriteTable("play=开始=Play");
+        engine().store().deleteAll();
+        LocalizationManager::ResetInstance();
+        world().destroyAll();
+        AddBridge(c.channel);
+
+        EXPECT_EQ(Text("play"), c.text);
+        EXPECT_EQ(engine().store().getString("lang"), c.language);
+    }
+}
+
+TEST_F(LocalizationManagerTest, StoredLanguageWinsOverTheChannel) {
+    WriteTable("play=开始=Play");
+    engine().store().setString("lang", "zh");
+    AddBridge("overseas");
+    EXPECT_EQ(Text("play"), "开始");
+}
+
+TEST_F(LocalizationManagerTest, AnyCodeButChineseReadsEnglish) {
+    WriteTable("play=开始=Play");
+    AddBridge("xiaomi");
+    LocalizationManager& table = LocalizationManager::GetInstance();
+    for (const std::string code : {"en", "fr", "", "ZH"}) {
+        table.setLang(code);
+        EXPECT_EQ(Text("play"), "Play") << code;
+        EXPECT_EQ(engine().store().getString("lang"), code);
+    }
+}
+
+TEST_F(LocalizationManagerTest, LinesAreSplitAtEveryEqualsSignAndKeptAsStored) {
+    WriteTable("four=甲=A=never shown\ncr=乙=B\r\nlast=丙=C\n");
+    AddBridge("xiaomi");
+    LocalizationManager& table = LocalizationManager::GetInstance();
+    EXPECT_EQ(Text("four"), "甲");
+    table.setLang("en");
+    EXPECT_EQ(Text("four"), "A");
+    EXPECT_EQ(Text("cr"), "B\r");
+    EXPECT_EQ(Text("last"), "C");
+    EXPECT_EQ(Text("missing"), "<none>");
+    // The final line feed closes the last line; it is not an empty line.
+    EXPECT_FALSE(TableComplained());
+}
+
+TEST_F(LocalizationManagerTest, BrokenLinesAreSkippedByLineNumberAndTheRestLoads) {
+    WriteTable("a=甲=A\n\nshort=乙\na=丁=D\nb=戊=E");
+    AddBridge("xiaomi");
+    EXPECT_EQ(Text("a"), "甲");
+    EXPECT_EQ(Text("b"), "戊");
+    EXPECT_EQ(Text("short"), "<none>");
+    EXPECT_TRUE(log.contains("language table line 2 is empty; skipped"));
+    EXPECT_TRUE(log.contains("language table line 3 has fewer than three fields; skipped"));
+    EXPECT_TRUE(log.contains("language table line 4 repeats the key \"a\"; the first one stays"));
+}
+
+TEST_F(LocalizationManagerTest, MissingTableGivesEmptyTextsAndALogLine) {
+    AddBridge("xiaomi");
+    EXPECT_EQ(Text("play"), "<none>");
+    EXPECT_TRUE(log.contains("text resource \"My/lang\" is missing"));
+}
+
+TEST_F(LocalizationManagerTest, ShippedTableLoadsCleanly) {
+    engine::Resources::setRoots(engine::Resources::defaultRoots());
+    AddBridge("xiaomi");
+    EXPECT_EQ(Text("play"), "开始游戏");
+    LocalizationManager::GetInstance().setLang("en");
+    EXPECT_EQ(Text("play"), "Play");
+    EXPECT_FALSE(TableComplained());
+}
+
+}  // namespace
