@@ -5,9 +5,11 @@
 #include <optional>
 #include <vector>
 
+#include "engine/anim/AnimationService.h"
 #include "engine/host/Host.h"
 #include "engine/host/HostMessageQueue.h"
 #include "engine/input/Input.h"
+#include "engine/nav/NavigationService.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
@@ -52,6 +54,9 @@ public:
     Input& input() { return input_; }
     HostMessageQueue& hostMessages() { return hostMessages_; }
     Host& host() { return *host_; }
+    // Navigation mesh and agents; they move in the animate phase, before animators.
+    NavigationService& navigation() { return navigation_; }
+    AnimationService& animation() { return animation_; }
     void setHost(std::unique_ptr<Host> host);
 
     // The settings store, opened on first use.
@@ -82,6 +87,8 @@ private:
     Input input_;
     HostMessageQueue hostMessages_;
     std::unique_ptr<Host> host_;
+    NavigationService navigation_{scenes_};
+    AnimationService animation_;
     std::unique_ptr<KeyValueStore> store_;
     std::vector<EngineSystem*> systems_;
 };
