@@ -16,7 +16,7 @@ enum class PoseCurve : int32_t { Hold, Ramp, Swing, Cycle };
 // placement: rotations as Euler angles in degrees, positions in metres.
 struct PoseChannel {
     // Path below the animated object, e.g. "Body/LeftLeg".
-    std::string path;
+    std::string path{};
     PoseCurve curve = PoseCurve::Hold;
     Vec3 rotationFrom{0.0f};
     Vec3 rotationTo{0.0f};

@@ -11,7 +11,7 @@ enum class AnimatorParameterType : int32_t { Float, Bool, Trigger };
 
 // A named value the transitions test; bools and triggers keep 0 or 1.
 struct AnimatorParameter {
-    std::string name;
+    std::string name{};
     AnimatorParameterType type = AnimatorParameterType::Float;
     float defaultValue = 0.0f;
 };
@@ -22,7 +22,7 @@ struct AnimatorParameter {
 enum class AnimatorConditionMode : int32_t { Greater, Less, True, False, Trigger };
 
 struct AnimatorCondition {
-    std::string parameter;
+    std::string parameter{};
     AnimatorConditionMode mode = AnimatorConditionMode::True;
     float threshold = 0.0f;
 };
@@ -31,30 +31,30 @@ struct AnimatorCondition {
 // that defines one, each time the state's normalised time passes `time`.
 struct AnimationEvent {
     float time = 0.0f;
-    std::string operation;
-    std::string argument;
+    std::string operation{};
+    std::string argument{};
 };
 
 // A state of a layer: how long one run of it takes, whether it loops, and
 // the pose its object shows meanwhile (none: the layer leaves the object be).
 struct AnimatorState {
-    std::string name;
+    std::string name{};
     float length = 1.0f;
     bool loop = true;
     float speed = 1.0f;
-    std::string pose;
-    std::vector<AnimationEvent> events;
+    std::string pose{};
+    std::vector<AnimationEvent> events{};
 };
 
 // A transition as game code writes it, with states and parameters by name.
 struct AnimatorTransitionSpec {
     // Empty: from any state (tried before the current state's own).
-    std::string from;
-    std::string to;
-    std::vector<AnimatorCondition> conditions;
+    std::string from{};
+    std::string to{};
+    std::vector<AnimatorCondition> conditions{};
     // Normalised time of `from` at which the transition may start; without
     // one it starts as soon as the conditions hold.
-    std::optional<float> exitTime;
+    std::optional<float> exitTime{};
     // Seconds of cross-fade.
     float duration = 0.1f;
     // Normalised time at which `to` starts.
