@@ -1,9 +1,8 @@
 #include "engine/anim/AnimationPose.h"
 
-#include <glm/gtc/constants.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <utility>
 
 namespace engine {
@@ -20,7 +19,8 @@ float curveWeight(const PoseChannel& channel, float t) {
         case PoseCurve::Swing:
             return std::sin(glm::pi<float>() * std::clamp(t, 0.0f, 1.0f));
         case PoseCurve::Cycle:
-            return 0.5f - 0.5f * std::cos(glm::two_pi<float>() * (channel.cycles * t + channel.phase));
+            return 0.5f -
+                   0.5f * std::cos(glm::two_pi<float>() * (channel.cycles * t + channel.phase));
     }
     return 0.0f;
 }

@@ -6,8 +6,8 @@ namespace engine {
 
 void AnimationPoseLibrary::add(AnimationPose pose) {
     auto shared = std::make_shared<const AnimationPose>(std::move(pose));
-    const auto existing =
-        std::find_if(poses_.begin(), poses_.end(), [&](const auto& p) { return p->name() == shared->name(); });
+    const auto existing = std::find_if(poses_.begin(), poses_.end(),
+                                       [&](const auto& p) { return p->name() == shared->name(); });
     if (existing != poses_.end()) {
         *existing = std::move(shared);
     } else {

@@ -43,9 +43,13 @@ const char* kindName(AnimatorParameterType type) {
 
 Animator::~Animator() = default;
 
-void Animator::onEnable() { Engine::current().animation().enlist(*this); }
+void Animator::onEnable() {
+    Engine::current().animation().enlist(*this);
+}
 
-void Animator::onDisable() { Engine::current().animation().delist(*this); }
+void Animator::onDisable() {
+    Engine::current().animation().delist(*this);
+}
 
 void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
     std::vector<float> values;
@@ -54,8 +58,8 @@ void Animator::setController(std::shared_ptr<const AnimatorController> controlle
             float value = parameter.defaultValue;
             if (controller_) {
                 const int old = controller_->findParameter(parameter.name);
-                if (old >= 0 && controller_->parameters()[static_cast<size_t>(old)].type ==
-                                    parameter.type) {
+                if (old >= 0 &&
+                    controller_->parameters()[static_cast<size_t>(old)].type == parameter.type) {
                     value = values_[static_cast<size_t>(old)];
                 }
             }
@@ -101,7 +105,8 @@ int Animator::parameterSlot(std::string_view name, AnimatorParameterType type,
 }
 
 void Animator::setFloat(std::string_view name, float value) {
-    if (const int slot = parameterSlot(name, AnimatorParameterType::Float, "set float"); slot >= 0) {
+    if (const int slot = parameterSlot(name, AnimatorParameterType::Float, "set float");
+        slot >= 0) {
         values_[static_cast<size_t>(slot)] = value;
     }
 }
@@ -320,10 +325,9 @@ void Animator::takeTransitions(const Layer& layer, LayerRun& run, float before) 
                 continue;
             }
             if (t.hasExitTime) {
-                const bool reached = current.loop
-                                         ? passes(before, run.current.time, t.exitTime, true,
-                                                  false) > 0
-                                         : run.current.time >= t.exitTime;
+                const bool reached =
+                    current.loop ? passes(before, run.current.time, t.exitTime, true, false) > 0
+                                 : run.current.time >= t.exitTime;
                 if (!reached) {
                     continue;
                 }
@@ -381,8 +385,8 @@ void Animator::bindPoses() {
             }
             bound.pose = library.find(state.pose);
             if (!bound.pose) {
-                Log::warning("animator on \"" + gameObject().name() + "\": state \"" +
-                             state.name + "\" names the unknown pose \"" + state.pose + "\"");
+                Log::warning("animator on \"" + gameObject().name() + "\": state \"" + state.name +
+                             "\" names the unknown pose \"" + state.pose + "\"");
                 continue;
             }
             for (const PoseChannel& channel : bound.pose->channels()) {

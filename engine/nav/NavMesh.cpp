@@ -111,8 +111,8 @@ TileData buildTile(const NavInputGeometry& geometry, const std::vector<int>& tri
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
 
     RecastPtr<rcCompactHeightfield> compact(rcAllocCompactHeightfield());
-    if (!compact || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb,
-                                               *solid, *compact)) {
+    if (!compact ||
+        !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *compact)) {
         return {};
     }
     solid.reset();
@@ -122,8 +122,8 @@ TileData buildTile(const NavInputGeometry& geometry, const std::vector<int>& tri
         return {};
     }
     RecastPtr<rcContourSet> contours(rcAllocContourSet());
-    if (!contours || !rcBuildContours(&ctx, *compact, cfg.maxSimplificationError, cfg.maxEdgeLen,
-                                      *contours) ||
+    if (!contours ||
+        !rcBuildContours(&ctx, *compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours) ||
         contours->nconts == 0) {
         return {};
     }
@@ -173,7 +173,9 @@ TileData buildTile(const NavInputGeometry& geometry, const std::vector<int>& tri
 
 }  // namespace
 
-NavMesh::~NavMesh() { dtFreeNavMesh(detour_); }
+NavMesh::~NavMesh() {
+    dtFreeNavMesh(detour_);
+}
 
 std::unique_ptr<NavMesh> NavMesh::build(const NavInputGeometry& geometry,
                                         const NavBuildSettings& settings) {
@@ -210,8 +212,8 @@ std::unique_ptr<NavMesh> NavMesh::build(const NavInputGeometry& geometry,
         }
         for (int ty = tileOf(minZ - border, origin[2]); ty <= tileOf(maxZ + border, origin[2]);
              ++ty) {
-            for (int tx = tileOf(minX - border, origin[0]);
-                 tx <= tileOf(maxX + border, origin[0]); ++tx) {
+            for (int tx = tileOf(minX - border, origin[0]); tx <= tileOf(maxX + border, origin[0]);
+                 ++tx) {
                 tiles[{tx, ty}].push_back(static_cast<int>(t));
             }
         }

@@ -28,11 +28,15 @@ float levelDistance(const Vec3& a, const Vec3& b) {
 }
 
 // Yaw in degrees of a level direction; positive turns +Z towards +X.
-float yawOf(float x, float z) { return glm::degrees(std::atan2(x, z)); }
+float yawOf(float x, float z) {
+    return glm::degrees(std::atan2(x, z));
+}
 
 }  // namespace
 
-NavigationService& NavMeshAgent::service() const { return Engine::current().navigation(); }
+NavigationService& NavMeshAgent::service() const {
+    return Engine::current().navigation();
+}
 
 void NavMeshAgent::setSpeed(float speed) {
     speed_ = std::max(speed, 0.0f);
@@ -60,9 +64,13 @@ void NavMeshAgent::parametersChanged() {
     }
 }
 
-void NavMeshAgent::onEnable() { service().enlist(*this); }
+void NavMeshAgent::onEnable() {
+    service().enlist(*this);
+}
 
-void NavMeshAgent::onDisable() { service().delist(*this); }
+void NavMeshAgent::onDisable() {
+    service().delist(*this);
+}
 
 bool NavMeshAgent::setDestination(const Vec3& destination) {
     destination_ = destination;

@@ -29,8 +29,12 @@ constexpr unsigned char kAvoidanceType = 0;
 // Agents within this much of their braking distance work out the exact path left.
 constexpr float kBrakingMargin = 0.5f;
 
-const float* raw(const Vec3& v) { return &v.x; }
-Vec3 vec(const float* v) { return {v[0], v[1], v[2]}; }
+const float* raw(const Vec3& v) {
+    return &v.x;
+}
+Vec3 vec(const float* v) {
+    return {v[0], v[1], v[2]};
+}
 
 float pathPointsLength(const float* points, int count) {
     float length = 0.0f;
@@ -135,8 +139,8 @@ std::optional<float> NavigationService::pathLength(const Vec3& from, const Vec3&
     }
     std::vector<float> points(kMaxStraightPoints * 3);
     int pointCount = 0;
-    query_->findStraightPath(raw(start->point), raw(end->point), path.data(), count,
-                             points.data(), nullptr, nullptr, &pointCount, kMaxStraightPoints);
+    query_->findStraightPath(raw(start->point), raw(end->point), path.data(), count, points.data(),
+                             nullptr, nullptr, &pointCount, kMaxStraightPoints);
     return pathPointsLength(points.data(), pointCount);
 }
 
@@ -216,8 +220,7 @@ void NavigationService::rebuildCrowd(int capacity, float maxRadius) {
     // Detour wants a radius above zero even when every agent is a point.
     const float radius = std::max(maxRadius, 0.1f);
     if (!crowd_ || !crowd_->init(capacity, radius, &mesh_->detour())) {
-        Log::error("navigation: a crowd of " + std::to_string(capacity) +
-                   " agents cannot be made");
+        Log::error("navigation: a crowd of " + std::to_string(capacity) + " agents cannot be made");
         crowd_.reset();
         crowdCapacity_ = crowdCount_ = 0;
         return;
@@ -260,8 +263,7 @@ void NavigationService::applyParameters(NavMeshAgent& agent, float maxSpeed) {
     params.pathOptimizationRange = std::max(agent.radius(), 0.1f) * 30.0f;
     params.separationWeight = 2.0f;
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |
-                         DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE |
-                         DT_CROWD_SEPARATION;
+                         DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
     params.obstacleAvoidanceType = kAvoidanceType;
     params.queryFilterType = 0;
     crowd_->updateAgentParameters(agent.crowdIndex_, &params);
@@ -316,7 +318,8 @@ void NavigationService::animate(float seconds) {
                                   agent->destinationGap();
             if (atLeast - agent->stoppingDistance() < brakingDistance + kBrakingMargin) {
                 const float slack = agent->remainingDistance() - agent->stoppingDistance();
-                maxSpeed = std::min(maxSpeed, std::sqrt(2.0f * acceleration * std::max(slack, 0.0f)));
+                maxSpeed =
+                    std::min(maxSpeed, std::sqrt(2.0f * acceleration * std::max(slack, 0.0f)));
             }
         }
         if (maxSpeed != agent->appliedMaxSpeed_) {

@@ -11,12 +11,12 @@
 namespace {
 
 using engine::AnimationEvent;
+using engine::Animator;
 using engine::AnimatorCondition;
 using engine::AnimatorConditionMode;
 using engine::AnimatorController;
 using engine::AnimatorState;
 using engine::AnimatorTransitionSpec;
-using engine::Animator;
 using engine::GameObject;
 
 // Counts the animation events it receives, as a game component would.
@@ -60,7 +60,8 @@ protected:
         c->addTransition(base, {.to = "Attack",
                                 .conditions = {{"Fight", AnimatorConditionMode::Trigger}},
                                 .duration = 0.0f});
-        c->addTransition(base, {.from = "Attack", .to = "Idle", .exitTime = 1.0f, .duration = 0.0f});
+        c->addTransition(base,
+                         {.from = "Attack", .to = "Idle", .exitTime = 1.0f, .duration = 0.0f});
         return c;
     }
 
@@ -75,9 +76,7 @@ protected:
         return animator;
     }
 
-    float LegPitch() {
-        return world().find("Soldier/Body/Leg")->transform().localEulerAngles().x;
-    }
+    float LegPitch() { return world().find("Soldier/Body/Leg")->transform().localEulerAngles().x; }
 
     EventCounter* counter = nullptr;
 };
@@ -134,8 +133,9 @@ TEST_F(AnimatorTest, AnEventWithoutAReceiverIsALogLine) {
     controller->addState(base, {.name = "Wave", .events = {{.time = 0.5f, .operation = "OnWave"}}});
     Spawn(controller);
     Simulate(0.6f);
-    EXPECT_TRUE(log.contains("animation event \"OnWave\" of state \"Wave\" on \"Soldier\" has no "
-                             "receiver"));
+    EXPECT_TRUE(
+        log.contains("animation event \"OnWave\" of state \"Wave\" on \"Soldier\" has no "
+                     "receiver"));
 }
 
 TEST_F(AnimatorTest, ACrossFadeBlendsFromOneStateToTheNextOverItsShareOfTheLength) {
@@ -153,10 +153,12 @@ TEST_F(AnimatorTest, ACrossFadeBlendsFromOneStateToTheNextOverItsShareOfTheLengt
 
     animator.crossFade("Nowhere", 0.1f);
     animator.crossFade("Run", 0.1f, 7);
-    EXPECT_TRUE(log.contains("animator on \"Soldier\" cannot cross-fade to \"Nowhere\": layer 0 "
-                             "has no such state"));
-    EXPECT_TRUE(log.contains("animator on \"Soldier\" cannot cross-fade to \"Run\": there is no "
-                             "layer 7"));
+    EXPECT_TRUE(
+        log.contains("animator on \"Soldier\" cannot cross-fade to \"Nowhere\": layer 0 "
+                     "has no such state"));
+    EXPECT_TRUE(
+        log.contains("animator on \"Soldier\" cannot cross-fade to \"Run\": there is no "
+                     "layer 7"));
     EXPECT_EQ(animator.currentStateName(), "Run");
 }
 
@@ -179,10 +181,12 @@ TEST_F(AnimatorTest, SwappingTheControllerKeepsParametersOfTheSameNameAndKind) {
 
     animator.setBool("Speed", true);
     animator.setTrigger("Fight");
-    EXPECT_TRUE(log.contains("animator on \"Soldier\" cannot set bool \"Speed\": it is a float, "
-                             "not a bool"));
-    EXPECT_TRUE(log.contains("animator on \"Soldier\" cannot set trigger \"Fight\": there is no "
-                             "such parameter"));
+    EXPECT_TRUE(
+        log.contains("animator on \"Soldier\" cannot set bool \"Speed\": it is a float, "
+                     "not a bool"));
+    EXPECT_TRUE(
+        log.contains("animator on \"Soldier\" cannot set trigger \"Fight\": there is no "
+                     "such parameter"));
     EXPECT_EQ(animator.getFloat("Speed"), 2.5f);
 }
 
@@ -206,14 +210,18 @@ TEST_F(AnimatorTest, ControllersRefuseNamesThatDoNotResolve) {
         base, {.to = "Idle", .conditions = {{"Aim", AnimatorConditionMode::Greater, 1.0f}}}));
     EXPECT_FALSE(c.addTransition(base, {.to = "Idle", .conditions = {{"Jump"}}}));
     EXPECT_EQ(c.addState(3, {.name = "Lost"}), -1);
-    EXPECT_TRUE(log.contains("animator controller \"Broken\": transition \"Idle\" -> \"Fly\" is "
-                             "left out: there is no state \"Fly\""));
-    EXPECT_TRUE(log.contains("animator controller \"Broken\": transition \"any state\" -> \"Idle\" "
-                             "is left out: parameter \"Aim\" is of another kind"));
-    EXPECT_TRUE(log.contains("animator controller \"Broken\": transition \"any state\" -> \"Idle\" "
-                             "is left out: there is no parameter \"Jump\""));
-    EXPECT_TRUE(log.contains("animator controller \"Broken\": cannot add state \"Lost\": there is "
-                             "no layer 3"));
+    EXPECT_TRUE(
+        log.contains("animator controller \"Broken\": transition \"Idle\" -> \"Fly\" is "
+                     "left out: there is no state \"Fly\""));
+    EXPECT_TRUE(
+        log.contains("animator controller \"Broken\": transition \"any state\" -> \"Idle\" "
+                     "is left out: parameter \"Aim\" is of another kind"));
+    EXPECT_TRUE(
+        log.contains("animator controller \"Broken\": transition \"any state\" -> \"Idle\" "
+                     "is left out: there is no parameter \"Jump\""));
+    EXPECT_TRUE(
+        log.contains("animator controller \"Broken\": cannot add state \"Lost\": there is "
+                     "no layer 3"));
     EXPECT_TRUE(c.layers()[0].transitions.empty());
 }
 

@@ -9,8 +9,8 @@
 namespace {
 
 using engine::AnimationPose;
-using engine::AnimatorController;
 using engine::Animator;
+using engine::AnimatorController;
 using engine::GameObject;
 using engine::PoseCurve;
 using engine::Vec3;
@@ -38,7 +38,8 @@ protected:
         controller->addState(base, {.name = "Run", .pose = "Run"});
         const int arms = controller->addLayer("Arms");
         controller->addState(arms, {.name = "Empty"});
-        controller->addState(arms, {.name = "Holster", .length = 1.0f, .loop = false, .pose = "Holster"});
+        controller->addState(arms,
+                             {.name = "Holster", .length = 1.0f, .loop = false, .pose = "Holster"});
 
         GameObject& figure = world().createObject("Figure");
         GameObject& body = world().createObject("Body", &figure.transform());
@@ -116,8 +117,9 @@ TEST_F(PoseBlendTest, AMissingPoseOrChildIsALogLineAndTheRestStillMoves) {
     animator->crossFade("Run", 0.0f);
     Step();
     EXPECT_TRUE(log.contains("animator on \"Figure\": there is no child \"Body/Tail\" to animate"));
-    EXPECT_TRUE(log.contains("animator on \"Figure\": state \"Fly\" names the unknown pose "
-                             "\"Flying\""));
+    EXPECT_TRUE(
+        log.contains("animator on \"Figure\": state \"Fly\" names the unknown pose "
+                     "\"Flying\""));
     EXPECT_NEAR(LegSwing(), 20.0f, 0.5f);
 }
 

@@ -12,7 +12,9 @@ using engine::NavInputGeometry;
 using engine::NavMeshAgent;
 using engine::Vec3;
 
-float level(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+float level(const Vec3& a, const Vec3& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
 
 class NavMeshAgentTest : public testing_support::NavigationTest {
 protected:
@@ -90,8 +92,9 @@ TEST_F(NavMeshAgentTest, WarpMovesAtOnceAndDropsThePath) {
     EXPECT_LT(level(agent.transform().position(), {-5, 0, 4}), 0.05f);
 
     EXPECT_FALSE(agent.warp({50, 0, 50}));
-    EXPECT_TRUE(log.contains("the agent on \"Agent\" cannot warp: there is no navigation mesh "
-                             "near the point"));
+    EXPECT_TRUE(
+        log.contains("the agent on \"Agent\" cannot warp: there is no navigation mesh "
+                     "near the point"));
     EXPECT_LT(level(agent.transform().position(), {-5, 0, 4}), 0.05f);
 }
 
@@ -129,8 +132,9 @@ TEST_F(NavMeshAgentTest, AnAgentOffTheMeshSaysSoOnceAndJoinsWhenAMeshArrives) {
     InstallOpenFloor(5.0f);
     EXPECT_TRUE(agent.isOnNavMesh());
     EXPECT_FALSE(agent.setDestination({100, 0, 100}));
-    EXPECT_TRUE(log.contains("the agent on \"Agent\" cannot walk there: the destination is not "
-                             "near the navigation mesh"));
+    EXPECT_TRUE(
+        log.contains("the agent on \"Agent\" cannot walk there: the destination is not "
+                     "near the navigation mesh"));
 }
 
 TEST_F(NavMeshAgentTest, ACrowdOf200GrowsAndEveryAgentReachesItsTarget) {

@@ -63,15 +63,17 @@ TEST_F(NavMeshBuildTest, BadInputIsALogLineAndNoMesh) {
     NavInputGeometry geometry;
     geometry.addTriangles(corners, std::initializer_list<uint32_t>{0, 1, 7});
     EXPECT_TRUE(geometry.empty());
-    EXPECT_TRUE(log.contains("navigation geometry: index 7 is past the 3 vertices; the "
-                             "triangles are left out"));
+    EXPECT_TRUE(
+        log.contains("navigation geometry: index 7 is past the 3 vertices; the "
+                     "triangles are left out"));
     EXPECT_EQ(NavMesh::build(geometry), nullptr);
     EXPECT_TRUE(log.contains("navigation mesh: there is no walkable geometry to build from"));
 
     AddFloor(geometry, {0, 0, 0}, 5.0f);
     EXPECT_EQ(NavMesh::build(geometry, {.cellSize = 0.0f}), nullptr);
-    EXPECT_TRUE(log.contains("navigation mesh: the build settings are out of range; nothing is "
-                             "built"));
+    EXPECT_TRUE(
+        log.contains("navigation mesh: the build settings are out of range; nothing is "
+                     "built"));
 }
 
 // What a level's background preparation makes.
@@ -81,26 +83,25 @@ struct LevelNavigation : engine::ScenePreparation {
 };
 
 TEST_F(NavMeshBuildTest, ABackgroundSceneLoadBuildsTheMeshOnAWorkerThread) {
-    scenes().registerScene(
-        {.name = "Level",
-         .prepare =
-             [](auto) {
-                 auto prepared = std::make_unique<LevelNavigation>();
-                 NavInputGeometry geometry;
-                 AddFloor(geometry, {0, 0, 0}, 20.0f);
-                 prepared->mesh = NavMesh::build(geometry);
-                 prepared->builtOn = std::this_thread::get_id();
-                 return prepared;
-             },
-         .build =
-             [this](engine::World& world, engine::ScenePreparation* prepared) {
-                 auto& level = static_cast<LevelNavigation&>(*prepared);
-                 EXPECT_NE(level.builtOn, std::this_thread::get_id());
-                 engine().navigation().setNavMesh(std::move(level.mesh));
-                 engine::GameObject& walker = world.createObject("Walker");
-                 walker.transform().setPosition({-10, 0, 0});
-                 walker.addComponent<engine::NavMeshAgent>();
-             }});
+    scenes().registerScene({.name = "Level",
+                            .prepare =
+                                [](auto) {
+                                    auto prepared = std::make_unique<LevelNavigation>();
+                                    NavInputGeometry geometry;
+                                    AddFloor(geometry, {0, 0, 0}, 20.0f);
+                                    prepared->mesh = NavMesh::build(geometry);
+                                    prepared->builtOn = std::this_thread::get_id();
+                                    return prepared;
+                                },
+                            .build =
+                                [this](engine::World& world, engine::ScenePreparation* prepared) {
+                                    auto& level = static_cast<LevelNavigation&>(*prepared);
+                                    EXPECT_NE(level.builtOn, std::this_thread::get_id());
+                                    engine().navigation().setNavMesh(std::move(level.mesh));
+                                    engine::GameObject& walker = world.createObject("Walker");
+                                    walker.transform().setPosition({-10, 0, 0});
+                                    walker.addComponent<engine::NavMeshAgent>();
+                                }});
     scenes().registerScene({.name = "Empty", .prepare = {}, .build = {}});
     const auto load = scenes().loadSceneAsync("Level");
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
