@@ -17,6 +17,8 @@ Engine::Engine(EngineOptions options)
       host_(std::make_unique<DesktopHost>()) {
     assert(!current_ && "only one engine can run at a time");
     current_ = this;
+    addSystem(navigation_);
+    addSystem(animation_);
     addSystem(audio_);
 }
 

@@ -5,10 +5,12 @@
 #include <optional>
 #include <vector>
 
+#include "engine/anim/AnimationService.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/host/Host.h"
 #include "engine/host/HostMessageQueue.h"
 #include "engine/input/Input.h"
+#include "engine/nav/NavigationService.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
@@ -55,6 +57,9 @@ public:
     Host& host() { return *host_; }
     // The mixer, and the sound card once the app opens it.
     AudioSystem& audio() { return audio_; }
+    // Navigation mesh and agents; they move in the animate phase, before animators.
+    NavigationService& navigation() { return navigation_; }
+    AnimationService& animation() { return animation_; }
     void setHost(std::unique_ptr<Host> host);
 
     // Asks the application to quit; its main loop ends after this frame.
@@ -90,6 +95,8 @@ private:
     Input input_;
     HostMessageQueue hostMessages_;
     std::unique_ptr<Host> host_;
+    NavigationService navigation_{scenes_};
+    AnimationService animation_;
     std::unique_ptr<KeyValueStore> store_;
     AudioSystem audio_{clock_};
     std::vector<EngineSystem*> systems_;

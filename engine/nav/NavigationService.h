@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/runtime/EngineSystem.h"
+
+class dtCrowd;
+class dtNavMeshQuery;
+class dtQueryFilter;
+
+namespace engine {
+
+class NavMeshAgent;
+class SceneManager;
+
+// The current navigation mesh and the crowd that steers every enabled
+// NavMeshAgent over it. A scene hands over its mesh (built in its background
+// preparation) in its build step; a scene change drops it.
+//
+// Agents move in the animate phase of the frame, with the frame's scaled
+// time: after the update hooks, so a destination set there is acted on in
+// the same frame, and before lateUpdate, which sees where the agents went.
+class NavigationService : public EngineSystem {
+public:
+    // How far from a point the mesh is searched for the nearest polygon.
+    static constexpr Vec3 kSearchExtents{2.0f, 4.0f, 2.0f};
+
+    explicit NavigationService(SceneManager& scenes);
+    ~NavigationService() override;
+    NavigationService(const NavigationService&) = delete;
+    NavigationService& operator=(const NavigationService&) = delete;
+
+    // Installs `mesh` (nullptr: none). Every enabled agent joins the new
+    // mesh's crowd at its object's position.
+    void setNavMesh(std::unique_ptr<NavMesh> mesh);
+    const NavMesh* navMesh() const { return mesh_.get(); }
+
+    // The nearest point of the mesh within kSearchExtents of `point`.
+    std::optional<Vec3> closestPoint(const Vec3& point) const;
+    // Length of the shortest path between two points; none when either is
+    // off the mesh or the path does not reach `to`.
+    std::optional<float> pathLength(const Vec3& from, const Vec3& to) const;
+
+    // Agents the crowd steers now, and how many it has room for before it grows.
+    int crowdAgentCount() const { return crowdCount_; }
+    int crowdCapacity() const { return crowdCapacity_; }
+
+    void animate(float seconds) override;
+
+private:
+    friend class NavMeshAgent;
+    struct PolyPoint {
+        uint32_t poly = 0;
+        Vec3 point{0.0f};
+    };
+
+    // Called by agents as they are enabled and disabled.
+    void enlist(NavMeshAgent& agent);
+    void delist(NavMeshAgent& agent);
+    bool join(NavMeshAgent& agent, const Vec3& position);
+    void leave(NavMeshAgent& agent);
+    void rebuildCrowd(int capacity, float maxRadius);
+    void applyParameters(NavMeshAgent& agent, float maxSpeed);
+    std::optional<PolyPoint> nearestPoly(const Vec3& point) const;
+    bool requestTarget(NavMeshAgent& agent, const Vec3& target);
+    // Path length left along the agent's corridor, to the corridor's end.
+    float corridorLength(const NavMeshAgent& agent);
+    void dropMesh();
+
+    std::unique_ptr<NavMesh> mesh_;
+    std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_;
+    std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd_;
+    std::unique_ptr<dtQueryFilter> filter_;
+    int crowdCapacity_ = 0;
+    int crowdCount_ = 0;
+    float crowdMaxRadius_ = 0.0f;
+    std::vector<NavMeshAgent*> agents_;
+    // Scratch for path queries, sized once.
+    std::vector<uint32_t> pathScratch_;
+    std::vector<float> straightScratch_;
+};
+
+}  // namespace engine
