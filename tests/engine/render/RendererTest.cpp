@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/Screenshot.h"
 #include "tests/engine/render/RenderTest.h"
 
 namespace testing_support {
@@ -141,6 +146,32 @@ TEST_F(RendererTest, LinePointOutOfRangeIsRefused) {
     line.setPoint(2, {1, 1, 1});
     EXPECT_TRUE(log.contains("line \"Beam\" has no point 2 (it has 2)"));
     EXPECT_EQ(line.points().size(), 2u);
+}
+
+// An explosion in front of the camera glows over the background, and is
+// gone once its particles have died.
+TEST_F(RendererTest, ParticlesGlowWhileTheyLive) {
+    AddCamera({0, 0, -6}, FromRgb(0, 0, 0));
+    world().createObject("Blast").addComponent<engine::ParticleEmitter>(
+        engine::ParticlePreset::Explosion);
+    EXPECT_GT(Pixel(Capture("explosion"), 80, 60).r, 100);
+    Simulate(1.0f);
+    EXPECT_EQ(Pixel(Capture("explosion-over"), 80, 60), (Rgb{0, 0, 0}));
+}
+
+TEST_F(RendererTest, ScreenshotThatCannotBeWrittenIsLogged) {
+    const std::filesystem::path blocker = dataDirectory() / "file";
+    engine::Screenshot::writePng(engine::Bitmap{}, blocker);
+    EXPECT_TRUE(
+        log.contains("cannot write " + blocker.string() + ": the picture is empty or malformed"));
+    AddCamera({0, 0, 0}, kBackground);
+    const engine::Bitmap picture = Capture("shot");
+    std::ofstream(blocker) << "not a folder";
+    EXPECT_FALSE(engine::Screenshot::writePng(picture, blocker / "shot.png"));
+    const auto texts = log.texts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& line) {
+        return line.starts_with("cannot make the folder " + blocker.string() + ": ");
+    }));
 }
 
 TEST_F(RendererTest, NoCameraDrawsOnlyTheBackground) {
