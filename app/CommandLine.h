@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,11 @@ struct Options {
     std::optional<std::filesystem::path> dataDirectory;
     std::optional<std::string> scene;
     std::optional<std::filesystem::path> logFile;
+    // The window's size in pixels (also the size of an offscreen picture).
+    glm::ivec2 windowSize{1280, 720};
+    bool fullscreen = false;
+    // Where to write the last frame of a --frames run as a PNG.
+    std::optional<std::filesystem::path> screenshot;
 };
 
 // Options, or the reason the command line was refused.

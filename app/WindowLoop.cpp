@@ -1,0 +1,168 @@
+#include "app/WindowLoop.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/render/Screenshot.h"
+
+namespace app {
+namespace {
+
+constexpr float kFrameTime = 1.0f / 60.0f;
+
+}  // namespace
+
+std::unique_ptr<WindowLoop> WindowLoop::open(engine::Engine& engine, const Options& options) {
+    const bool offscreen = options.headless || !engine::displayAvailable();
+    if (offscreen && !options.headless) {
+        engine::Log::info("no display: drawing offscreen");
+    }
+    auto window = engine::GlWindow::open({.size = options.windowSize,
+                                          .fullscreen = options.fullscreen && !offscreen,
+                                          .vsync = !offscreen,
+                                          .offscreen = offscreen});
+    if (!window) {
+        return nullptr;
+    }
+    auto renderer = engine::Renderer::create();
+    if (!renderer) {
+        return nullptr;
+    }
+    if (!offscreen && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        engine::Log::warning(std::string("no game pads: ") + SDL_GetError());
+    }
+    return std::unique_ptr<WindowLoop>(
+        new WindowLoop(engine, options, std::move(window), std::move(renderer)));
+}
+
+WindowLoop::WindowLoop(engine::Engine& engine, const Options& options,
+                       std::unique_ptr<engine::GlWindow> window,
+                       std::unique_ptr<engine::Renderer> renderer)
+    : engine_(engine),
+      options_(options),
+      window_(std::move(window)),
+      renderer_(std::move(renderer)),
+      input_(engine.input()) {
+    // Headless, only the last frame is drawn (for its screenshot).
+    if (!options_.headless) {
+        engine_.addSystem(*renderer_);
+    }
+}
+
+WindowLoop::~WindowLoop() {
+    engine_.removeSystem(*renderer_);
+}
+
+bool WindowLoop::run(const std::atomic<bool>& stop) {
+    using Clock = std::chrono::steady_clock;
+    // Offscreen there is nobody to watch: frames run as fast as they go,
+    // each counting the same game time, like a headless run.
+    const bool fixedFrames = window_->offscreen();
+    auto previous = Clock::now();
+    bool written = true;
+    for (long frame = 0;
+         !stop && !engine_.quitRequested() && (!options_.frames || frame < *options_.frames);
+         ++frame) {
+        if (!pollEvents()) {
+            break;
+        }
+        const bool last = options_.frames && frame + 1 == *options_.frames;
+        if (last && options_.headless) {
+            engine_.addSystem(*renderer_);
+        }
+        engine_.setScreenSize(engine::Vec2(window_->drawableSize()));
+        const auto now = Clock::now();
+        engine_.tick(fixedFrames ? kFrameTime
+                                 : std::chrono::duration<float>(now - previous).count());
+        previous = now;
+        if (screenshotRequested_) {
+            screenshotRequested_ = false;
+            saveScreenshot(nextScreenshotPath());
+        }
+        if (last && options_.screenshot) {
+            written = saveScreenshot(*options_.screenshot);
+        }
+        window_->swap();
+        if (!fixedFrames && !focused_) {
+            // Nobody looks at an unfocused window: no need to spin.
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    return written;
+}
+
+bool WindowLoop::pollEvents() {
+    SDL_Event event;
+    bool open = true;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                open = false;
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    setFocus(true);
+                } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    setFocus(false);
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (!event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_F11) {
+                    window_->toggleFullscreen();
+                } else if (!event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_F12) {
+                    // Taken after the frame is drawn, before it is shown.
+                    screenshotRequested_ = true;
+                }
+                break;
+            default:
+                break;
+        }
+        input_.handle(event, window_->windowSize(), window_->drawableSize());
+    }
+    return open;
+}
+
+void WindowLoop::setFocus(bool focused) {
+    if (focused == focused_) {
+        return;
+    }
+    focused_ = focused;
+    engine::Log::info(focused ? "window has the focus" : "window lost the focus");
+    if (!focused) {
+        input_.releaseAll();
+    }
+    if (onFocusChanged) {
+        onFocusChanged(focused);
+    }
+}
+
+std::filesystem::path WindowLoop::nextScreenshotPath() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::filesystem::path folder = engine_.dataDirectory() / "screenshots";
+    // Two in one second get a number, rather than one overwriting the other.
+    std::filesystem::path path = folder / ("screenshot-" + std::string(stamp) + ".png");
+    for (int n = 2; std::filesystem::exists(path); ++n) {
+        path = folder / ("screenshot-" + std::string(stamp) + "-" + std::to_string(n) + ".png");
+    }
+    return path;
+}
+
+bool WindowLoop::saveScreenshot(const std::filesystem::path& path) {
+    if (!engine::Screenshot::writePng(engine::Screenshot::readFramebuffer(window_->drawableSize()),
+                                      path)) {
+        return false;
+    }
+    engine::Log::info("screenshot saved: " + path.string());
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/CommandLine.h"
+#include "engine/input/SdlInput.h"
+#include "engine/render/GlWindow.h"
+#include "engine/render/Renderer.h"
+#include "engine/runtime/Engine.h"
+
+namespace app {
+
+// The game in a window (or drawn offscreen for a screenshot): SDL events
+// into the engine's input, one engine frame, the picture on screen.
+//   F11  full screen on and off
+//   F12  a screenshot into <data folder>/screenshots/
+class WindowLoop {
+public:
+    // None, with a log line, when no window or renderer can be had.
+    static std::unique_ptr<WindowLoop> open(engine::Engine& engine, const Options& options);
+    ~WindowLoop();
+    WindowLoop(const WindowLoop&) = delete;
+    WindowLoop& operator=(const WindowLoop&) = delete;
+
+    engine::Renderer& renderer() { return *renderer_; }
+    bool focused() const { return focused_; }
+    // Called when the window gains (true) or loses (false) the focus.
+    std::function<void(bool focused)> onFocusChanged;
+
+    // Runs until the window is closed, `stop` is set or the frames given on
+    // the command line have run; writes the --screenshot of the last one.
+    // False when that screenshot could not be written.
+    bool run(const std::atomic<bool>& stop);
+
+private:
+    WindowLoop(engine::Engine& engine, const Options& options,
+               std::unique_ptr<engine::GlWindow> window,
+               std::unique_ptr<engine::Renderer> renderer);
+
+    // False when the window was closed.
+    bool pollEvents();
+    void setFocus(bool focused);
+    bool saveScreenshot(const std::filesystem::path& path);
+    std::filesystem::path nextScreenshotPath() const;
+
+    engine::Engine& engine_;
+    const Options& options_;
+    std::unique_ptr<engine::GlWindow> window_;
+    std::unique_ptr<engine::Renderer> renderer_;
+    engine::SdlInput input_;
+    bool focused_ = true;
+    bool screenshotRequested_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,234 @@
+#include "engine/input/SdlInput.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr float kStickRange = 32767.0f;
+
+}  // namespace
+
+std::optional<Key> keyFromScancode(SDL_Scancode scancode) {
+    if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) {
+        return static_cast<Key>(static_cast<int>(Key::A) + (scancode - SDL_SCANCODE_A));
+    }
+    // SDL numbers the digit row 1 to 9, then 0.
+    if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) {
+        return static_cast<Key>(static_cast<int>(Key::Digit1) + (scancode - SDL_SCANCODE_1));
+    }
+    if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F12) {
+        return static_cast<Key>(static_cast<int>(Key::F1) + (scancode - SDL_SCANCODE_F1));
+    }
+    switch (scancode) {
+        case SDL_SCANCODE_0:
+            return Key::Digit0;
+        case SDL_SCANCODE_LEFT:
+            return Key::Left;
+        case SDL_SCANCODE_RIGHT:
+            return Key::Right;
+        case SDL_SCANCODE_UP:
+            return Key::Up;
+        case SDL_SCANCODE_DOWN:
+            return Key::Down;
+        case SDL_SCANCODE_SPACE:
+            return Key::Space;
+        case SDL_SCANCODE_RETURN:
+            return Key::Return;
+        case SDL_SCANCODE_ESCAPE:
+            return Key::Escape;
+        case SDL_SCANCODE_BACKSPACE:
+            return Key::Backspace;
+        case SDL_SCANCODE_TAB:
+            return Key::Tab;
+        case SDL_SCANCODE_DELETE:
+            return Key::Delete;
+        case SDL_SCANCODE_LSHIFT:
+            return Key::LeftShift;
+        case SDL_SCANCODE_RSHIFT:
+            return Key::RightShift;
+        case SDL_SCANCODE_LCTRL:
+            return Key::LeftControl;
+        default:
+            return std::nullopt;
+    }
+}
+
+SdlInput::~SdlInput() {
+    for (const Controller& controller : controllers_) {
+        SDL_GameControllerClose(controller.controller);
+    }
+}
+
+void SdlInput::handle(const SDL_Event& event, glm::ivec2 windowSize, glm::ivec2 drawableSize) {
+    const Vec2 points = glm::max(Vec2(windowSize), Vec2(1.0f));
+    const Vec2 scale = Vec2(drawableSize) / points;
+    // SDL's mouse has its origin at the upper left, in screen points; ours is
+    // at the lower left, in pixels, at the centre of the pixel.
+    auto mouseAt = [&](int x, int y) {
+        return Vec2((static_cast<float>(x) + 0.5f) * scale.x,
+                    (points.y - static_cast<float>(y) - 0.5f) * scale.y);
+    };
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            handleKey(event.key);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
+                !mouseDown_) {
+                mouseDown_ = true;
+                pointer(kMousePointerId, PointerInput::Phase::Down,
+                        mouseAt(event.button.x, event.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID && mouseDown_) {
+                pointer(kMousePointerId, PointerInput::Phase::Move,
+                        mouseAt(event.motion.x, event.motion.y));
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
+                mouseDown_) {
+                mouseDown_ = false;
+                pointer(kMousePointerId, PointerInput::Phase::Up,
+                        mouseAt(event.button.x, event.button.y));
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            if (event.tfinger.touchId != SDL_MOUSE_TOUCHID) {
+                handleFinger(event.tfinger, drawableSize);
+            }
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            openController(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            closeController(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+                stick_.x = static_cast<float>(event.caxis.value) / kStickRange;
+            } else if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+                // SDL's stick points down for positive values; ours up.
+                stick_.y = -static_cast<float>(event.caxis.value) / kStickRange;
+            } else {
+                break;
+            }
+            input_.setStick(glm::clamp(stick_, Vec2(-1.0f), Vec2(1.0f)));
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlInput::handleKey(const SDL_KeyboardEvent& event) {
+    if (event.repeat) {
+        return;
+    }
+    const std::optional<Key> key = keyFromScancode(event.keysym.scancode);
+    if (!key) {
+        return;
+    }
+    if (event.type == SDL_KEYDOWN) {
+        input_.pressKey(*key);
+    } else {
+        input_.releaseKey(*key);
+    }
+}
+
+void SdlInput::handleFinger(const SDL_TouchFingerEvent& event, glm::ivec2 drawableSize) {
+    const Vec2 position{event.x * static_cast<float>(drawableSize.x),
+                        (1.0f - event.y) * static_cast<float>(drawableSize.y)};
+    auto slot = std::find(fingers_.begin(), fingers_.end(), event.fingerId);
+    if (event.type == SDL_FINGERDOWN) {
+        if (slot != fingers_.end()) {
+            return;
+        }
+        slot = std::find(fingers_.begin(), fingers_.end(), std::nullopt);
+        if (slot == fingers_.end()) {
+            // More fingers than any hand has: the extra ones are ignored.
+            return;
+        }
+        *slot = event.fingerId;
+        pointer(static_cast<int32_t>(slot - fingers_.begin()), PointerInput::Phase::Down, position);
+        return;
+    }
+    if (slot == fingers_.end()) {
+        return;
+    }
+    const auto id = static_cast<int32_t>(slot - fingers_.begin());
+    if (event.type == SDL_FINGERUP) {
+        slot->reset();
+        pointer(id, PointerInput::Phase::Up, position);
+    } else {
+        pointer(id, PointerInput::Phase::Move, position);
+    }
+}
+
+void SdlInput::pointer(int32_t id, PointerInput::Phase phase, Vec2 position) {
+    if (id == kMousePointerId) {
+        mousePosition_ = position;
+    } else {
+        fingerPositions_[static_cast<size_t>(id)] = position;
+    }
+    input_.feedPointer({.pointerId = id, .phase = phase, .position = position});
+}
+
+void SdlInput::releaseAll() {
+    for (int32_t k = 0; k < static_cast<int32_t>(Key::Count); ++k) {
+        input_.releaseKey(static_cast<Key>(k));
+    }
+    if (mouseDown_) {
+        mouseDown_ = false;
+        pointer(kMousePointerId, PointerInput::Phase::Up, mousePosition_);
+    }
+    for (size_t i = 0; i < kMaxFingers; ++i) {
+        if (fingers_[i]) {
+            fingers_[i].reset();
+            pointer(static_cast<int32_t>(i), PointerInput::Phase::Up, fingerPositions_[i]);
+        }
+    }
+    stick_ = Vec2(0.0f);
+    input_.setStick(stick_);
+}
+
+void SdlInput::openController(int deviceIndex) {
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    if (std::any_of(controllers_.begin(), controllers_.end(),
+                    [id](const Controller& c) { return c.id == id; })) {
+        return;
+    }
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (!controller) {
+        Log::warning(std::string("cannot open the game pad: ") + SDL_GetError());
+        return;
+    }
+    controllers_.push_back({id, controller});
+    const char* name = SDL_GameControllerName(controller);
+    Log::info(std::string("game pad connected: ") + (name ? name : "unnamed"));
+}
+
+void SdlInput::closeController(SDL_JoystickID id) {
+    const auto found = std::find_if(controllers_.begin(), controllers_.end(),
+                                    [id](const Controller& c) { return c.id == id; });
+    if (found == controllers_.end()) {
+        return;
+    }
+    SDL_GameControllerClose(found->controller);
+    controllers_.erase(found);
+    Log::info("game pad disconnected");
+    // A pad pulled out mid-push must not leave the character walking.
+    stick_ = Vec2(0.0f);
+    input_.setStick(stick_);
+}
+
+}  // namespace engine

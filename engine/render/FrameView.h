@@ -1,0 +1,19 @@
+#pragma once
+
+#include <glm/mat4x4.hpp>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// The camera's matrices and place for one frame, shared by the passes.
+struct FrameView {
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
+    glm::mat4 viewProjection{1.0f};
+    Vec3 cameraPosition{0.0f};
+    Vec3 cameraRight{1.0f, 0.0f, 0.0f};
+    Vec3 cameraUp{0.0f, 1.0f, 0.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <utility>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+// Draws a mesh at its object's placement with the lit shader. Renderers of
+// one mesh are drawn together, so share meshes rather than building copies.
+class MeshRenderer : public Component {
+public:
+    MeshRenderer() = default;
+    explicit MeshRenderer(MeshRef mesh, Material material = {})
+        : mesh_(std::move(mesh)), material_(material) {}
+
+    const MeshRef& mesh() const { return mesh_; }
+    void setMesh(MeshRef mesh) { mesh_ = std::move(mesh); }
+    const Material& material() const { return material_; }
+    Material& material() { return material_; }
+    void setMaterial(const Material& material) { material_ = material; }
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    MeshRef mesh_;
+    Material material_;
+};
+
+}  // namespace engine

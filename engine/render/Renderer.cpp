@@ -1,0 +1,81 @@
+#include "engine/render/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderScene.h"
+#include "engine/runtime/Engine.h"
+
+namespace engine {
+
+std::unique_ptr<Renderer> Renderer::create() {
+    std::unique_ptr<Renderer> renderer(new Renderer());
+    if (!renderer->init()) {
+        Log::error("the renderer cannot start; nothing will be drawn");
+        return nullptr;
+    }
+    return renderer;
+}
+
+bool Renderer::init() {
+    return meshes_.init() && sky_.init() && effects_.init() && ui_.init();
+}
+
+void Renderer::render() {
+    const Vec2 size = Engine::current().screenSize();
+    renderFrame({static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))});
+}
+
+void Renderer::renderFrame(glm::ivec2 size) {
+    if (size.x <= 0 || size.y <= 0) {
+        return;
+    }
+    glViewport(0, 0, size.x, size.y);
+    glDepthMask(GL_TRUE);
+    if (const Camera* camera = Camera::main()) {
+        drawScene(*camera, size);
+    } else {
+        const Color& c = settings_.noCameraColor;
+        glClearColor(c.r, c.g, c.b, c.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    if (painter_) {
+        uiList_.clear();
+        painter_->paint(Vec2(size), uiList_);
+        ui_.draw(uiList_, size);
+    }
+}
+
+void Renderer::drawScene(const Camera& camera, glm::ivec2 size) {
+    FrameView frame;
+    frame.view = camera.viewMatrix();
+    frame.projection = camera.projectionMatrix(static_cast<float>(size.x) / size.y);
+    frame.viewProjection = frame.projection * frame.view;
+    frame.cameraPosition = camera.transform().position();
+    frame.cameraRight = camera.transform().right();
+    frame.cameraUp = camera.transform().up();
+
+    const Color& c = camera.clearColor;
+    glClearColor(c.r, c.g, c.b, c.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (camera.background == Camera::Background::Starfield) {
+        sky_.draw(frame);
+    }
+
+    const RenderScene& scene = RenderScene::get();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+    glDisable(GL_BLEND);
+    meshes_.draw(scene.meshRenderers, frame, settings_);
+    effects_.draw(scene.lineRenderers, scene.particleEmitters, frame);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+}  // namespace engine

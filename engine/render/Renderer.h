@@ -1,0 +1,55 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <memory>
+
+#include "engine/render/EffectPass.h"
+#include "engine/render/MeshPass.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SkyPass.h"
+#include "engine/render/UiPass.h"
+#include "engine/runtime/EngineSystem.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace engine {
+
+class Camera;
+
+// Draws the frame into the bound framebuffer at the end of the engine's
+// frame: the main camera's background (stars or a plain colour), the lit
+// meshes, lines and particles, then the interface on top. Needs a current
+// GL 3.3 context; headless runs go without one, and the drawing components
+// work the same. It does not swap buffers: the window does, after the frame.
+class Renderer : public EngineSystem {
+public:
+    // The renderer, or none with a log line when its shaders do not build.
+    static std::unique_ptr<Renderer> create();
+
+    RenderSettings& settings() { return settings_; }
+    // Paints the interface each frame after the scene; not owned, may be none.
+    void setUiPainter(UiPainter* painter) { painter_ = painter; }
+
+    // Draws at the engine's screen size.
+    void render() override;
+    // Draws one frame of `size` pixels.
+    void renderFrame(glm::ivec2 size);
+
+    // Instanced mesh draw calls of the last frame.
+    int32_t meshDrawCalls() const { return meshes_.drawCalls(); }
+    const TextureCache& textures() const { return ui_.textures(); }
+
+private:
+    Renderer() = default;
+    bool init();
+    void drawScene(const Camera& camera, glm::ivec2 size);
+
+    RenderSettings settings_;
+    UiPainter* painter_ = nullptr;
+    MeshPass meshes_;
+    SkyPass sky_;
+    EffectPass effects_;
+    UiPass ui_;
+    UiDrawList uiList_;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "engine/render/Screenshot.h"
+
+#include <epoxy/gl.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Bitmap Screenshot::readFramebuffer(glm::ivec2 size) {
+    Bitmap bitmap;
+    bitmap.width = std::max(size.x, 0);
+    bitmap.height = std::max(size.y, 0);
+    bitmap.format = Bitmap::Format::Rgba8;
+    const size_t rowBytes = static_cast<size_t>(bitmap.width) * 4;
+    bitmap.pixels.resize(rowBytes * static_cast<size_t>(bitmap.height));
+    if (bitmap.pixels.empty()) {
+        return bitmap;
+    }
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+    // GL counts rows from the bottom; bitmaps and PNG files from the top.
+    for (int32_t top = 0, bottom = bitmap.height - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(bitmap.pixels.begin() + top * rowBytes,
+                         bitmap.pixels.begin() + (top + 1) * rowBytes,
+                         bitmap.pixels.begin() + bottom * rowBytes);
+    }
+    return bitmap;
+}
+
+bool Screenshot::writePng(const Bitmap& bitmap, const std::filesystem::path& path) {
+    const size_t expected =
+        static_cast<size_t>(bitmap.width) * bitmap.height * bitmap.bytesPerPixel();
+    if (bitmap.width <= 0 || bitmap.height <= 0 || bitmap.pixels.size() != expected) {
+        Log::error("cannot write " + path.string() + ": the picture is empty or malformed");
+        return false;
+    }
+    if (path.has_parent_path()) {
+        std::error_code error;
+        std::filesystem::create_directories(path.parent_path(), error);
+        if (error) {
+            Log::error("cannot make the folder " + path.parent_path().string() + ": " +
+                       error.message());
+            return false;
+        }
+    }
+    const int written =
+        stbi_write_png(path.c_str(), bitmap.width, bitmap.height, bitmap.bytesPerPixel(),
+                       bitmap.pixels.data(), bitmap.width * bitmap.bytesPerPixel());
+    if (written == 0) {
+        Log::error("cannot write " + path.string());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+// GL textures for bitmaps: each is uploaded on first use and again only when
+// its version (or size or format) changed. An Alpha8 bitmap becomes a
+// single-channel texture that reads as white with the coverage as alpha, so
+// it draws in the vertex colour.
+class TextureCache {
+public:
+    TextureCache() = default;
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    void init();
+    // The texture for `bitmap`; a plain white one for none or a malformed
+    // bitmap (the latter with a log line, once per version).
+    GLuint texture(const Bitmap* bitmap);
+    // Uploads so far, for tests of the version rule.
+    uint64_t uploads() const { return uploads_; }
+
+private:
+    struct Entry {
+        GLuint texture = 0;
+        uint64_t version = 0;
+        int32_t width = 0;
+        int32_t height = 0;
+        Bitmap::Format format = Bitmap::Format::Rgba8;
+        bool valid = false;
+    };
+
+    void upload(Entry& entry, const Bitmap& bitmap);
+
+    GLuint white_ = 0;
+    std::unordered_map<const Bitmap*, Entry> entries_;
+    uint64_t uploads_ = 0;
+};
+
+}  // namespace engine

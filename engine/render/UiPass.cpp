@@ -1,0 +1,123 @@
+#include "engine/render/UiPass.h"
+
+#include <cstddef>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreenSize;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kFragmentShader = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+// Grows a buffer object to hold `bytes`, leaving room to grow further.
+void reserve(GLenum target, size_t bytes, size_t& capacity) {
+    if (bytes > capacity) {
+        capacity = bytes * 2;
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    }
+}
+
+}  // namespace
+
+UiPass::~UiPass() {
+    glDeleteVertexArrays(1, &vertexArray_);
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+}
+
+bool UiPass::init() {
+    if (!program_.build("interface", kVertexShader, kFragmentShader)) {
+        return false;
+    }
+    screenSize_ = program_.uniform("uScreenSize");
+    program_.use();
+    glUniform1i(program_.uniform("uTexture"), 0);
+    textures_.init();
+    glGenVertexArrays(1, &vertexArray_);
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<const void*>(offsetof(UiVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBindVertexArray(0);
+    return true;
+}
+
+void UiPass::draw(const UiDrawList& list, glm::ivec2 screenSize) {
+    if (list.commands.empty() || list.vertices.empty()) {
+        return;
+    }
+    // An index past the vertices would make GL read beyond its buffer.
+    for (uint32_t index : list.indices) {
+        if (index >= list.vertices.size()) {
+            Log::error("the interface draw list has index " + std::to_string(index) + " but only " +
+                       std::to_string(list.vertices.size()) + " vertices; not drawn");
+            return;
+        }
+    }
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    const size_t vertexBytes = list.vertices.size() * sizeof(UiVertex);
+    reserve(GL_ARRAY_BUFFER, vertexBytes, vertexBufferBytes_);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), list.vertices.data());
+    const size_t indexBytes = list.indices.size() * sizeof(uint32_t);
+    reserve(GL_ELEMENT_ARRAY_BUFFER, indexBytes, indexBufferBytes_);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes),
+                    list.indices.data());
+
+    program_.use();
+    glUniform2f(screenSize_, static_cast<float>(screenSize.x), static_cast<float>(screenSize.y));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+    for (const UiDrawCommand& command : list.commands) {
+        if (static_cast<size_t>(command.firstIndex) + command.indexCount > list.indices.size()) {
+            Log::error("an interface draw command runs past the end of its list (" +
+                       std::to_string(command.firstIndex) + " + " +
+                       std::to_string(command.indexCount) + " of " +
+                       std::to_string(list.indices.size()) + " indices); skipped");
+            continue;
+        }
+        glBindTexture(GL_TEXTURE_2D, textures_.texture(command.bitmap));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(command.firstIndex * sizeof(uint32_t)));
+    }
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+}  // namespace engine

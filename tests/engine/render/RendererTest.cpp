@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/Screenshot.h"
+#include "tests/engine/render/RenderTest.h"
+
+namespace testing_support {
+namespace {
+
+using engine::Color;
+using engine::Vec3;
+
+const Color kBackground = FromRgb(26, 51, 77);
+
+class RendererTest : public RenderTest {
+protected:
+    engine::MeshRenderer& AddBox(const Vec3& position, const engine::MeshRef& mesh,
+                                 Color color = Color(1.0f)) {
+        engine::GameObject& object = world().createObject("Box");
+        object.transform().setPosition(position);
+        return object.addComponent<engine::MeshRenderer>(mesh, engine::Material{.color = color});
+    }
+    void AddLight(const Vec3& direction) {
+        engine::GameObject& object = world().createObject("Sun");
+        object.transform().setRotation(engine::quatLookRotation(direction));
+        object.addComponent<engine::Light>().color = Color(1.0f);
+    }
+};
+
+TEST_F(RendererTest, PlainBackgroundWhereNothingIsDrawn) {
+    AddCamera({0, 0, -5}, kBackground);
+    const engine::Bitmap picture = Capture("background");
+    ASSERT_EQ(picture.width, kSize.x);
+    ASSERT_EQ(picture.height, kSize.y);
+    for (auto [x, y] : {std::pair{0, 0}, {kSize.x - 1, kSize.y - 1}, {80, 60}}) {
+        EXPECT_EQ(Pixel(picture, x, y), ToRgb(kBackground)) << x << ", " << y;
+    }
+}
+
+TEST_F(RendererTest, StarfieldShowsStarsOnTheClearColour) {
+    AddCamera({0, 0, 0}, Color(0, 0, 0, 1)).background = engine::Camera::Background::Starfield;
+    const engine::Bitmap picture = Capture("starfield");
+    int dark = 0;
+    int bright = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const int value = Pixel(picture, x, y).brightness();
+            dark += value == 0;
+            bright += value > 150;
+        }
+    }
+    EXPECT_GT(dark, picture.width * picture.height * 9 / 10);
+    EXPECT_GT(bright, 3);
+}
+
+// The box is turned 45 degrees so the camera sees two of its faces; the light
+// comes from the left (it travels along +X).
+TEST_F(RendererTest, BoxIsLitOnTheSideFacingTheLight) {
+    AddCamera({0, 0, -3}, kBackground);
+    AddLight(engine::kVec3Right);
+    engine::MeshRenderer& box = AddBox({0, 0, 0}, engine::Mesh::box());
+    box.transform().setEulerAngles({0, 45, 0});
+    const engine::Bitmap picture = Capture("lit-box");
+
+    const Rgb left = Pixel(picture, 65, 60);
+    const Rgb right = Pixel(picture, 95, 60);
+    EXPECT_NE(left, ToRgb(kBackground));
+    EXPECT_NE(right, ToRgb(kBackground));
+    EXPECT_GT(left.brightness(), 500) << "the lit face faces the light squarely at 45 degrees";
+    EXPECT_LT(right.brightness(), 250) << "the far face has only the ambient light";
+}
+
+TEST_F(RendererTest, WorldRightIsScreenRightAndUpIsUp) {
+    AddCamera({0, 0, -10}, kBackground);
+    AddBox({3, 0, 0}, engine::Mesh::box(), Color(1, 0, 0, 1));
+    AddBox({0, 2, 0}, engine::Mesh::box(), Color(0, 1, 0, 1));
+    const engine::Bitmap picture = Capture("axes");
+    // 10 m away with a 60 degree view, 1 m is about 10 pixels.
+    EXPECT_GT(Pixel(picture, 80 + 31, 60).r, 0);
+    EXPECT_EQ(Pixel(picture, 80 - 31, 60), ToRgb(kBackground));
+    EXPECT_GT(Pixel(picture, 80, 60 - 21).g, 0);
+    EXPECT_EQ(Pixel(picture, 80, 60 + 21), ToRgb(kBackground));
+}
+
+TEST_F(RendererTest, EmissionShowsWithoutLight) {
+    AddCamera({0, 0, -3}, kBackground);
+    renderer().settings().ambient = Color(0, 0, 0, 1);
+    renderer().settings().lightColor = Color(0, 0, 0, 1);
+    auto& box = AddBox({0, 0, 0}, engine::Mesh::sphere(), Color(1.0f));
+    box.material().emission = Color(0, 0.5f, 0, 1);
+    EXPECT_EQ(Pixel(Capture("emission"), 80, 60), (Rgb{0, 128, 0}));
+}
+
+TEST_F(RendererTest, FarSurfacesFadeIntoTheFog) {
+    AddCamera({0, 0, 0}, kBackground);
+    renderer().settings().fogColor = Color(0, 0, 1, 1);
+    renderer().settings().fogStart = 10.0f;
+    renderer().settings().fogEnd = 20.0f;
+    AddBox({0, 0, 40}, engine::Mesh::box(Vec3(20.0f)), Color(1, 0, 0, 1));
+    EXPECT_EQ(Pixel(Capture("fog"), 80, 60), (Rgb{0, 0, 255}));
+}
+
+TEST_F(RendererTest, RenderersOfOneMeshShareOneDrawCall) {
+    AddCamera({0, 0, -20}, kBackground);
+    const engine::MeshRef box = engine::Mesh::box(Vec3(0.5f));
+    for (int i = 0; i < 50; ++i) {
+        AddBox({static_cast<float>(i % 10) - 5.0f, static_cast<float>(i / 10) - 2.0f, 0}, box);
+    }
+    AddBox({0, 5, 0}, engine::Mesh::cylinder());
+    Step();
+    EXPECT_EQ(renderer().meshDrawCalls(), 2);
+}
+
+TEST_F(RendererTest, InactiveObjectsAreNotDrawn) {
+    AddCamera({0, 0, -3}, kBackground);
+    AddBox({0, 0, 0}, engine::Mesh::box()).gameObject().setActive(false);
+    EXPECT_EQ(Pixel(Capture("inactive"), 80, 60), ToRgb(kBackground));
+}
+
+TEST_F(RendererTest, LineIsDrawnThroughItsPointsInLocalSpace) {
+    AddCamera({0, 0, -10}, kBackground);
+    engine::GameObject& beam = world().createObject("Beam");
+    beam.transform().setPosition({0, 2, 0});
+    auto& line = beam.addComponent<engine::LineRenderer>();
+    line.width = 0.5f;
+    line.color = Color(1, 1, 0, 1);
+    const Vec3 points[] = {{-3, 0, 0}, {3, 0, 0}};
+    line.setPoints(points);
+    const engine::Bitmap picture = Capture("line");
+    // 2 m up is about 21 pixels above the centre; the middle of the ribbon is solid.
+    EXPECT_EQ(Pixel(picture, 80, 60 - 21), (Rgb{255, 255, 0}));
+    EXPECT_EQ(Pixel(picture, 80, 60), ToRgb(kBackground));
+    EXPECT_EQ(Pixel(picture, 80 + 40, 60 - 21), ToRgb(kBackground)) << "past its last point";
+}
+
+TEST_F(RendererTest, LinePointOutOfRangeIsRefused) {
+    auto& line = world().createObject("Beam").addComponent<engine::LineRenderer>();
+    line.setPointCount(2);
+    line.setPoint(2, {1, 1, 1});
+    EXPECT_TRUE(log.contains("line \"Beam\" has no point 2 (it has 2)"));
+    EXPECT_EQ(line.points().size(), 2u);
+}
+
+// An explosion in front of the camera glows over the background, and is
+// gone once its particles have died.
+TEST_F(RendererTest, ParticlesGlowWhileTheyLive) {
+    AddCamera({0, 0, -6}, FromRgb(0, 0, 0));
+    world().createObject("Blast").addComponent<engine::ParticleEmitter>(
+        engine::ParticlePreset::Explosion);
+    EXPECT_GT(Pixel(Capture("explosion"), 80, 60).r, 100);
+    Simulate(1.0f);
+    EXPECT_EQ(Pixel(Capture("explosion-over"), 80, 60), (Rgb{0, 0, 0}));
+}
+
+TEST_F(RendererTest, ScreenshotThatCannotBeWrittenIsLogged) {
+    const std::filesystem::path blocker = dataDirectory() / "file";
+    engine::Screenshot::writePng(engine::Bitmap{}, blocker);
+    EXPECT_TRUE(
+        log.contains("cannot write " + blocker.string() + ": the picture is empty or malformed"));
+    AddCamera({0, 0, 0}, kBackground);
+    const engine::Bitmap picture = Capture("shot");
+    std::ofstream(blocker) << "not a folder";
+    EXPECT_FALSE(engine::Screenshot::writePng(picture, blocker / "shot.png"));
+    const auto texts = log.texts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& line) {
+        return line.starts_with("cannot make the folder " + blocker.string() + ": ");
+    }));
+}
+
+TEST_F(RendererTest, NoCameraDrawsOnlyTheBackground) {
+    renderer().settings().noCameraColor = kBackground;
+    AddBox({0, 0, 3}, engine::Mesh::box());
+    EXPECT_EQ(Pixel(Capture("no-camera"), 80, 60), ToRgb(kBackground));
+}
+
+using CameraTest = EngineTest;
+
+TEST_F(CameraTest, MainCameraIsTheTaggedOneElseTheFirstEnabled) {
+    EXPECT_EQ(engine::Camera::main(), nullptr);
+    auto& first = world().createObject("First").addComponent<engine::Camera>();
+    auto& second = world().createObject("Second").addComponent<engine::Camera>();
+    EXPECT_EQ(engine::Camera::main(), &first);
+    second.gameObject().setTag("MainCamera");
+    EXPECT_EQ(engine::Camera::main(), &second);
+    second.setEnabled(false);
+    EXPECT_EQ(engine::Camera::main(), &first);
+    first.gameObject().setActive(false);
+    EXPECT_EQ(engine::Camera::main(), nullptr);
+}
+
+}  // namespace
+}  // namespace testing_support
