@@ -12,6 +12,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -50,6 +51,8 @@ public:
     World& world() { return world_; }
     SceneManager& scenes() { return scenes_; }
     Input& input() { return input_; }
+    // The interface: canvases, their drawing and pointer routing.
+    UiSystem& ui() { return ui_; }
     HostMessageQueue& hostMessages() { return hostMessages_; }
     Host& host() { return *host_; }
     void setHost(std::unique_ptr<Host> host);
@@ -80,6 +83,7 @@ private:
     World world_{scheduler_};
     SceneManager scenes_{world_};
     Input input_;
+    UiSystem ui_{input_};
     HostMessageQueue hostMessages_;
     std::unique_ptr<Host> host_;
     std::unique_ptr<KeyValueStore> store_;
