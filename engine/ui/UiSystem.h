@@ -31,6 +31,9 @@ public:
     // whose touch filter accepts the point; none if there is none.
     Graphic* raycast(Vec2 screenPoint);
 
+    // Pointers currently down.
+    size_t pressCount() const { return router_.pressCount(); }
+
     // Lays out every canvas for the current screen size.
     void layOut();
 
