@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -33,6 +34,16 @@ float Canvas::scaleFactor() const {
     const float widthLog = std::log2(screen.x / referenceResolution_.x);
     const float heightLog = std::log2(screen.y / referenceResolution_.y);
     return std::exp2(widthLog + (heightLog - widthLog) * matchWidthOrHeight_);
+}
+
+void Canvas::awake() {
+    RectTransform* rect = getComponent<RectTransform>();
+    if (!rect) {
+        Log::error("Canvas on \"" + gameObject().name() +
+                   "\" has no RectTransform; it draws nothing");
+        return;
+    }
+    rect->canvas_ = this;
 }
 
 void Canvas::onEnable() {

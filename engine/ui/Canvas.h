@@ -38,6 +38,7 @@ public:
     Vec2 size() const { return screenSize() / scaleFactor(); }
 
 protected:
+    void awake() override;
     void onEnable() override;
     void onDisable() override;
 

@@ -16,10 +16,13 @@ bool Graphic::isRaycastLocationValid(Vec2 screenPoint) const {
 
 const UiMesh& Graphic::mesh(float canvasScale) {
     const RectTransform* area = rectTransform();
-    const UiRect current = area ? area->rect() : UiRect{};
-    if (dirty_ || current != builtRect_ || meshOutdated(canvasScale)) {
+    return mesh(area ? area->rect() : UiRect{}, canvasScale);
+}
+
+const UiMesh& Graphic::mesh(const UiRect& area, float canvasScale) {
+    if (dirty_ || area != builtRect_ || meshOutdated(canvasScale)) {
         dirty_ = false;
-        builtRect_ = current;
+        builtRect_ = area;
         builtScale_ = canvasScale;
         mesh_.clear();
         populateMesh(mesh_);

@@ -34,6 +34,8 @@ public:
     // The mesh, rebuilt first if anything it depends on changed.
     // `canvasScale` is the canvas's screen pixels per unit.
     const UiMesh& mesh(float canvasScale = 1.0f);
+    // The same for a rectangle the caller already knows.
+    const UiMesh& mesh(const UiRect& area, float canvasScale);
     // The bitmap the mesh's texture coordinates refer to; none draws the
     // vertex colour alone.
     virtual const Bitmap* bitmap() const { return nullptr; }

@@ -50,7 +50,18 @@ void RectTransform::setSizeDelta(Vec2 size) {
 
 RectTransform* RectTransform::parentRect() const {
     const Transform* parent = transform().parent();
-    return parent ? parent->gameObject().getComponent<RectTransform>() : nullptr;
+    if (!parent) {
+        return nullptr;
+    }
+    if (parent == cachedParent_) {
+        if (RectTransform* cached = cachedParentRect_.get()) {
+            return cached;
+        }
+    }
+    RectTransform* found = parent->gameObject().getComponent<RectTransform>();
+    cachedParent_ = parent;
+    cachedParentRect_ = found;
+    return found;
 }
 
 Vec2 RectTransform::parentSize() const {
@@ -58,33 +69,54 @@ Vec2 RectTransform::parentSize() const {
     return parent ? parent->rect().size : Vec2(0.0f);
 }
 
-UiRect RectTransform::rect() const {
-    Vec2 size{0.0f};
-    if (const Canvas* canvas = getComponent<Canvas>()) {
-        size = canvas->size();
-    } else {
-        size = parentSize() * (anchorMax_ - anchorMin_) + sizeDelta_;
-    }
+UiRect RectTransform::rectWithin(Vec2 parentSize) const {
+    const Vec2 size = parentSize * (anchorMax_ - anchorMin_) + sizeDelta_;
     return {-pivot_ * size, size};
 }
 
-void RectTransform::layOut() const {
-    Transform& own = transform();
-    Vec3 position = own.localPosition();
-    if (const Canvas* canvas = getComponent<Canvas>()) {
-        const float scale = canvas->scaleFactor();
-        const Vec3 canvasScale{scale, scale, 1.0f};
-        if (own.localScale() != canvasScale) {
-            own.setLocalScale(canvasScale);
-        }
-        position = Vec3(pivot_ * canvas->screenSize(), 0.0f);
-    } else if (const RectTransform* parent = parentRect()) {
-        const UiRect area = parent->rect();
-        const Vec2 reference = area.min + area.size * glm::mix(anchorMin_, anchorMax_, pivot_);
-        position = Vec3(reference + anchoredPosition_, position.z);
+UiRect RectTransform::rect() const {
+    if (const Canvas* canvas = canvas_.get()) {
+        const Vec2 size = canvas->size();
+        return {-pivot_ * size, size};
     }
+    return rectWithin(parentSize());
+}
+
+void RectTransform::writeLocalPosition(const Vec3& position) const {
+    Transform& own = transform();
     if (position != own.localPosition()) {
         own.setLocalPosition(position);
+    }
+}
+
+UiRect RectTransform::layOutCanvas(const Canvas& canvas) const {
+    Transform& own = transform();
+    const float scale = canvas.scaleFactor();
+    const Vec3 canvasScale{scale, scale, 1.0f};
+    if (own.localScale() != canvasScale) {
+        own.setLocalScale(canvasScale);
+    }
+    const Vec2 screen = canvas.screenSize();
+    writeLocalPosition(Vec3(pivot_ * screen, 0.0f));
+    const Vec2 size = screen / scale;
+    return {-pivot_ * size, size};
+}
+
+UiRect RectTransform::layOutWithin(const UiRect& parentArea) const {
+    if (const Canvas* canvas = canvas_.get()) {
+        return layOutCanvas(*canvas);
+    }
+    const Vec2 reference =
+        parentArea.min + parentArea.size * glm::mix(anchorMin_, anchorMax_, pivot_);
+    writeLocalPosition(Vec3(reference + anchoredPosition_, transform().localPosition().z));
+    return rectWithin(parentArea.size);
+}
+
+void RectTransform::layOut() const {
+    if (const Canvas* canvas = canvas_.get()) {
+        layOutCanvas(*canvas);
+    } else if (const RectTransform* parent = parentRect()) {
+        layOutWithin(parent->rect());
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 
@@ -80,15 +81,29 @@ public:
     void layOutChain() const;
     // The same for this rectangle only, trusting that its parent is laid out.
     void layOut() const;
+    // layOut for a walk down the tree that already knows the parent's
+    // rectangle; returns this one's.
+    UiRect layOutWithin(const UiRect& parentArea) const;
 
 private:
+    friend class Canvas;
+
     Vec2 parentSize() const;
+    UiRect rectWithin(Vec2 parentSize) const;
+    // Positions and scales a canvas's own rectangle over the screen.
+    UiRect layOutCanvas(const Canvas& canvas) const;
+    void writeLocalPosition(const Vec3& position) const;
 
     Vec2 anchorMin_{0.5f};
     Vec2 anchorMax_{0.5f};
     Vec2 pivot_{0.5f};
     Vec2 anchoredPosition_{0.0f};
     Vec2 sizeDelta_{100.0f};
+    // The canvas on this object, if there is one; set by the canvas.
+    Handle<Canvas> canvas_;
+    // The parent's rectangle as last looked up, and the parent it was on.
+    mutable const Transform* cachedParent_ = nullptr;
+    mutable Handle<RectTransform> cachedParentRect_;
 };
 
 }  // namespace engine

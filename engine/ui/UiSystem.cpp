@@ -37,17 +37,38 @@ void UiSystem::sortCanvases() {
 }
 
 void UiSystem::layOut() {
+    sortCanvases();
+    drawOrder_.clear();
     for (Canvas* canvas : canvases_) {
-        layOutTree(canvas->transform());
+        layOutTree(canvas->transform(), {}, canvas->scaleFactor());
     }
 }
 
-void UiSystem::layOutTree(Transform& node) {
-    if (const RectTransform* rect = node.gameObject().getComponent<RectTransform>()) {
-        rect->layOut();
+void UiSystem::layOutTree(Transform& node, const UiRect& parentArea, float canvasScale) {
+    const GameObject& object = node.gameObject();
+    if (!object.activeInHierarchy()) {
+        return;
+    }
+    // One pass over the components finds the rectangle and the graphics;
+    // the graphics get the rectangle once it is known.
+    const RectTransform* rect = nullptr;
+    const size_t firstDrawn = drawOrder_.size();
+    for (size_t i = 0; i < object.componentCount(); ++i) {
+        Component& component = object.component(i);
+        if (auto* graphic = dynamic_cast<Graphic*>(&component)) {
+            if (graphic->isActiveAndEnabled()) {
+                drawOrder_.push_back({graphic, {}, canvasScale});
+            }
+        } else if (!rect) {
+            rect = dynamic_cast<const RectTransform*>(&component);
+        }
+    }
+    const UiRect area = rect ? rect->layOutWithin(parentArea) : UiRect{};
+    for (size_t i = firstDrawn; i < drawOrder_.size(); ++i) {
+        drawOrder_[i].area = area;
     }
     for (Transform* child : node.children()) {
-        layOutTree(*child);
+        layOutTree(*child, area, canvasScale);
     }
 }
 
@@ -101,53 +122,21 @@ Graphic* UiSystem::raycastTree(Transform& node, Vec2 screenPoint) {
 void UiSystem::paint(Vec2 screenSize, UiDrawList& out) {
     (void)screenSize;
     out.clear();
-    sortCanvases();
+    layOut();
     // Meshes first, all of them, so that glyphs added to the font atlas by
     // one label are in place before any label's texture coordinates are
     // written out.
-    for (Canvas* canvas : canvases_) {
-        layOutTree(canvas->transform());
-        rebuildTree(canvas->transform(), canvas->scaleFactor());
+    for (const Drawn& drawn : drawOrder_) {
+        drawn.graphic->mesh(drawn.area, drawn.canvasScale);
     }
-    for (Canvas* canvas : canvases_) {
-        emitTree(canvas->transform(), canvas->scaleFactor(), out);
-    }
-}
-
-void UiSystem::rebuildTree(Transform& node, float canvasScale) {
-    const GameObject& object = node.gameObject();
-    if (!object.activeInHierarchy()) {
-        return;
-    }
-    for (size_t i = 0; i < object.componentCount(); ++i) {
-        auto* graphic = dynamic_cast<Graphic*>(&object.component(i));
-        if (graphic && graphic->isActiveAndEnabled()) {
-            graphic->mesh(canvasScale);
-        }
-    }
-    for (Transform* child : node.children()) {
-        rebuildTree(*child, canvasScale);
+    for (const Drawn& drawn : drawOrder_) {
+        emit(drawn, out);
     }
 }
 
-void UiSystem::emitTree(Transform& node, float canvasScale, UiDrawList& out) {
-    const GameObject& object = node.gameObject();
-    if (!object.activeInHierarchy()) {
-        return;
-    }
-    for (size_t i = 0; i < object.componentCount(); ++i) {
-        auto* graphic = dynamic_cast<Graphic*>(&object.component(i));
-        if (graphic && graphic->isActiveAndEnabled()) {
-            emit(*graphic, canvasScale, out);
-        }
-    }
-    for (Transform* child : node.children()) {
-        emitTree(*child, canvasScale, out);
-    }
-}
-
-void UiSystem::emit(Graphic& graphic, float canvasScale, UiDrawList& out) {
-    const UiMesh& mesh = graphic.mesh(canvasScale);
+void UiSystem::emit(const Drawn& drawn, UiDrawList& out) {
+    Graphic& graphic = *drawn.graphic;
+    const UiMesh& mesh = graphic.mesh(drawn.area, drawn.canvasScale);
     if (mesh.indices.empty()) {
         return;
     }

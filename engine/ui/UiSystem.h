@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/runtime/EngineSystem.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
@@ -47,14 +48,22 @@ public:
 private:
     // The enabled canvases sorted by sort order, stable (no allocation).
     void sortCanvases();
-    void layOutTree(Transform& node);
-    void rebuildTree(Transform& node, float canvasScale);
-    void emitTree(Transform& node, float canvasScale, UiDrawList& out);
-    void emit(Graphic& graphic, float canvasScale, UiDrawList& out);
+    // A graphic to draw this frame, with its rectangle and canvas scale.
+    struct Drawn {
+        Graphic* graphic;
+        UiRect area;
+        float canvasScale;
+    };
+
+    // Lays out the tree under `node` and lists its graphics in draw order.
+    void layOutTree(Transform& node, const UiRect& parentArea, float canvasScale);
+    void emit(const Drawn& drawn, UiDrawList& out);
     Graphic* raycastTree(Transform& node, Vec2 screenPoint);
 
     Input& input_;
     std::vector<Canvas*> canvases_;
+    // Refilled by every layout; its capacity stays.
+    std::vector<Drawn> drawOrder_;
     PointerRouter router_;
 };
 

@@ -88,7 +88,7 @@ TEST_F(GraphicTest, ASmallCanvasDrawsItsImagesAtTheirPixels) {
     hidden.gameObject().setActive(false);
     Image& icon = ImagePanel("Icon", {0.0f, 0.0f}, {30.0f, 30.0f}, red.rectTransform());
     icon.setSprite(Checker());
-    Image& plain = ImagePanel("Plain", {0.0f, 0.0f}, {3.0f, 3.0f});
+    ImagePanel("Plain", {0.0f, 0.0f}, {3.0f, 3.0f});
 
     Paint();
     // Three quads: the red one and the plain one share no bitmap run because
