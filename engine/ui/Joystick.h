@@ -28,7 +28,8 @@ public:
     // How far the handle travels, as a part of half the rectangle's size.
     float handleRange() const { return handleRange_; }
     void setHandleRange(float range);
-    // The knob that follows the finger; optional.
+    // The knob that follows the finger: a child anchored at the stick's
+    // centre; optional.
     void setHandle(RectTransform* handle) { handle_ = handle; }
 
     uint8_t handledPointerEvents() const override {

@@ -129,6 +129,17 @@ TEST_F(GraphicTest, ASmallCanvasDrawsItsImagesAtTheirPixels) {
     EXPECT_EQ(list.vertices[0].color, Color(0.0f, 0.0f, 1.0f, 0.5f));
 }
 
+TEST_F(GraphicTest, ADestroyedCanvasIsNoLongerDrawnOrHit) {
+    ImagePanel("Panel", {0.0f, 0.0f}, {100.0f, 100.0f});
+    Paint();
+    ASSERT_EQ(list.vertices.size(), 4u);
+    world().destroy(canvasRect.gameObject());
+    Step();
+    Paint();
+    EXPECT_TRUE(list.vertices.empty());
+    EXPECT_EQ(engine().ui().raycast({50.0f, 50.0f}), nullptr);
+}
+
 TEST_F(GraphicTest, AFilledImageShowsItsPart) {
     Image& bar = ImagePanel("Bar", {100.0f, 100.0f}, {200.0f, 100.0f});
     bar.setType(Image::Type::Filled);
