@@ -54,10 +54,4 @@ void Canvas::onDisable() {
     Engine::current().ui().removeCanvas(*this);
 }
 
-// A canvas destroyed while its object is inactive was never listed; one
-// destroyed while active may not have been told onDisable first.
-void Canvas::onDestroy() {
-    Engine::current().ui().removeCanvas(*this);
-}
-
 }  // namespace engine
