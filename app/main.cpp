@@ -70,6 +70,7 @@ int run(const app::Options& options) {
         return 0;
     }
     if (auto window = app::WindowLoop::open(engine, options)) {
+        window->renderer().setUiPainter(&engine.ui());
         if (!options.headless) {
             engine.audio().openDevice();
             window->onFocusChanged = [&engine](bool focused) {

@@ -17,6 +17,7 @@ Engine::Engine(EngineOptions options)
       host_(std::make_unique<DesktopHost>()) {
     assert(!current_ && "only one engine can run at a time");
     current_ = this;
+    addSystem(ui_);
     addSystem(navigation_);
     addSystem(animation_);
     addSystem(audio_);
@@ -51,7 +52,9 @@ void Engine::addSystem(EngineSystem& system) {
     }
 }
 
-void Engine::removeSystem(EngineSystem& system) { std::erase(systems_, &system); }
+void Engine::removeSystem(EngineSystem& system) {
+    std::erase(systems_, &system);
+}
 
 void Engine::tick(float unscaledSeconds) {
     scenes_.setInFrame(true);

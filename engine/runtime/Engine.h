@@ -15,6 +15,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -53,6 +54,8 @@ public:
     World& world() { return world_; }
     SceneManager& scenes() { return scenes_; }
     Input& input() { return input_; }
+    // The interface: canvases, their drawing and pointer routing.
+    UiSystem& ui() { return ui_; }
     HostMessageQueue& hostMessages() { return hostMessages_; }
     Host& host() { return *host_; }
     // The mixer, and the sound card once the app opens it.
@@ -93,6 +96,7 @@ private:
     World world_{scheduler_};
     SceneManager scenes_{world_};
     Input input_;
+    UiSystem ui_{input_};
     HostMessageQueue hostMessages_;
     std::unique_ptr<Host> host_;
     NavigationService navigation_{scenes_};

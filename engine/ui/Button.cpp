@@ -1,0 +1,14 @@
+#include "engine/ui/Button.h"
+
+#include "engine/input/PointerEvent.h"
+
+namespace engine {
+
+void Button::onPointerClick(const PointerEvent& event) {
+    (void)event;
+    if (interactable_) {
+        onClick.invoke();
+    }
+}
+
+}  // namespace engine

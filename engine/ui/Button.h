@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/UiEvent.h"
+
+namespace engine {
+
+// A control that reports a click: a press and a release over it. A press
+// dragged off and released elsewhere does not click.
+class Button : public Component, public PointerHandler {
+public:
+    UiEvent<> onClick;
+
+    // A button that is not interactable ignores clicks.
+    bool interactable() const { return interactable_; }
+    void setInteractable(bool interactable) { interactable_ = interactable; }
+
+    uint8_t handledPointerEvents() const override { return kPointerClick; }
+    void onPointerClick(const PointerEvent& event) override;
+
+private:
+    bool interactable_ = true;
+};
+
+}  // namespace engine

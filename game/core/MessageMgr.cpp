@@ -1,0 +1,49 @@
+#include "game/core/MessageMgr.h"
+
+#include "engine/core/Log.h"
+
+namespace game {
+
+engine::Handle<MessageMgr> MessageMgr::Instance;
+
+void MessageMgr::awake() {
+    Instance = this;
+}
+
+void MessageMgr::Show(std::string_view str, float duration) {
+    engine::GameObject* panel = content.get();
+    if (!panel) {
+        engine::Log::error("MessageMgr: no toast panel is set; \"" + std::string(str) +
+                           "\" is not shown");
+        return;
+    }
+    waitSecond = engine::WaitRealSeconds(duration);
+    if (showRoutine) {
+        stopRoutine(showRoutine);
+        showRoutine = {};
+    }
+    if (engine::Text* label = message.get()) {
+        label->setText(str);
+    }
+    scale = engine::Vec3(1.0f);
+    panel->transform().setLocalScale(scale);
+    panel->setActive(true);
+    showRoutine = startRoutine(ShowRoutine());
+}
+
+engine::Routine MessageMgr::ShowRoutine() {
+    co_await waitSecond;
+    while (scale.x > 0.1f) {
+        scale -= engine::Vec3(0.1f);
+        if (engine::GameObject* panel = content.get()) {
+            panel->transform().setLocalScale(scale);
+        }
+        co_await engine::WaitRealSeconds(0.01f);
+    }
+    if (engine::GameObject* panel = content.get()) {
+        panel->setActive(false);
+    }
+    showRoutine = {};
+}
+
+}  // namespace game
