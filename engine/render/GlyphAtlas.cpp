@@ -40,7 +40,7 @@ std::optional<GlyphAtlas::Position> GlyphAtlas::add(int32_t width, int32_t heigh
     }
     shelfX_ += width + kPadding;
     shelfHeight_ = std::max(shelfHeight_, height + kPadding);
-    ++bitmap_->version;
+    bitmap_->markChanged();
     return position;
 }
 
@@ -51,7 +51,7 @@ bool GlyphAtlas::grow() {
     bitmap_->height *= 2;
     bitmap_->pixels.resize(static_cast<size_t>(kWidth) * bitmap_->height, 0);
     ++generation_;
-    ++bitmap_->version;
+    bitmap_->markChanged();
     return true;
 }
 

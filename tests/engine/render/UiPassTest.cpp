@@ -120,7 +120,7 @@ TEST_F(UiPassTest, CoverageBitmapTakesTheVertexColourAndUploadsOnlyWhenChanged) 
     EXPECT_EQ(renderer().textures().uploads(), uploads);
 
     coverage.pixels = {0};
-    ++coverage.version;
+    coverage.markChanged();
     EXPECT_EQ(Pixel(Capture("ui-coverage-cleared"), 20, kSize.y - 20), ToRgb(kBackground));
     EXPECT_EQ(renderer().textures().uploads(), uploads + 1);
 }

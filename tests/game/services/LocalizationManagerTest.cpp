@@ -6,7 +6,12 @@
 
 #include "engine/resource/Resources.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/Constant.h"
+#include "game/services/LocalizationImage.h"
+#include "game/services/LocalizationText.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -129,6 +134,69 @@ TEST_F(LocalizationManagerTest, ShippedTableLoadsCleanly) {
     LocalizationManager::GetInstance().setLang("en");
     EXPECT_EQ(Text("play"), "Play");
     EXPECT_FALSE(TableComplained());
+}
+
+// A menu with two labels and a flag image, in a table of two texts.
+class LocalizedInterfaceTest : public LocalizationManagerTest {
+protected:
+    LocalizedInterfaceTest() {
+        WriteTable("play=开始=Play\nexit=退出=Exit");
+        AddBridge("xiaomi");
+        play = &Label("Play", "play");
+        missing = &Label("Missing", "no such key");
+
+        engine::RectTransform& flag = engine::RectTransform::create(world(), "Flag");
+        image = &flag.gameObject().addComponent<engine::Image>();
+        image->setSprite(original);
+        auto& localized = flag.gameObject().addComponent<game::LocalizationImage>();
+        localized.zh = chinese;
+        localized.en = english;
+    }
+
+    engine::Text& Label(const std::string& name, const std::string& key) {
+        engine::RectTransform& rect = engine::RectTransform::create(world(), name);
+        auto& label = rect.gameObject().addComponent<engine::Text>();
+        label.setText("set-up text");
+        rect.gameObject().addComponent<game::LocalizationText>().key = key;
+        return label;
+    }
+
+    static engine::SpriteRef Sprite(const std::string& name) {
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->name = name;
+        return sprite;
+    }
+
+    const engine::SpriteRef original = Sprite("original");
+    const engine::SpriteRef chinese = Sprite("zh");
+    const engine::SpriteRef english = Sprite("en");
+    engine::Text* play = nullptr;
+    engine::Text* missing = nullptr;
+    engine::Image* image = nullptr;
+};
+
+TEST_F(LocalizedInterfaceTest, LabelsAndImagesFollowTheLanguageWithinOneFrame) {
+    Step();
+    EXPECT_EQ(play->text(), "开始");
+    EXPECT_EQ(image->sprite(), chinese);
+
+    LocalizationManager::GetInstance().setLang("en");
+    Step();
+    EXPECT_EQ(play->text(), "Play");
+    EXPECT_EQ(image->sprite(), english);
+}
+
+TEST_F(LocalizedInterfaceTest, AnUnknownCodeShowsEnglishAndLeavesImagesAlone) {
+    Step();
+    LocalizationManager::GetInstance().setLang("fr");
+    Step();
+    EXPECT_EQ(play->text(), "Play");
+    EXPECT_EQ(image->sprite(), chinese);
+}
+
+TEST_F(LocalizedInterfaceTest, AKeyTheTableLacksEmptiesItsLabel) {
+    Step();
+    EXPECT_EQ(missing->text(), "");
 }
 
 }  // namespace
