@@ -16,6 +16,7 @@ Engine::Engine(EngineOptions options)
       host_(std::make_unique<DesktopHost>()) {
     assert(!current_ && "only one engine can run at a time");
     current_ = this;
+    addSystem(physics_);
 }
 
 Engine::~Engine() {
@@ -47,7 +48,9 @@ void Engine::addSystem(EngineSystem& system) {
     }
 }
 
-void Engine::removeSystem(EngineSystem& system) { std::erase(systems_, &system); }
+void Engine::removeSystem(EngineSystem& system) {
+    std::erase(systems_, &system);
+}
 
 void Engine::tick(float unscaledSeconds) {
     scenes_.setInFrame(true);

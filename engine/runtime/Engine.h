@@ -8,6 +8,7 @@
 #include "engine/host/Host.h"
 #include "engine/host/HostMessageQueue.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
@@ -23,7 +24,7 @@ struct EngineOptions {
     std::optional<std::filesystem::path> dataDirectory;
 };
 
-// The engine of one run: clock, world, scenes, input, store and host, and
+// The engine of one run: clock, world, physics, scenes, input, store and host, and
 // the frame loop that drives them. There is one at a time, reachable as
 // Engine::current() from game code.
 //
@@ -48,6 +49,7 @@ public:
     Clock& clock() { return clock_; }
     Scheduler& scheduler() { return scheduler_; }
     World& world() { return world_; }
+    PhysicsWorld& physics() { return physics_; }
     SceneManager& scenes() { return scenes_; }
     Input& input() { return input_; }
     HostMessageQueue& hostMessages() { return hostMessages_; }
@@ -77,6 +79,8 @@ private:
     Vec2 screenSize_{1920.0f, 1080.0f};
     Clock clock_;
     Scheduler scheduler_{clock_};
+    // Before the world, so that it outlives every collider and body.
+    PhysicsWorld physics_;
     World world_{scheduler_};
     SceneManager scenes_{world_};
     Input input_;
