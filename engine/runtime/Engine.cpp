@@ -48,9 +48,7 @@ void Engine::addSystem(EngineSystem& system) {
     }
 }
 
-void Engine::removeSystem(EngineSystem& system) {
-    std::erase(systems_, &system);
-}
+void Engine::removeSystem(EngineSystem& system) { std::erase(systems_, &system); }
 
 void Engine::tick(float unscaledSeconds) {
     scenes_.setInFrame(true);
