@@ -31,7 +31,10 @@ inline constexpr int32_t kAllLayers = -1;
 // the active objects. Each fixed step it takes in what game code moved,
 // advances Bullet by exactly that step, writes the bodies' new placements
 // back to their transforms and then reports triggers and collisions, so all
-// hit logic runs at this one point of the frame. Main thread only.
+// hit logic runs at this one point of the frame. Objects switched on or off
+// enter or leave at once; moves and layer changes by game code are taken in
+// at the next step (the character controller's moves at once). Main thread
+// only.
 class PhysicsWorld : public EngineSystem {
 public:
     PhysicsWorld();
