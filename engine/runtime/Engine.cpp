@@ -18,6 +18,7 @@ Engine::Engine(EngineOptions options)
     assert(!current_ && "only one engine can run at a time");
     current_ = this;
     addSystem(ui_);
+    addSystem(physics_);
     addSystem(navigation_);
     addSystem(animation_);
     addSystem(audio_);

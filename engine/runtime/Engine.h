@@ -11,6 +11,7 @@
 #include "engine/host/HostMessageQueue.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavigationService.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
@@ -27,8 +28,9 @@ struct EngineOptions {
     std::optional<std::filesystem::path> dataDirectory;
 };
 
-// The engine of one run: clock, world, scenes, input, store, host and audio, and
-// the frame loop that drives them. There is one at a time, reachable as
+// The engine of one run: clock, world, scenes, input, store and host; the
+// physics, navigation, animation, interface and audio services; and the frame
+// loop that drives them. There is one at a time, reachable as
 // Engine::current() from game code.
 //
 // One frame (tick):
@@ -52,6 +54,7 @@ public:
     Clock& clock() { return clock_; }
     Scheduler& scheduler() { return scheduler_; }
     World& world() { return world_; }
+    PhysicsWorld& physics() { return physics_; }
     SceneManager& scenes() { return scenes_; }
     Input& input() { return input_; }
     // The interface: canvases, their drawing and pointer routing.
@@ -93,6 +96,8 @@ private:
     bool quitRequested_ = false;
     Clock clock_;
     Scheduler scheduler_{clock_};
+    // Before the world, so that it outlives every collider and body.
+    PhysicsWorld physics_;
     World world_{scheduler_};
     SceneManager scenes_{world_};
     Input input_;

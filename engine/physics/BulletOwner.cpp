@@ -1,0 +1,47 @@
+#include "engine/physics/BulletOwner.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+enum Owner : int { kColliderOwner = 1, kBodyOwner = 2 };
+
+}  // namespace
+
+void setOwner(btCollisionObject& object, Collider& collider) {
+    object.setUserIndex(kColliderOwner);
+    object.setUserPointer(&collider);
+}
+
+void setOwner(btCollisionObject& object, Rigidbody& body) {
+    object.setUserIndex(kBodyOwner);
+    object.setUserPointer(&body);
+}
+
+Collider* colliderOf(const btCollisionObject& object, int child) {
+    switch (object.getUserIndex()) {
+        case kColliderOwner:
+            return static_cast<Collider*>(object.getUserPointer());
+        case kBodyOwner: {
+            const auto& parts = static_cast<Rigidbody*>(object.getUserPointer())->parts_;
+            if (parts.size() == 1) {
+                return parts.front();
+            }
+            return child >= 0 && static_cast<size_t>(child) < parts.size() ? parts[child] : nullptr;
+        }
+        default:
+            return nullptr;
+    }
+}
+
+Rigidbody* bodyOf(const btCollisionObject& object) {
+    return object.getUserIndex() == kBodyOwner ? static_cast<Rigidbody*>(object.getUserPointer())
+                                               : nullptr;
+}
+
+}  // namespace engine

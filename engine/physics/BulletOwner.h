@@ -1,0 +1,20 @@
+// Which component a Bullet collision object stands for. Internal to the
+// physics sources.
+#pragma once
+
+class btCollisionObject;
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+
+void setOwner(btCollisionObject& object, Collider& collider);
+void setOwner(btCollisionObject& object, Rigidbody& body);
+// The collider behind `object`; `child` picks the part of a body's shape.
+// nullptr for an object of no collider (or a part that is gone).
+Collider* colliderOf(const btCollisionObject& object, int child);
+// The rigid body behind `object`, nullptr for a standalone collider.
+Rigidbody* bodyOf(const btCollisionObject& object);
+
+}  // namespace engine

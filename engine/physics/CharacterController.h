@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+// The capsule mover: an upright capsule that game code moves by a
+// displacement at a time. A move collides and slides along what it meets,
+// climbs steps up to stepOffset, does not walk up slopes steeper than
+// slopeLimit, keeps to the ground when walking down, and remembers whether
+// it ended on the ground. It sets off triggers like any collider, and
+// rigid bodies bounce off it; nothing pushes it.
+class CharacterController : public Collider {
+public:
+    explicit CharacterController(float radius = 0.5f, float height = 2.0f,
+                                 const Vec3& center = Vec3(0.0f));
+
+    float radius() const { return radius_; }
+    void setRadius(float radius);
+    float height() const { return height_; }
+    void setHeight(float height);
+    Vec3 center() const override { return center_; }
+    void setCenter(const Vec3& center);
+    // Metres.
+    float stepOffset() const { return stepOffset_; }
+    void setStepOffset(float metres);
+    // Degrees from the horizontal.
+    float slopeLimit() const { return slopeLimit_; }
+    void setSlopeLimit(float degrees);
+
+    // Moves the object by `displacement` (world axes), as far as the world
+    // lets it. Does nothing, with a log line, while the controller is not in
+    // the world.
+    void move(const Vec3& displacement);
+    // Whether the last move ended standing on walkable ground.
+    bool isGrounded() const { return grounded_; }
+
+protected:
+    std::unique_ptr<btCollisionShape> makeShape(const Vec3& scale) override;
+    bool isCharacterController() const override { return true; }
+
+private:
+    float radius_;
+    float height_;
+    Vec3 center_;
+    float stepOffset_ = 0.3f;
+    float slopeLimit_ = 45.0f;
+    bool grounded_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,203 @@
+#include "engine/physics/ContactEvents.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/BulletOwner.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+// Solid shapes this close count as touching: Bullet keeps resting bodies a
+// hair apart, and predicted contacts of fast bodies lie farther out.
+constexpr float kTouchDistance = 0.01f;
+
+uint64_t key(ObjectId id) {
+    return (uint64_t{id.index} << 32) | id.generation;
+}
+
+Collider* resolve(ObjectId id) {
+    return static_cast<Collider*>(EngineObject::resolve(id));
+}
+
+}  // namespace
+
+bool ContactEvents::before(const Pair& left, const Pair& right) {
+    return key(left.a) != key(right.a) ? key(left.a) < key(right.a) : key(left.b) < key(right.b);
+}
+
+void ContactEvents::collect(btDispatcher& dispatcher) {
+    found_.clear();
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        const btCollisionObject& object0 = *manifold.getBody0();
+        const btCollisionObject& object1 = *manifold.getBody1();
+        const bool trigger = !object0.hasContactResponse() || !object1.hasContactResponse();
+        if (!trigger && object0.isStaticOrKinematicObject() &&
+            object1.isStaticOrKinematicObject()) {
+            continue;
+        }
+        Pair pair;
+        pair.trigger = trigger;
+        int child0 = -1;
+        int child1 = -1;
+        for (int j = 0; j < manifold.getNumContacts(); ++j) {
+            const btManifoldPoint& point = manifold.getContactPoint(j);
+            // A trigger needs shapes that truly overlap: a pair whose shapes
+            // have just parted keeps its points until they drift far enough.
+            const bool touching =
+                trigger ? point.getDistance() < 0.0f : point.getDistance() <= kTouchDistance;
+            if (!touching) {
+                continue;
+            }
+            if (pair.contactCount == 0) {
+                child0 = point.m_index0;
+                child1 = point.m_index1;
+            }
+            if (pair.contactCount < kMaxContacts) {
+                pair.contacts[pair.contactCount++] = {
+                    toGame(point.getPositionWorldOnA()), toGame(point.getPositionWorldOnB()),
+                    toGame(point.m_normalWorldOnB), point.getDistance()};
+            }
+        }
+        if (pair.contactCount == 0) {
+            continue;
+        }
+        Collider* collider0 = colliderOf(object0, child0);
+        Collider* collider1 = colliderOf(object1, child1);
+        if (!collider0 || !collider1 || collider0 == collider1) {
+            continue;
+        }
+        pair.a = collider0->id();
+        pair.b = collider1->id();
+        if (key(pair.b) < key(pair.a)) {
+            std::swap(pair.a, pair.b);
+            for (Contact& contact : pair.contacts) {
+                std::swap(contact.pointOnA, contact.pointOnB);
+                contact.normalOnB = -contact.normalOnB;
+            }
+        }
+        found_.push_back(pair);
+    }
+
+    // A pair of colliders can show in several manifolds (parts of a body).
+    std::sort(found_.begin(), found_.end(), before);
+    size_t kept = 0;
+    for (size_t i = 0; i < found_.size(); ++i) {
+        if (kept > 0 && !before(found_[kept - 1], found_[i])) {
+            addContacts(found_[kept - 1], found_[i]);
+        } else {
+            found_[kept++] = found_[i];
+        }
+    }
+    found_.resize(kept);
+
+    events_.clear();
+    size_t was = 0;
+    size_t now = 0;
+    while (was < pairs_.size() || now < found_.size()) {
+        if (now == found_.size() || (was < pairs_.size() && before(pairs_[was], found_[now]))) {
+            Event exit{Phase::Exit, pairs_[was++]};
+            exit.pair.contactCount = 0;
+            events_.push_back(exit);
+        } else if (was == pairs_.size() || before(found_[now], pairs_[was])) {
+            events_.push_back({Phase::Enter, found_[now++]});
+        } else {
+            events_.push_back({Phase::Stay, found_[now++]});
+            ++was;
+        }
+    }
+    pairs_.swap(found_);
+}
+
+void ContactEvents::addContacts(Pair& into, const Pair& from) {
+    for (uint8_t i = 0; i < from.contactCount && into.contactCount < kMaxContacts; ++i) {
+        into.contacts[into.contactCount++] = from.contacts[i];
+    }
+}
+
+void ContactEvents::forget(const Collider& collider) {
+    const ObjectId id = collider.id();
+    std::erase_if(pairs_, [&](const Pair& pair) { return pair.a == id || pair.b == id; });
+}
+
+void ContactEvents::dispatch() {
+    for (const Event& event : events_) {
+        Collider* a = resolve(event.pair.a);
+        Collider* b = resolve(event.pair.b);
+        // A side that left the world during this dispatch left silently.
+        if (!a || !b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) {
+            continue;
+        }
+        if (event.pair.trigger) {
+            deliverTrigger(*a, *b, event.phase);
+            deliverTrigger(*b, *a, event.phase);
+        } else {
+            deliverCollision(*a, *b, event.pair, true, event.phase);
+            deliverCollision(*b, *a, event.pair, false, event.phase);
+        }
+    }
+}
+
+void ContactEvents::deliverTrigger(Collider& self, Collider& other, Phase phase) {
+    // Hooks may add components: walk by index.
+    GameObject& object = self.gameObject();
+    for (size_t i = 0; i < object.componentCount(); ++i) {
+        Component& component = object.component(i);
+        if (!component.isActiveAndEnabled()) {
+            continue;
+        }
+        switch (phase) {
+            case Phase::Enter:
+                component.onTriggerEnter(other);
+                break;
+            case Phase::Stay:
+                component.onTriggerStay(other);
+                break;
+            case Phase::Exit:
+                component.onTriggerExit(other);
+                break;
+        }
+    }
+}
+
+void ContactEvents::deliverCollision(Collider& self, Collider& other, const Pair& pair,
+                                     bool selfIsA, Phase phase) {
+    Collision collision;
+    collision.collider = &other;
+    collision.rigidbody = other.attachedRigidbody();
+    collision.contactCount = pair.contactCount;
+    for (size_t i = 0; i < pair.contactCount; ++i) {
+        const Contact& contact = pair.contacts[i];
+        collision.points[i] =
+            selfIsA ? ContactPoint{contact.pointOnB, contact.normalOnB, contact.separation}
+                    : ContactPoint{contact.pointOnA, -contact.normalOnB, contact.separation};
+    }
+    GameObject& object = self.gameObject();
+    for (size_t i = 0; i < object.componentCount(); ++i) {
+        Component& component = object.component(i);
+        if (!component.isActiveAndEnabled()) {
+            continue;
+        }
+        switch (phase) {
+            case Phase::Enter:
+                component.onCollisionEnter(collision);
+                break;
+            case Phase::Stay:
+                component.onCollisionStay(collision);
+                break;
+            case Phase::Exit:
+                component.onCollisionExit(collision);
+                break;
+        }
+    }
+}
+
+}  // namespace engine
