@@ -49,8 +49,7 @@ void runRealTime(engine::Engine& engine, std::optional<long> frames) {
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kFrameTime));
     auto previous = Clock::now();
     auto nextFrame = previous;
-    for (long i = 0; !stopRequested && !engine.quitRequested() && (!frames || i < *frames);
-         ++i) {
+    for (long i = 0; !stopRequested && !engine.quitRequested() && (!frames || i < *frames); ++i) {
         const auto now = Clock::now();
         engine.tick(std::chrono::duration<float>(now - previous).count());
         previous = now;

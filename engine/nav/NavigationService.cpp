@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -53,7 +55,12 @@ NavigationService::NavigationService(SceneManager& scenes)
       pathScratch_(kMaxPathPolys),
       straightScratch_(kMaxStraightPoints * 3) {
     // A mesh belongs to its scene.
-    scenes.addListener({.unloaded = [this] { setNavMesh(nullptr); }, .loaded = {}});
+    scenes.addListener({.unloaded =
+                            [this] {
+                                pendingIsStale_ = pending_.valid();
+                                setNavMesh(nullptr);
+                            },
+                        .loaded = {}});
 }
 
 NavigationService::~NavigationService() {
@@ -85,6 +92,27 @@ void NavigationService::setNavMesh(std::unique_ptr<NavMesh> mesh) {
     rebuildCrowd(std::max(kInitialCrowdCapacity, static_cast<int>(agents_.size())), maxRadius);
     for (NavMeshAgent* agent : agents_) {
         join(*agent, agent->transform().position());
+    }
+}
+
+void NavigationService::buildInBackground(NavInputGeometry geometry, NavBuildSettings settings) {
+    if (pending_.valid()) {
+        pending_.wait();
+    }
+    pendingIsStale_ = false;
+    pending_ = std::async(std::launch::async, [geometry = std::move(geometry), settings] {
+        return NavMesh::build(geometry, settings);
+    });
+}
+
+void NavigationService::beginFrame() {
+    if (!pending_.valid() ||
+        pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return;
+    }
+    std::unique_ptr<NavMesh> mesh = pending_.get();
+    if (!std::exchange(pendingIsStale_, false)) {
+        setNavMesh(std::move(mesh));
     }
 }
 

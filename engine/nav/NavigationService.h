@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,6 +39,11 @@ public:
     // Installs `mesh` (nullptr: none). Every enabled agent joins the new
     // mesh's crowd at its object's position.
     void setNavMesh(std::unique_ptr<NavMesh> mesh);
+    // Builds a mesh from `geometry` on a worker thread and installs it at the
+    // start of the first frame after it is done. A scene change before then
+    // discards it; a second call first waits for the build still running.
+    void buildInBackground(NavInputGeometry geometry, NavBuildSettings settings = {});
+    bool backgroundBuildPending() const { return pending_.valid(); }
     const NavMesh* navMesh() const { return mesh_.get(); }
 
     // The nearest point of the mesh within kSearchExtents of `point`.
@@ -50,6 +56,7 @@ public:
     int crowdAgentCount() const { return crowdCount_; }
     int crowdCapacity() const { return crowdCapacity_; }
 
+    void beginFrame() override;
     void animate(float seconds) override;
 
 private:
@@ -73,6 +80,9 @@ private:
     void dropMesh();
 
     std::unique_ptr<NavMesh> mesh_;
+    std::future<std::unique_ptr<NavMesh>> pending_;
+    // The pending build was asked for by a scene that has gone.
+    bool pendingIsStale_ = false;
     std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_;
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd_;
     std::unique_ptr<dtQueryFilter> filter_;

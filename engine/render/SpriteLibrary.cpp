@@ -44,6 +44,8 @@ SpriteRef SpriteLibrary::load(std::string_view resourcePath) {
     return sprite;
 }
 
-void SpriteLibrary::clear() { cache().clear(); }
+void SpriteLibrary::clear() {
+    cache().clear();
+}
 
 }  // namespace engine

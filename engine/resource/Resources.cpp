@@ -35,7 +35,8 @@ std::vector<std::filesystem::path> Resources::defaultRoots() {
     while (!configured.empty()) {
         const size_t end = configured.find(':');
         roots.emplace_back(configured.substr(0, end));
-        configured = end == std::string_view::npos ? std::string_view{} : configured.substr(end + 1);
+        configured =
+            end == std::string_view::npos ? std::string_view{} : configured.substr(end + 1);
     }
     return roots;
 }
@@ -44,14 +45,17 @@ void Resources::setRoots(std::vector<std::filesystem::path> roots) {
     currentRoots() = std::move(roots);
 }
 
-const std::vector<std::filesystem::path>& Resources::roots() { return currentRoots(); }
+const std::vector<std::filesystem::path>& Resources::roots() {
+    return currentRoots();
+}
 
 std::optional<std::filesystem::path> Resources::find(std::string_view resourcePath,
                                                      std::string_view extension) {
     const std::filesystem::path relative =
         std::filesystem::path(std::string(resourcePath) + std::string(extension));
     if (resourcePath.empty() || !staysInsideRoot(relative)) {
-        Log::error("resource \"" + std::string(resourcePath) + "\" is not a path inside the assets");
+        Log::error("resource \"" + std::string(resourcePath) +
+                   "\" is not a path inside the assets");
         return std::nullopt;
     }
     for (const auto& root : currentRoots()) {

@@ -62,7 +62,9 @@ LocalizationManager& LocalizationManager::GetInstance() {
     return table;
 }
 
-void LocalizationManager::ResetInstance() { slot().reset(); }
+void LocalizationManager::ResetInstance() {
+    slot().reset();
+}
 
 void LocalizationManager::setLang(const std::string& lan) {
     language = lan;

@@ -14,7 +14,9 @@ void LocalizationText::start() {
     apply();
 }
 
-void LocalizationText::update() { apply(); }
+void LocalizationText::update() {
+    apply();
+}
 
 void LocalizationText::apply() {
     engine::Text* text = label.get();

@@ -1,5 +1,3 @@
-#include "game/services/LocalizationManager.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Constant.h"
 #include "game/services/LocalizationImage.h"
+#include "game/services/LocalizationManager.h"
 #include "game/services/LocalizationText.h"
 #include "tests/support/EngineTest.h"
 
