@@ -1,6 +1,7 @@
 #include "scenes/HealthScene.h"
 
 #include "engine/audio/SoundPlayer.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "game/core/DataMgr.h"
 #include "game/core/RewardNode.h"
@@ -21,6 +22,11 @@ engine::SceneDefinition healthScene() {
         audio.addComponent<game::AudioTool>();
 
         world.createObject(kRewardNodeObject).addComponent<game::RewardNode>();
+
+        // The stars behind the advisory.
+        engine::GameObject& camera = world.createObject("Main Camera");
+        camera.setTag("MainCamera");
+        camera.addComponent<engine::Camera>();
     };
     return scene;
 }
