@@ -9,12 +9,11 @@
 // microseconds, their ratio, and heap allocations per frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
 
-#include "bench/AllocationCounter.h"
+#include "bench/SideBySide.h"
 #include "engine/runtime/Engine.h"
 
 namespace bench {
@@ -35,17 +34,11 @@ public:
 
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
-
 constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr int64_t kComponentCount = 10'000;
 constexpr int kRepetitions = 5;
 // Enough frames for a fixed step, after which only the update hooks are listed.
 constexpr int kWarmUpFrames = 3;
-
-double seconds(SteadyClock::duration elapsed) {
-    return std::chrono::duration<double>(elapsed).count();
-}
 
 void frameAgainstLoop(benchmark::State& state) {
     const int64_t objects = state.range(0);
@@ -64,23 +57,13 @@ void frameAgainstLoop(benchmark::State& state) {
         engine.tick(kFrameTime);
     }
 
-    double frameSeconds = 0.0;
-    double loopSeconds = 0.0;
-    uint64_t frameAllocations = 0;
-    for (auto _ : state) {
-        const uint64_t allocationsBefore = bench::allocations();
-        const auto start = SteadyClock::now();
-        engine.tick(kFrameTime);
-        const auto framed = SteadyClock::now();
-        frameAllocations += bench::allocations() - allocationsBefore;
-        for (bench::Ticker* ticker : tickers) {
-            ticker->update();
-        }
-        const auto looped = SteadyClock::now();
-        frameSeconds += seconds(framed - start);
-        loopSeconds += seconds(looped - framed);
-        state.SetIterationTime(seconds(framed - start));
-    }
+    const bench::SideBySide measured = bench::runSideBySide(
+        state, [&] { engine.tick(kFrameTime); },
+        [&] {
+            for (bench::Ticker* ticker : tickers) {
+                ticker->update();
+            }
+        });
 
     // Every component must have had its hook called by each frame and each loop.
     const uint64_t expectedCalls = kWarmUpFrames + 2 * state.iterations();
@@ -90,12 +73,9 @@ void frameAgainstLoop(benchmark::State& state) {
             return;
         }
     }
-    using benchmark::Counter;
-    state.counters["frame_us"] = Counter(frameSeconds * 1e6, Counter::kAvgIterations);
-    state.counters["loop_us"] = Counter(loopSeconds * 1e6, Counter::kAvgIterations);
-    state.counters["ratio"] = frameSeconds / loopSeconds;
+    bench::reportTimes(state, measured, "frame_us", "loop_us", 1e6);
     state.counters["allocs"] =
-        Counter(static_cast<double>(frameAllocations), Counter::kAvgIterations);
+        bench::meanPerIteration(static_cast<double>(measured.engineAllocations));
 }
 
 BENCHMARK(frameAgainstLoop)

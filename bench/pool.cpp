@@ -8,17 +8,14 @@
 // in nanoseconds per pair, their ratio, and heap allocations per pair.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 
-#include "bench/AllocationCounter.h"
+#include "bench/SideBySide.h"
 #include "engine/runtime/Engine.h"
 #include "game/core/PoolMgr.h"
 
 namespace {
-
-using SteadyClock = std::chrono::steady_clock;
 
 constexpr float kFrameTime = 1.0f / 60.0f;
 // Pairs per timed batch: enough that reading the clock costs next to nothing.
@@ -36,10 +33,6 @@ public:
 protected:
     void update() override { ++frames; }
 };
-
-double seconds(SteadyClock::duration elapsed) {
-    return std::chrono::duration<double>(elapsed).count();
-}
 
 // Runs `count` pool pairs; false when the pool handed out another object than
 // `copy`, that is when the queue was not warm.
@@ -82,40 +75,27 @@ void getPushAgainstSetActive(benchmark::State& state) {
     rawPairs(copy, pairs);
     engine.tick(kFrameTime);
 
-    double poolSeconds = 0.0;
-    double rawSeconds = 0.0;
-    uint64_t poolAllocations = 0;
-    uint64_t rawAllocations = 0;
-    for (auto _ : state) {
-        const uint64_t beforePool = bench::allocations();
-        const auto start = SteadyClock::now();
-        if (!poolPairs(pool, shot, copy, pairs)) {
-            state.SkipWithError("the queue was not warm: the pool made a new copy");
-            return;
-        }
-        const auto pooled = SteadyClock::now();
-        const uint64_t beforeRaw = bench::allocations();
-        rawPairs(copy, pairs);
-        const auto raw = SteadyClock::now();
-        poolAllocations += beforeRaw - beforePool;
-        rawAllocations += bench::allocations() - beforeRaw;
-        poolSeconds += seconds(pooled - start);
-        rawSeconds += seconds(raw - pooled);
-        state.SetIterationTime(seconds(pooled - start));
+    const bench::SideBySide measured = bench::runSideBySide(
+        state,
+        [&] {
+            if (!poolPairs(pool, shot, copy, pairs)) {
+                state.SkipWithError("the queue was not warm: the pool made a new copy");
+            }
+        },
+        [&] { rawPairs(copy, pairs); },
         // Deactivation leaves a hole in the update list that only the end of a
         // frame closes; without frames the list would grow with every pair.
-        engine.tick(kFrameTime);
+        [&] { engine.tick(kFrameTime); });
+    if (state.error_occurred()) {
+        return;
     }
 
-    using benchmark::Counter;
     const auto perPair = static_cast<double>(pairs);
-    state.counters["pool_ns"] = Counter(poolSeconds * 1e9 / perPair, Counter::kAvgIterations);
-    state.counters["raw_ns"] = Counter(rawSeconds * 1e9 / perPair, Counter::kAvgIterations);
-    state.counters["ratio"] = poolSeconds / rawSeconds;
+    bench::reportTimes(state, measured, "pool_ns", "raw_ns", 1e9 / perPair);
     state.counters["allocs"] =
-        Counter(static_cast<double>(poolAllocations) / perPair, Counter::kAvgIterations);
+        bench::meanPerIteration(static_cast<double>(measured.engineAllocations) / perPair);
     state.counters["raw_allocs"] =
-        Counter(static_cast<double>(rawAllocations) / perPair, Counter::kAvgIterations);
+        bench::meanPerIteration(static_cast<double>(measured.plainAllocations) / perPair);
 }
 
 BENCHMARK(getPushAgainstSetActive)

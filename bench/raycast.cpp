@@ -10,30 +10,24 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <random>
 #include <vector>
 
-#include "bench/AllocationCounter.h"
+#include "bench/SideBySide.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Engine.h"
 
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
 using engine::Vec3;
 
 constexpr int kBoxCount = 2'000;
 constexpr int kRayCount = 100'000;
 constexpr float kRayLength = 100.0f;
 constexpr float kFieldSize = 200.0f;
-
-double seconds(SteadyClock::duration elapsed) {
-    return std::chrono::duration<double>(elapsed).count();
-}
 
 struct Ray {
     Vec3 origin;
@@ -78,43 +72,34 @@ void raycastAgainstBullet(benchmark::State& state) {
     engine::PhysicsWorld& physics = engine.physics();
     const btCollisionWorld& bullet = physics.bullet();
 
-    double engineSeconds = 0.0;
-    double rawSeconds = 0.0;
     uint64_t engineHits = 0;
     uint64_t rawHits = 0;
-    uint64_t allocations = 0;
-    for (auto _ : state) {
-        const uint64_t allocationsBefore = bench::allocations();
-        const auto start = SteadyClock::now();
-        for (const Ray& ray : rays) {
-            const auto hit = physics.raycast(ray.origin, ray.direction, kRayLength);
-            engineHits += hit.has_value();
-            benchmark::DoNotOptimize(hit);
-        }
-        const auto engineDone = SteadyClock::now();
-        allocations += bench::allocations() - allocationsBefore;
-        for (const Ray& ray : rays) {
-            btCollisionWorld::ClosestRayResultCallback result(ray.from, ray.to);
-            bullet.rayTest(ray.from, ray.to, result);
-            rawHits += result.hasHit();
-            benchmark::DoNotOptimize(result.m_hitPointWorld);
-        }
-        const auto rawDone = SteadyClock::now();
-        engineSeconds += seconds(engineDone - start);
-        rawSeconds += seconds(rawDone - engineDone);
-        state.SetIterationTime(seconds(engineDone - start));
-    }
+    const bench::SideBySide measured = bench::runSideBySide(
+        state,
+        [&] {
+            for (const Ray& ray : rays) {
+                const auto hit = physics.raycast(ray.origin, ray.direction, kRayLength);
+                engineHits += hit.has_value();
+                benchmark::DoNotOptimize(hit);
+            }
+        },
+        [&] {
+            for (const Ray& ray : rays) {
+                btCollisionWorld::ClosestRayResultCallback result(ray.from, ray.to);
+                bullet.rayTest(ray.from, ray.to, result);
+                rawHits += result.hasHit();
+                benchmark::DoNotOptimize(result.m_hitPointWorld);
+            }
+        });
 
     if (engineHits != rawHits) {
         state.SkipWithError("the engine and Bullet disagree on what the rays hit");
         return;
     }
-    using benchmark::Counter;
-    state.counters["engine_ms"] = Counter(engineSeconds * 1e3, Counter::kAvgIterations);
-    state.counters["raw_ms"] = Counter(rawSeconds * 1e3, Counter::kAvgIterations);
-    state.counters["ratio"] = engineSeconds / rawSeconds;
-    state.counters["hits"] = Counter(static_cast<double>(engineHits), Counter::kAvgIterations);
-    state.counters["allocs"] = Counter(static_cast<double>(allocations), Counter::kAvgIterations);
+    bench::reportTimes(state, measured, "engine_ms", "raw_ms", 1e3);
+    state.counters["hits"] = bench::meanPerIteration(static_cast<double>(engineHits));
+    state.counters["allocs"] =
+        bench::meanPerIteration(static_cast<double>(measured.engineAllocations));
 }
 
 BENCHMARK(raycastAgainstBullet)

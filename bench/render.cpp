@@ -11,13 +11,12 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <glm/gtc/type_ptr.hpp>
 #include <vector>
 
-#include "bench/AllocationCounter.h"
+#include "bench/SideBySide.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlWindow.h"
@@ -28,8 +27,6 @@
 
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
-
 constexpr glm::ivec2 kScreen{1280, 720};
 constexpr int kBoxes = 500;
 constexpr int kImages = 80;
@@ -38,10 +35,6 @@ constexpr int kGlyphsPerLabel = 10;
 constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr int kWarmUpFrames = 3;
 constexpr int kRepetitions = 5;
-
-double seconds(SteadyClock::duration elapsed) {
-    return std::chrono::duration<double>(elapsed).count();
-}
 
 engine::Vec3 boxPosition(int i) {
     return {static_cast<float>(i % 25) * 1.6f - 19.2f, static_cast<float>(i / 25) * 1.1f - 10.5f,
@@ -227,33 +220,23 @@ void rendererAgainstPlainLoop(benchmark::State& state) {
         }
         glFinish();
 
-        double rendererSeconds = 0.0;
-        double plainSeconds = 0.0;
-        uint64_t frameAllocations = 0;
-        for (auto _ : state) {
-            const uint64_t allocationsBefore = bench::allocations();
-            const auto start = SteadyClock::now();
-            engine.tick(kFrameTime);
-            glFinish();
-            const auto rendered = SteadyClock::now();
-            frameAllocations += bench::allocations() - allocationsBefore;
-            plain.draw(viewProjection, models);
-            glFinish();
-            const auto drawn = SteadyClock::now();
-            window->swap();
-            rendererSeconds += seconds(rendered - start);
-            plainSeconds += seconds(drawn - rendered);
-            state.SetIterationTime(seconds(rendered - start));
-        }
+        const bench::SideBySide measured = bench::runSideBySide(
+            state,
+            [&] {
+                engine.tick(kFrameTime);
+                glFinish();
+            },
+            [&] {
+                plain.draw(viewProjection, models);
+                glFinish();
+            },
+            [&] { window->swap(); });
         if (renderer->meshDrawCalls() != 1) {
             state.SkipWithError("the boxes were not drawn in one instanced call");
         }
-        const auto iterations = static_cast<double>(state.iterations());
-        state.counters["renderer_us"] = rendererSeconds / iterations * 1e6;
-        state.counters["plain_loop_us"] = plainSeconds / iterations * 1e6;
-        state.counters["ratio"] = rendererSeconds / plainSeconds;
+        bench::reportTimes(state, measured, "renderer_us", "plain_loop_us", 1e6);
         state.counters["allocations_per_frame"] =
-            static_cast<double>(frameAllocations) / iterations;
+            bench::meanPerIteration(static_cast<double>(measured.engineAllocations));
         engine.removeSystem(*renderer);
     }
 }

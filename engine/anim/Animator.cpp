@@ -187,14 +187,18 @@ void Animator::startFade(LayerRun& run, int state, float seconds, float offset) 
     }
 }
 
-std::string_view Animator::currentStateName(int layer) const {
-    const LayerRun* run = runAt(layer);
-    if (!run || run->current.state < 0) {
+std::string_view Animator::stateName(int layer, int state) const {
+    if (state < 0) {
         return {};
     }
     return controller_->layers()[static_cast<size_t>(layer)]
-        .states[static_cast<size_t>(run->current.state)]
+        .states[static_cast<size_t>(state)]
         .name;
+}
+
+std::string_view Animator::currentStateName(int layer) const {
+    const LayerRun* run = runAt(layer);
+    return run ? stateName(layer, run->current.state) : std::string_view{};
 }
 
 float Animator::normalizedTime(int layer) const {
@@ -209,12 +213,7 @@ bool Animator::isInTransition(int layer) const {
 
 std::string_view Animator::nextStateName(int layer) const {
     const LayerRun* run = runAt(layer);
-    if (!run || run->next.state < 0) {
-        return {};
-    }
-    return controller_->layers()[static_cast<size_t>(layer)]
-        .states[static_cast<size_t>(run->next.state)]
-        .name;
+    return run ? stateName(layer, run->next.state) : std::string_view{};
 }
 
 float Animator::transitionProgress(int layer) const {

@@ -96,6 +96,8 @@ private:
     int parameterSlot(std::string_view name, AnimatorParameterType type,
                       std::string_view doing) const;
     const LayerRun* runAt(int layer) const;
+    // The name of state `state` of `layer`, empty for none (-1).
+    std::string_view stateName(int layer, int state) const;
     void startLayers();
     void advancePlay(const AnimatorController::Layer& layer, Play& play, float seconds,
                      float& before);

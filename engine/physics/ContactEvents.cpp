@@ -3,6 +3,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
+#include <type_traits>
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletOwner.h"
@@ -24,6 +26,25 @@ uint64_t key(ObjectId id) {
 
 Collider* resolve(ObjectId id) {
     return static_cast<Collider*>(EngineObject::resolve(id));
+}
+
+// Each phase's hook, in the order of ContactEvents::Phase.
+constexpr std::array kTriggerHooks{&Component::onTriggerEnter, &Component::onTriggerStay,
+                                   &Component::onTriggerExit};
+constexpr std::array kCollisionHooks{&Component::onCollisionEnter, &Component::onCollisionStay,
+                                     &Component::onCollisionExit};
+
+// Calls `hook` with `argument` on every active component of `object`.
+template <class Argument>
+void notify(GameObject& object, void (Component::*hook)(Argument),
+            std::type_identity_t<Argument> argument) {
+    // Hooks may add components: walk by index.
+    for (size_t i = 0; i < object.componentCount(); ++i) {
+        Component& component = object.component(i);
+        if (component.isActiveAndEnabled()) {
+            (component.*hook)(argument);
+        }
+    }
 }
 
 }  // namespace
@@ -147,25 +168,7 @@ void ContactEvents::dispatch() {
 }
 
 void ContactEvents::deliverTrigger(Collider& self, Collider& other, Phase phase) {
-    // Hooks may add components: walk by index.
-    GameObject& object = self.gameObject();
-    for (size_t i = 0; i < object.componentCount(); ++i) {
-        Component& component = object.component(i);
-        if (!component.isActiveAndEnabled()) {
-            continue;
-        }
-        switch (phase) {
-            case Phase::Enter:
-                component.onTriggerEnter(other);
-                break;
-            case Phase::Stay:
-                component.onTriggerStay(other);
-                break;
-            case Phase::Exit:
-                component.onTriggerExit(other);
-                break;
-        }
-    }
+    notify(self.gameObject(), kTriggerHooks[static_cast<size_t>(phase)], other);
 }
 
 void ContactEvents::deliverCollision(Collider& self, Collider& other, const Pair& pair,
@@ -180,24 +183,7 @@ void ContactEvents::deliverCollision(Collider& self, Collider& other, const Pair
             selfIsA ? ContactPoint{contact.pointOnB, contact.normalOnB, contact.separation}
                     : ContactPoint{contact.pointOnA, -contact.normalOnB, contact.separation};
     }
-    GameObject& object = self.gameObject();
-    for (size_t i = 0; i < object.componentCount(); ++i) {
-        Component& component = object.component(i);
-        if (!component.isActiveAndEnabled()) {
-            continue;
-        }
-        switch (phase) {
-            case Phase::Enter:
-                component.onCollisionEnter(collision);
-                break;
-            case Phase::Stay:
-                component.onCollisionStay(collision);
-                break;
-            case Phase::Exit:
-                component.onCollisionExit(collision);
-                break;
-        }
-    }
+    notify(self.gameObject(), kCollisionHooks[static_cast<size_t>(phase)], collision);
 }
 
 }  // namespace engine

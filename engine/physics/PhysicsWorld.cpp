@@ -40,28 +40,33 @@ struct PairFilter : btOverlapFilterCallback {
 
 // Ray filtering rides on the broadphase groups: a solid collider's group is
 // the bit of its layer, a trigger's is 0, so a layer mask is the ray's mask.
-struct ClosestHit : btCollisionWorld::ClosestRayResultCallback {
-    ClosestHit(const btVector3& from, const btVector3& to, int32_t layerMask)
-        : ClosestRayResultCallback(from, to) {
-        m_collisionFilterMask = layerMask;
+template <class Callback>
+struct LayerRay : Callback {
+    LayerRay(const btVector3& from, const btVector3& to, int32_t layerMask) : Callback(from, to) {
+        this->m_collisionFilterMask = layerMask;
     }
+};
+
+// For a body's compound shape, the part that was hit; -1 for a single shape.
+int partHit(const btCollisionWorld::LocalRayResult& result) {
+    return result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+}
+
+struct ClosestHit : LayerRay<btCollisionWorld::ClosestRayResultCallback> {
+    using LayerRay::LayerRay;
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
                              bool normalInWorldSpace) override {
-        // For a body's compound shape, the part that was hit.
-        child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        child = partHit(result);
         return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
     }
     int child = -1;
 };
 
-struct AllHits : btCollisionWorld::AllHitsRayResultCallback {
-    AllHits(const btVector3& from, const btVector3& to, int32_t layerMask)
-        : AllHitsRayResultCallback(from, to) {
-        m_collisionFilterMask = layerMask;
-    }
+struct AllHits : LayerRay<btCollisionWorld::AllHitsRayResultCallback> {
+    using LayerRay::LayerRay;
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
                              bool normalInWorldSpace) override {
-        children.push_back(result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1);
+        children.push_back(partHit(result));
         return AllHitsRayResultCallback::addSingleResult(result, normalInWorldSpace);
     }
     btAlignedObjectArray<int> children;

@@ -1,6 +1,5 @@
 #include "engine/render/EffectPass.h"
 
-#include <cstddef>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -43,34 +42,13 @@ void main() {
 
 }  // namespace
 
-EffectPass::~EffectPass() {
-    glDeleteVertexArrays(1, &vertexArray_);
-    glDeleteBuffers(1, &vertexBuffer_);
-    glDeleteBuffers(1, &indexBuffer_);
-}
-
 bool EffectPass::init() {
     if (!program_.build("effect", kVertexShader, kFragmentShader)) {
         return false;
     }
     viewProjection_ = program_.uniform("uViewProjection");
     shape_ = program_.uniform("uShape");
-    glGenVertexArrays(1, &vertexArray_);
-    glGenBuffers(1, &vertexBuffer_);
-    glGenBuffers(1, &indexBuffer_);
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBindVertexArray(0);
+    geometry_.create<Vertex>();
     return true;
 }
 
@@ -142,15 +120,8 @@ void EffectPass::draw(const std::vector<LineRenderer*>& lines,
         return;
     }
 
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    const size_t bytes = vertices_.size() * sizeof(Vertex);
-    if (bytes > vertexBufferBytes_) {
-        vertexBufferBytes_ = bytes * 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBufferBytes_), nullptr,
-                     GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+    geometry_.bind();
+    geometry_.stream(GL_ARRAY_BUFFER, vertices_.data(), vertices_.size() * sizeof(Vertex));
     const size_t quads = vertices_.size() / 4;
     if (quads > indexedQuads_) {
         // Every quad has the same two triangles, so the indices are made

@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/FrameView.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/StreamedGeometry.h"
 
 namespace engine {
 
@@ -19,7 +20,6 @@ class ParticleEmitter;
 class EffectPass {
 public:
     EffectPass() = default;
-    ~EffectPass();
     EffectPass(const EffectPass&) = delete;
     EffectPass& operator=(const EffectPass&) = delete;
 
@@ -50,10 +50,7 @@ private:
     GlProgram program_;
     GLint viewProjection_ = -1;
     GLint shape_ = -1;
-    GLuint vertexArray_ = 0;
-    GLuint vertexBuffer_ = 0;
-    GLuint indexBuffer_ = 0;
-    size_t vertexBufferBytes_ = 0;
+    StreamedGeometry geometry_;
     size_t indexedQuads_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;

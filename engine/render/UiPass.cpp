@@ -1,6 +1,5 @@
 #include "engine/render/UiPass.h"
 
-#include <cstddef>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -32,21 +31,7 @@ void main() {
 }
 )";
 
-// Grows a buffer object to hold `bytes`, leaving room to grow further.
-void reserve(GLenum target, size_t bytes, size_t& capacity) {
-    if (bytes > capacity) {
-        capacity = bytes * 2;
-        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
-    }
-}
-
 }  // namespace
-
-UiPass::~UiPass() {
-    glDeleteVertexArrays(1, &vertexArray_);
-    glDeleteBuffers(1, &vertexBuffer_);
-    glDeleteBuffers(1, &indexBuffer_);
-}
 
 bool UiPass::init() {
     if (!program_.build("interface", kVertexShader, kFragmentShader)) {
@@ -56,22 +41,7 @@ bool UiPass::init() {
     program_.use();
     glUniform1i(program_.uniform("uTexture"), 0);
     textures_.init();
-    glGenVertexArrays(1, &vertexArray_);
-    glGenBuffers(1, &vertexBuffer_);
-    glGenBuffers(1, &indexBuffer_);
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                          reinterpret_cast<const void*>(offsetof(UiVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                          reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                          reinterpret_cast<const void*>(offsetof(UiVertex, color)));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBindVertexArray(0);
+    geometry_.create<UiVertex>();
     return true;
 }
 
@@ -87,15 +57,11 @@ void UiPass::draw(const UiDrawList& list, glm::ivec2 screenSize) {
             return;
         }
     }
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    const size_t vertexBytes = list.vertices.size() * sizeof(UiVertex);
-    reserve(GL_ARRAY_BUFFER, vertexBytes, vertexBufferBytes_);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), list.vertices.data());
-    const size_t indexBytes = list.indices.size() * sizeof(uint32_t);
-    reserve(GL_ELEMENT_ARRAY_BUFFER, indexBytes, indexBufferBytes_);
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes),
-                    list.indices.data());
+    geometry_.bind();
+    geometry_.stream(GL_ARRAY_BUFFER, list.vertices.data(),
+                     list.vertices.size() * sizeof(UiVertex));
+    geometry_.stream(GL_ELEMENT_ARRAY_BUFFER, list.indices.data(),
+                     list.indices.size() * sizeof(uint32_t));
 
     program_.use();
     glUniform2f(screenSize_, static_cast<float>(screenSize.x), static_cast<float>(screenSize.y));

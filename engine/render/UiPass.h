@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/render/GlProgram.h"
+#include "engine/render/StreamedGeometry.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -15,7 +16,6 @@ namespace engine {
 class UiPass {
 public:
     UiPass() = default;
-    ~UiPass();
     UiPass(const UiPass&) = delete;
     UiPass& operator=(const UiPass&) = delete;
 
@@ -26,11 +26,7 @@ public:
 private:
     GlProgram program_;
     GLint screenSize_ = -1;
-    GLuint vertexArray_ = 0;
-    GLuint vertexBuffer_ = 0;
-    GLuint indexBuffer_ = 0;
-    size_t vertexBufferBytes_ = 0;
-    size_t indexBufferBytes_ = 0;
+    StreamedGeometry geometry_;
     TextureCache textures_;
 };
 

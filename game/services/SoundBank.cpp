@@ -50,6 +50,12 @@ std::vector<float> synthesise(float seconds, Sample&& sample) {
     return samples;
 }
 
+// `seconds` of `sample(t)` shaped by `envelope`.
+template <class Sample>
+std::vector<float> enveloped(float seconds, const Envelope& envelope, Sample&& sample) {
+    return synthesise(seconds, [&](float t) { return sample(t) * envelope.at(t, seconds); });
+}
+
 // A loop `seconds` long from a generator that runs on past it for the crossfade.
 template <class Sample>
 AudioClipRef loop(const char* name, float seconds, float peak, Sample&& sample) {
@@ -112,6 +118,39 @@ std::vector<float> note(float frequency, float seconds, float decay,
     return samples;
 }
 
+// A shot's crack or an explosion's roar: noise through a low-pass whose
+// cutoff glides down, over a sine thump whose pitch glides down, each under
+// its own envelope.
+struct Blast {
+    uint32_t seed;
+    float cutoffFrom;
+    float cutoffTo;
+    float cutoffTau;
+    float resonance;
+    float thumpFrom;
+    float thumpTo;
+    float thumpTau;
+    float thumpLevel;
+    Envelope noiseEnvelope;
+    Envelope thumpEnvelope;
+};
+
+std::vector<float> blast(const Blast& shape, float seconds) {
+    Noise noise(shape.seed);
+    StateVariableFilter filter(shape.cutoffFrom, shape.resonance);
+    Oscillator thump(Waveform::Sine, shape.thumpFrom);
+    size_t frame = 0;
+    return synthesise(seconds, [&](float t) {
+        if (frame++ % kSweepStep == 0) {
+            filter.setCutoff(glide(shape.cutoffFrom, shape.cutoffTo, shape.cutoffTau, t),
+                             shape.resonance);
+        }
+        thump.setFrequency(glide(shape.thumpFrom, shape.thumpTo, shape.thumpTau, t));
+        return filter.process(noise.next()).low * shape.noiseEnvelope.at(t, seconds) +
+               shape.thumpLevel * thump.next() * shape.thumpEnvelope.at(t, seconds);
+    });
+}
+
 float midi(int key) {
     return 440.0f * std::exp2(static_cast<float>(key - 69) / 12.0f);
 }
@@ -123,14 +162,11 @@ AudioClipRef makeClick() {
     Noise noise(11);
     StateVariableFilter tick(3500.0f, 1.5f);
     const Envelope envelope{.attack = 0.001f, .decay = 0.008f, .release = 0.006f};
-    return clip("click",
-                synthesise(0.04f,
-                           [&](float t) {
-                               const float body =
-                                   tone.next() + 0.4f * tick.process(noise.next()).band;
-                               return body * envelope.at(t, 0.04f);
-                           }),
-                0.4f);
+    return clip(
+        "click",
+        enveloped(0.04f, envelope,
+                  [&](float) { return tone.next() + 0.4f * tick.process(noise.next()).band; }),
+        0.4f);
 }
 
 AudioClipRef makePopup() {
@@ -148,37 +184,30 @@ AudioClipRef makeShotPlacement() {
     Noise noise(21);
     StateVariableFilter air(1200.0f, 2.0f);
     const Envelope envelope{.attack = 0.01f, .decay = 0.12f, .release = 0.05f};
-    const float length = 0.32f;
     return clip("shotPlacement",
-                synthesise(length,
-                           [&](float t) {
-                               tone.setFrequency(glide(900.0f, 260.0f, 0.08f, t) *
-                                                 (1.0f + 0.03f * wobble.next()));
-                               const float value =
-                                   tone.next() + 0.15f * air.process(noise.next()).band;
-                               return value * envelope.at(t, length);
-                           }),
+                enveloped(0.32f, envelope,
+                          [&](float t) {
+                              tone.setFrequency(glide(900.0f, 260.0f, 0.08f, t) *
+                                                (1.0f + 0.03f * wobble.next()));
+                              return tone.next() + 0.15f * air.process(noise.next()).band;
+                          }),
                 0.45f);
 }
 
 AudioClipRef makeShotRifle() {
-    Noise noise(31);
-    StateVariableFilter crack(6000.0f);
-    Oscillator thump(Waveform::Sine, 120.0f);
-    const Envelope burst{.attack = 0.001f, .decay = 0.045f, .release = 0.08f};
-    const Envelope body{.attack = 0.002f, .decay = 0.07f, .release = 0.08f};
-    const float length = 0.4f;
-    size_t frame = 0;
     return clip("shotRifle",
-                synthesise(length,
-                           [&](float t) {
-                               if (frame++ % kSweepStep == 0) {
-                                   crack.setCutoff(glide(7000.0f, 500.0f, 0.05f, t), 0.9f);
-                               }
-                               thump.setFrequency(glide(140.0f, 45.0f, 0.04f, t));
-                               return crack.process(noise.next()).low * burst.at(t, length) +
-                                      0.8f * thump.next() * body.at(t, length);
-                           }),
+                blast({.seed = 31,
+                       .cutoffFrom = 7000.0f,
+                       .cutoffTo = 500.0f,
+                       .cutoffTau = 0.05f,
+                       .resonance = 0.9f,
+                       .thumpFrom = 140.0f,
+                       .thumpTo = 45.0f,
+                       .thumpTau = 0.04f,
+                       .thumpLevel = 0.8f,
+                       .noiseEnvelope = {.attack = 0.001f, .decay = 0.045f, .release = 0.08f},
+                       .thumpEnvelope = {.attack = 0.002f, .decay = 0.07f, .release = 0.08f}},
+                      0.4f),
                 0.7f);
 }
 
@@ -187,28 +216,23 @@ AudioClipRef makeShotSyringe() {
     StateVariableFilter hiss(4500.0f, 1.2f);
     Oscillator ping(Waveform::Sine, 2600.0f);
     const Envelope envelope{.attack = 0.003f, .decay = 0.04f, .release = 0.04f};
-    const float length = 0.18f;
-    return clip("shotSyringe",
-                synthesise(length,
-                           [&](float t) {
-                               const float value =
-                                   hiss.process(noise.next()).band + 0.2f * ping.next();
-                               return value * envelope.at(t, length);
-                           }),
-                0.4f);
+    return clip(
+        "shotSyringe",
+        enveloped(0.18f, envelope,
+                  [&](float) { return hiss.process(noise.next()).band + 0.2f * ping.next(); }),
+        0.4f);
 }
 
 AudioClipRef makeShotLaser() {
     Oscillator tone(Waveform::Square, 1400.0f);
     StateVariableFilter soften(2500.0f, 1.0f);
     const Envelope envelope{.attack = 0.002f, .decay = 0.08f, .release = 0.05f};
-    const float length = 0.25f;
     return clip("shotLaser",
-                synthesise(length,
-                           [&](float t) {
-                               tone.setFrequency(glide(1500.0f, 250.0f, 0.06f, t));
-                               return soften.process(tone.next()).low * envelope.at(t, length);
-                           }),
+                enveloped(0.25f, envelope,
+                          [&](float t) {
+                              tone.setFrequency(glide(1500.0f, 250.0f, 0.06f, t));
+                              return soften.process(tone.next()).low;
+                          }),
                 0.45f);
 }
 
@@ -219,10 +243,8 @@ std::vector<float> knock(uint32_t seed, float pitch, float seconds) {
     Oscillator ring1(Waveform::Sine, pitch * 1.9f);
     Oscillator ring2(Waveform::Sine, pitch * 3.1f);
     const Envelope envelope{.attack = 0.0008f, .decay = 0.025f, .release = 0.02f};
-    return synthesise(seconds, [&](float t) {
-        const float value =
-            body.process(noise.next()).band + 0.3f * ring1.next() + 0.15f * ring2.next();
-        return value * envelope.at(t, seconds);
+    return enveloped(seconds, envelope, [&](float) {
+        return body.process(noise.next()).band + 0.3f * ring1.next() + 0.15f * ring2.next();
     });
 }
 
@@ -239,10 +261,8 @@ std::vector<float> step(uint32_t seed, float brightness, float seconds) {
     StateVariableFilter grit(brightness);
     Oscillator thud(Waveform::Sine, 85.0f);
     const Envelope envelope{.attack = 0.004f, .decay = 0.05f, .release = 0.04f};
-    return synthesise(seconds, [&](float t) {
-        const float value = grit.process(noise.next()).low + 0.5f * thud.next();
-        return value * envelope.at(t, seconds);
-    });
+    return enveloped(seconds, envelope,
+                     [&](float) { return grit.process(noise.next()).low + 0.5f * thud.next(); });
 }
 
 AudioClipRef makeFootsteps() {
@@ -258,35 +278,29 @@ AudioClipRef makeHit() {
     StateVariableFilter slap(2200.0f);
     Oscillator thump(Waveform::Sine, 180.0f);
     const Envelope envelope{.attack = 0.001f, .decay = 0.035f, .release = 0.05f};
-    const float length = 0.22f;
     return clip("hit",
-                synthesise(length,
-                           [&](float t) {
-                               thump.setFrequency(glide(200.0f, 60.0f, 0.03f, t));
-                               const float value = slap.process(noise.next()).low + thump.next();
-                               return value * envelope.at(t, length);
-                           }),
+                enveloped(0.22f, envelope,
+                          [&](float t) {
+                              thump.setFrequency(glide(200.0f, 60.0f, 0.03f, t));
+                              return slap.process(noise.next()).low + thump.next();
+                          }),
                 0.6f);
 }
 
 AudioClipRef makeExplosion() {
-    Noise noise(81);
-    StateVariableFilter roar(3000.0f);
-    Oscillator rumble(Waveform::Sine, 55.0f);
-    const Envelope blast{.attack = 0.004f, .decay = 0.35f, .release = 0.3f};
-    const Envelope low{.attack = 0.01f, .decay = 0.5f, .release = 0.3f};
-    const float length = 1.6f;
-    size_t frame = 0;
     return clip("explosion",
-                synthesise(length,
-                           [&](float t) {
-                               if (frame++ % kSweepStep == 0) {
-                                   roar.setCutoff(glide(3500.0f, 140.0f, 0.25f, t), 0.8f);
-                               }
-                               rumble.setFrequency(glide(60.0f, 32.0f, 0.4f, t));
-                               return roar.process(noise.next()).low * blast.at(t, length) +
-                                      0.7f * rumble.next() * low.at(t, length);
-                           }),
+                blast({.seed = 81,
+                       .cutoffFrom = 3500.0f,
+                       .cutoffTo = 140.0f,
+                       .cutoffTau = 0.25f,
+                       .resonance = 0.8f,
+                       .thumpFrom = 60.0f,
+                       .thumpTo = 32.0f,
+                       .thumpTau = 0.4f,
+                       .thumpLevel = 0.7f,
+                       .noiseEnvelope = {.attack = 0.004f, .decay = 0.35f, .release = 0.3f},
+                       .thumpEnvelope = {.attack = 0.01f, .decay = 0.5f, .release = 0.3f}},
+                      1.6f),
                 0.75f);
 }
 

@@ -13,22 +13,14 @@
 #include "game/core/Constant.h"
 #include "game/core/RewardNode.h"
 #include "tests/host/support/JniEngineTest.h"
+#include "tests/support/ShowValue.h"
 
 namespace {
 
 using game::Constant;
 using testing_support::JavaTestHost;
+using testing_support::show;
 using Lines = std::vector<std::string>;
-
-std::string show(bool value) {
-    return value ? "true" : "false";
-}
-std::string show(int32_t value) {
-    return std::to_string(value);
-}
-std::string show(const std::string& value) {
-    return value;
-}
 
 // A getter on Android: the host's answer (set in the test host's field
 // `hostField`) replaces the cached field, and the log line shows the value

@@ -33,17 +33,18 @@ protected:
     }
     void Mouse(SDL_EventType type, int x, int y, Uint32 which = 0) {
         SDL_Event event{};
+        // Motion and button events keep these fields in different members.
+        const auto place = [&](auto& mouse) {
+            mouse.type = type;
+            mouse.which = which;
+            mouse.x = x;
+            mouse.y = y;
+        };
         if (type == SDL_MOUSEMOTION) {
-            event.motion.type = type;
-            event.motion.which = which;
-            event.motion.x = x;
-            event.motion.y = y;
+            place(event.motion);
         } else {
-            event.button.type = type;
-            event.button.which = which;
+            place(event.button);
             event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = x;
-            event.button.y = y;
         }
         Feed(event);
     }

@@ -25,13 +25,23 @@ protected:
         body.setVelocity(Vec3(speed, 0.0f, 0.0f));
         return bullet;
     }
+
+    // A bullet fired from the origin at `target`, both watched.
+    struct Shot {
+        GameObject& bullet;
+        testing_support::ContactLog& bulletLog;
+        testing_support::ContactLog& targetLog;
+    };
+    Shot FireAt(GameObject& target, float speed) {
+        testing_support::ContactLog& targetLog = Watch(target);
+        GameObject& bullet = Bullet(Vec3(0.0f), speed);
+        return {bullet, Watch(bullet), targetLog};
+    }
 };
 
 TEST_F(CollisionTest, ABulletHittingABoxReportsTheContactToBothSides) {
     GameObject& box = Box("Box", Vec3(3.0f, 0.0f, 0.0f), Vec3(1.0f));
-    testing_support::ContactLog& boxLog = Watch(box);
-    GameObject& bullet = Bullet(Vec3(0.0f), 20.0f);
-    testing_support::ContactLog& bulletLog = Watch(bullet);
+    const auto [bullet, bulletLog, boxLog] = FireAt(box, 20.0f);
     Simulate(0.5f);
 
     ASSERT_EQ(bulletLog.count("collisionEnter Box"), 1u);
@@ -52,9 +62,7 @@ TEST_F(CollisionTest, ABulletHittingABoxReportsTheContactToBothSides) {
 TEST_F(CollisionTest, AFastBulletDoesNotPassThroughAThinWall) {
     // 100 m/s is 2 m a step, ten times the wall's thickness.
     GameObject& wall = Box("Wall", Vec3(5.0f, 0.0f, 0.0f), Vec3(0.2f, 4.0f, 4.0f));
-    testing_support::ContactLog& wallLog = Watch(wall);
-    GameObject& bullet = Bullet(Vec3(0.0f), 100.0f);
-    testing_support::ContactLog& bulletLog = Watch(bullet);
+    const auto [bullet, bulletLog, wallLog] = FireAt(wall, 100.0f);
     Simulate(0.3f);
 
     EXPECT_EQ(wallLog.count("collisionEnter Bullet"), 1u);

@@ -10,21 +10,13 @@
 #include "game/core/RewardNode.h"
 #include "scenes/HealthScene.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ShowValue.h"
 
 namespace {
 
 using game::Constant;
+using testing_support::show;
 using Lines = std::vector<std::string>;
-
-std::string show(bool value) {
-    return value ? "true" : "false";
-}
-std::string show(int32_t value) {
-    return std::to_string(value);
-}
-std::string show(const std::string& value) {
-    return value;
-}
 
 // A getter, and what it logs and answers for the construction defaults of
 // the fields and for fields the scene set-up changed (see changeFields).
