@@ -19,6 +19,10 @@ constexpr float kFrameTime = 1.0f / 60.0f;
 
 std::unique_ptr<WindowLoop> WindowLoop::open(engine::Engine& engine, const Options& options) {
     const bool offscreen = options.headless || !engine::displayAvailable();
+    if (offscreen && !options.screenshot) {
+        // Nobody would see the frames; the caller runs headless instead.
+        return nullptr;
+    }
     if (offscreen && !options.headless) {
         engine::Log::info("no display: drawing offscreen");
     }

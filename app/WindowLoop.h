@@ -20,7 +20,8 @@ namespace app {
 //   F12  a screenshot into <data folder>/screenshots/
 class WindowLoop {
 public:
-    // None, with a log line, when no window or renderer can be had.
+    // None when there is no display and no screenshot to draw, or (with a
+    // log line) when no window or renderer can be had.
     static std::unique_ptr<WindowLoop> open(engine::Engine& engine, const Options& options);
     ~WindowLoop();
     WindowLoop(const WindowLoop&) = delete;
