@@ -18,7 +18,7 @@
 
 #include "bench/SideBySide.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GlProgram.h"
+#include "engine/render/detail/GlProgram.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"

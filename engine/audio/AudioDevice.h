@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/audio/SampleRing.h"
+#include "engine/audio/detail/SampleRing.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/host/JniLocalFrame.h"
-#include "engine/host/JniSupport.h"
+#include "engine/host/detail/JniLocalFrame.h"
+#include "engine/host/detail/JniSupport.h"
 
 namespace engine {
 namespace {

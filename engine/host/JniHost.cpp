@@ -8,8 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/host/HostMessageQueue.h"
 #include "engine/host/JniActivity.h"
-#include "engine/host/JniLocalFrame.h"
-#include "engine/host/JniSupport.h"
+#include "engine/host/detail/JniLocalFrame.h"
+#include "engine/host/detail/JniSupport.h"
 
 namespace engine {
 namespace {

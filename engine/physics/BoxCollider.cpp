@@ -3,7 +3,7 @@
 #include <array>
 #include <glm/common.hpp>
 
-#include "engine/physics/BulletMath.h"
+#include "engine/physics/detail/BulletMath.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <glm/common.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/BulletOwner.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/BulletOwner.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Engine.h"

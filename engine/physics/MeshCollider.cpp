@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/physics/BulletMath.h"
+#include "engine/physics/detail/BulletMath.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/BulletOwner.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/BulletOwner.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Engine.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/physics/ContactEvents.h"
+#include "engine/physics/detail/ContactEvents.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/runtime/EngineSystem.h"
 

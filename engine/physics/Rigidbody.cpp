@@ -4,8 +4,8 @@
 #include <cassert>
 
 #include "engine/core/Log.h"
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/BulletOwner.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/BulletOwner.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Engine.h"

@@ -6,8 +6,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/FrameView.h"
-#include "engine/render/GlProgram.h"
-#include "engine/render/StreamedGeometry.h"
+#include "engine/render/detail/GlProgram.h"
+#include "engine/render/detail/StreamedGeometry.h"
 
 namespace engine {
 

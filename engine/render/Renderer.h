@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "engine/render/EffectPass.h"
-#include "engine/render/MeshPass.h"
+#include "engine/render/detail/MeshPass.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkyPass.h"
-#include "engine/render/UiPass.h"
+#include "engine/render/detail/UiPass.h"
 #include "engine/runtime/EngineSystem.h"
 #include "engine/ui/UiDrawList.h"
 

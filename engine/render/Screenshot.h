@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <glm/vec2.hpp>
 
-#include "engine/render/Bitmap.h"
+#include "engine/image/Bitmap.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/render/FrameView.h"
-#include "engine/render/GlProgram.h"
+#include "engine/render/detail/GlProgram.h"
 
 namespace engine {
 

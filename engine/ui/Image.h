@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/render/Sprite.h"
+#include "engine/image/Sprite.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {

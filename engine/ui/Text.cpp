@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/render/Font.h"
+#include "engine/image/Font.h"
 
 namespace engine {
 namespace {

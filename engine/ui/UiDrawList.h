@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/Bitmap.h"
+#include "engine/image/Bitmap.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/render/Sprite.h"
+#include "engine/image/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Image.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Bitmap.h"
+#include "engine/image/Bitmap.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Renderer.h"
 #include "tests/support/EngineTest.h"

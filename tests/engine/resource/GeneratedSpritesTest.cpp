@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/SpriteLibrary.h"
+#include "engine/image/SpriteLibrary.h"
 #include "engine/resource/Resources.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
-#include "engine/render/SpriteLibrary.h"
+#include "engine/image/SpriteLibrary.h"
 #include "engine/resource/Resources.h"
 #include "tests/support/TemporaryDirectory.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/render/Sprite.h"
+#include "engine/image/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/ui/UiTest.h"

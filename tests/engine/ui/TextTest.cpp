@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/render/Font.h"
+#include "engine/image/Font.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTest.h"
 

@@ -1,4 +1,4 @@
-#include "engine/physics/ContactEvents.h"
+#include "engine/physics/detail/ContactEvents.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -6,8 +6,8 @@
 #include <array>
 #include <type_traits>
 
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/BulletOwner.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/BulletOwner.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"

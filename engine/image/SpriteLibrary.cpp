@@ -1,4 +1,4 @@
-#include "engine/render/SpriteLibrary.h"
+#include "engine/image/SpriteLibrary.h"
 
 #include <stb_image.h>
 

@@ -1,9 +1,9 @@
-#include "engine/host/JniSupport.h"
+#include "engine/host/detail/JniSupport.h"
 
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/host/JniLocalFrame.h"
+#include "engine/host/detail/JniLocalFrame.h"
 
 namespace engine::jni {
 namespace {

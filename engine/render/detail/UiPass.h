@@ -4,9 +4,9 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/render/GlProgram.h"
-#include "engine/render/StreamedGeometry.h"
-#include "engine/render/TextureCache.h"
+#include "engine/render/detail/GlProgram.h"
+#include "engine/render/detail/StreamedGeometry.h"
+#include "engine/render/detail/TextureCache.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/audio/SampleRing.h"
+#include "engine/audio/detail/SampleRing.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "engine/physics/BulletOwner.h"
+#include "engine/physics/detail/BulletOwner.h"
 
 #include <btBulletDynamicsCommon.h>
 

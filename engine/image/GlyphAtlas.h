@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/render/Bitmap.h"
+#include "engine/image/Bitmap.h"
 
 namespace engine {
 

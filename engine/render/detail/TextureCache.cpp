@@ -1,4 +1,4 @@
-#include "engine/render/TextureCache.h"
+#include "engine/render/detail/TextureCache.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/render/Bitmap.h"
+#include "engine/image/Bitmap.h"
 
 namespace engine {
 

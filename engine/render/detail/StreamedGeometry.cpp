@@ -1,4 +1,4 @@
-#include "engine/render/StreamedGeometry.h"
+#include "engine/render/detail/StreamedGeometry.h"
 
 namespace engine {
 namespace {

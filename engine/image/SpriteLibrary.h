@@ -4,7 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/render/Sprite.h"
+#include "engine/image/Sprite.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/render/FrameView.h"
-#include "engine/render/GlProgram.h"
+#include "engine/render/detail/GlProgram.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/GlyphAtlas.h"
+#include "engine/image/GlyphAtlas.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "engine/render/UiPass.h"
+#include "engine/render/detail/UiPass.h"
 
 #include <string>
 

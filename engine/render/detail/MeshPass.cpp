@@ -1,4 +1,4 @@
-#include "engine/render/MeshPass.h"
+#include "engine/render/detail/MeshPass.h"
 
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>

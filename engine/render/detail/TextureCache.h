@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "engine/render/Bitmap.h"
+#include "engine/image/Bitmap.h"
 
 namespace engine {
 

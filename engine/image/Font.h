@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "engine/core/Math.h"
-#include "engine/render/GlyphAtlas.h"
+#include "engine/image/GlyphAtlas.h"
 
 namespace engine {
 
