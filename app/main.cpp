@@ -1,94 +1,9 @@
-#include <atomic>
-#include <chrono>
 #include <csignal>
 #include <iostream>
-#include <thread>
 
 #include "app/CommandLine.h"
-#include "app/WindowLoop.h"
+#include "app/GameRun.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
-#include "engine/store/KeyValueStore.h"
-#include "scenes/GameScenes.h"
-
-namespace {
-
-constexpr float kFrameTime = 1.0f / 60.0f;
-// Desktop setting: 1 (the default) silences the game while its window is in
-// the background.
-constexpr std::string_view kMuteInBackgroundKey = "MuteInBackground";
-
-std::atomic<bool> stopRequested{false};
-
-void requestStop(int) {
-    stopRequested = true;
-}
-
-void loadFirstScene(engine::SceneManager& scenes, const app::Options& options) {
-    if (options.scene && scenes.buildIndexOf(*options.scene) < 0) {
-        engine::Log::error("there is no scene \"" + *options.scene +
-                           "\"; starting in the first scene");
-    } else if (options.scene) {
-        scenes.loadScene(*options.scene);
-        return;
-    }
-    scenes.loadScene(0);
-}
-
-// Runs frames of a fixed length as fast as they go (tests, soak runs).
-void runFrames(engine::Engine& engine, long frames) {
-    for (long i = 0; i < frames && !stopRequested && !engine.quitRequested(); ++i) {
-        engine.tick(kFrameTime);
-    }
-}
-
-// Runs in real time at the frame rate until stopped or out of frames.
-void runRealTime(engine::Engine& engine, std::optional<long> frames) {
-    using Clock = std::chrono::steady_clock;
-    const auto frameLength =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kFrameTime));
-    auto previous = Clock::now();
-    auto nextFrame = previous;
-    for (long i = 0; !stopRequested && !engine.quitRequested() && (!frames || i < *frames); ++i) {
-        const auto now = Clock::now();
-        engine.tick(std::chrono::duration<float>(now - previous).count());
-        previous = now;
-        nextFrame += frameLength;
-        std::this_thread::sleep_until(nextFrame);
-    }
-}
-
-// The game from its first scene to the end of the run; the exit status.
-int run(const app::Options& options) {
-    engine::Engine engine(engine::EngineOptions{.dataDirectory = options.dataDirectory});
-    scenes::registerScenes(engine.scenes());
-    loadFirstScene(engine.scenes(), options);
-
-    if (options.headless && !options.screenshot) {
-        options.frames ? runFrames(engine, *options.frames) : runRealTime(engine, std::nullopt);
-        return 0;
-    }
-    if (auto window = app::WindowLoop::open(engine, options)) {
-        window->renderer().setUiPainter(&engine.ui());
-        if (!options.headless) {
-            engine.audio().openDevice();
-            window->onFocusChanged = [&engine](bool focused) {
-                const bool muteInBackground = engine.store().getInt(kMuteInBackgroundKey, 1) != 0;
-                engine.audio().mixer().setMuted(!focused && muteInBackground);
-            };
-        }
-        return window->run(stopRequested) ? 0 : 1;
-    }
-    if (options.screenshot) {
-        engine::Log::error("nothing can be drawn, so there is no screenshot");
-        return 1;
-    }
-    engine::Log::warning("no window: running headless in real time");
-    runRealTime(engine, options.frames);
-    return 0;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
@@ -106,10 +21,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::signal(SIGINT, requestStop);
-    std::signal(SIGTERM, requestStop);
+    std::signal(SIGINT, [](int) { app::requestStop(); });
+    std::signal(SIGTERM, [](int) { app::requestStop(); });
 
     // SDL is left running to the end of the process on purpose: the GL
     // driver stays loaded (see GlWindow), and exiting frees the rest.
-    return run(options);
+    return app::runGame(options);
 }

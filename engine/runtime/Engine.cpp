@@ -17,6 +17,7 @@ Engine::Engine(EngineOptions options)
       host_(std::make_unique<DesktopHost>()) {
     assert(!current_ && "only one engine can run at a time");
     current_ = this;
+    provideServices();
     addSystem(ui_);
     addSystem(physics_);
     addSystem(navigation_);
@@ -36,8 +37,26 @@ Engine& Engine::current() {
     return *current_;
 }
 
+void Engine::provideServices() {
+    Services& services = world_.services();
+    services.provide(runState_);
+    services.provide(clock_);
+    services.provide(scheduler_);
+    services.provide(physics_);
+    services.provide(scenes_);
+    services.provide(input_);
+    services.provide(ui_);
+    services.provide(hostMessages_);
+    services.provide(*host_);
+    services.provide(navigation_);
+    services.provide(animation_);
+    services.provide(audio_);
+    services.provideOnFirstUse<KeyValueStore>([this]() -> KeyValueStore& { return store(); });
+}
+
 void Engine::setHost(std::unique_ptr<Host> host) {
     host_ = host ? std::move(host) : std::make_unique<DesktopHost>();
+    world_.services().provide(*host_);
 }
 
 KeyValueStore& Engine::store() {

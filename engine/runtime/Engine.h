@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/nav/NavigationService.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/RunState.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
@@ -69,8 +70,8 @@ public:
     void setHost(std::unique_ptr<Host> host);
 
     // Asks the application to quit; its main loop ends after this frame.
-    void requestQuit() { quitRequested_ = true; }
-    bool quitRequested() const { return quitRequested_; }
+    void requestQuit() { runState_.requestQuit(); }
+    bool quitRequested() const { return runState_.quitRequested(); }
 
     // The settings store, opened on first use.
     KeyValueStore& store();
@@ -91,9 +92,12 @@ public:
 private:
     static Engine* current_;
 
+    // Fills the world's services with this engine's.
+    void provideServices();
+
     std::filesystem::path dataDirectory_;
     Vec2 screenSize_{1920.0f, 1080.0f};
-    bool quitRequested_ = false;
+    RunState runState_;
     Clock clock_;
     Scheduler scheduler_{clock_};
     // Before the world, so that it outlives every collider and body.

@@ -16,6 +16,8 @@ Component::~Component() {
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 
+const Services& Component::services() const { return gameObject_->world().services(); }
+
 void Component::setEnabled(bool enabled) {
     if (enabled_ != enabled) {
         enabled_ = enabled;

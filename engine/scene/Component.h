@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/EngineObject.h"
+#include "engine/scene/Services.h"
 #include "engine/time/Routine.h"
 
 namespace engine {
@@ -46,6 +47,13 @@ public:
 
     template <class T>
     T* getComponent() const;
+
+    // The services of this component's world (see Services).
+    const Services& services() const;
+    template <class T>
+    T& service() const {
+        return services().get<T>();
+    }
 
     // Timed routines. A routine runs at once up to its first wait; it is
     // stopped when its object becomes inactive or is destroyed. Starting one

@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Services.h"
 #include "engine/scene/Template.h"
 
 namespace engine {
@@ -26,6 +27,9 @@ public:
     World& operator=(const World&) = delete;
 
     Scheduler& scheduler() const { return scheduler_; }
+    // The engine's services, for the components of this world.
+    Services& services() { return services_; }
+    const Services& services() const { return services_; }
 
     // A new, active, empty object at the top level or under `parent`.
     GameObject& createObject(std::string name, Transform* parent = nullptr);
@@ -103,6 +107,7 @@ private:
     void deleteTree(GameObject& object);
 
     Scheduler& scheduler_;
+    Services services_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::array<std::vector<Component*>, Component::kHookListCount> lists_;
