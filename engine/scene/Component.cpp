@@ -16,6 +16,8 @@ Component::~Component() {
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 
+void Component::destroy() { gameObject_->world().destroy(*gameObject_); }
+
 const Services& Component::services() const { return gameObject_->world().services(); }
 
 void Component::setEnabled(bool enabled) {
@@ -87,21 +89,5 @@ bool Component::callOperation(std::string_view name, std::string_view argument) 
     }
     return false;
 }
-
-void Component::fixedUpdate() { gameObject_->world().dropHook(*this, kFixedUpdate); }
-void Component::update() { gameObject_->world().dropHook(*this, kUpdate); }
-void Component::lateUpdate() { gameObject_->world().dropHook(*this, kLateUpdate); }
-
-void Component::onTriggerEnter(Collider&) {}
-void Component::onTriggerStay(Collider&) {}
-void Component::onTriggerExit(Collider&) {}
-void Component::onCollisionEnter(const Collision&) {}
-void Component::onCollisionStay(const Collision&) {}
-void Component::onCollisionExit(const Collision&) {}
-void Component::onPointerDown(const PointerEvent&) {}
-void Component::onPointerDrag(const PointerEvent&) {}
-void Component::onPointerUp(const PointerEvent&) {}
-void Component::onPointerLeave(const PointerEvent&) {}
-void Component::onPointerClick(const PointerEvent&) {}
 
 }  // namespace engine

@@ -25,8 +25,8 @@ void GameObject::setActive(bool active) {
     }
 }
 
-void GameObject::attach(std::unique_ptr<Component> component) {
-    world_.attach(*this, std::move(component));
+void GameObject::attach(std::unique_ptr<Component> component, uint8_t frameHooks) {
+    world_.attach(*this, std::move(component), frameHooks);
 }
 
 bool GameObject::sendMessage(std::string_view operation, std::string_view argument) {

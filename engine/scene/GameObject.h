@@ -73,7 +73,7 @@ private:
     friend class Transform;
 
     GameObject(World& world, std::string name);
-    void attach(std::unique_ptr<Component> component);
+    void attach(std::unique_ptr<Component> component, uint8_t frameHooks);
 
     // Visits matches depth first until `visit` returns false; false then.
     template <class T, class Visit>
@@ -98,7 +98,7 @@ T& GameObject::addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "only components can be added");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& result = *component;
-    attach(std::move(component));
+    attach(std::move(component), Component::frameHooksOf<T>());
     return result;
 }
 

@@ -81,9 +81,11 @@ void World::keepAcrossLoads(GameObject& object) {
     object.transform_.root().gameObject().keptAcrossLoads_ = true;
 }
 
-void World::attach(GameObject& object, std::unique_ptr<Component> component) {
+void World::attach(GameObject& object, std::unique_ptr<Component> component,
+                   uint8_t frameHooks) {
     Component& added = *component;
     added.gameObject_ = &object;
+    added.frameHooks_ = frameHooks;
     object.components_.push_back(std::move(component));
     if (holdDepth_ > 0) {
         held_.push_back(object);
@@ -321,7 +323,7 @@ void World::enlist(Component& component) {
         return;
     }
     for (HookList list : {Component::kFixedUpdate, Component::kUpdate, Component::kLateUpdate}) {
-        if ((component.unusedHooks_ & (1u << list)) == 0) {
+        if (component.frameHooks_ & (1u << list)) {
             addToList(list, component);
         }
     }
@@ -348,11 +350,6 @@ void World::removeFromList(HookList list, Component& component) {
         slot = -1;
         ++holes_[list];
     }
-}
-
-void World::dropHook(Component& component, HookList list) {
-    component.unusedHooks_ |= static_cast<uint8_t>(1u << list);
-    removeFromList(list, component);
 }
 
 void World::compactLists() {
@@ -404,6 +401,14 @@ void World::runList(HookList list, void (Component::*hook)()) {
             (component->*hook)();
         }
     }
+}
+
+size_t World::frameHookCalls() const {
+    size_t calls = 0;
+    for (HookList list : {Component::kFixedUpdate, Component::kUpdate, Component::kLateUpdate}) {
+        calls += lists_[list].size() - holes_[list];
+    }
+    return calls;
 }
 
 void World::runFixedUpdate() { runList(Component::kFixedUpdate, &Component::fixedUpdate); }

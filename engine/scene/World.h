@@ -71,6 +71,10 @@ public:
     void runLateUpdate();
     void destroyPending();
 
+    // Calls the frame hooks make each frame: one per listed component and
+    // hook. Components that wrote no frame hook add nothing.
+    size_t frameHookCalls() const;
+
     // Destroys at once every object not kept across loads (scene change).
     void destroyAllExceptKept();
     // Destroys at once every object (shutdown).
@@ -82,7 +86,7 @@ private:
     friend class Transform;
     using HookList = Component::HookList;
 
-    void attach(GameObject& object, std::unique_ptr<Component> component);
+    void attach(GameObject& object, std::unique_ptr<Component> component, uint8_t frameHooks);
     void onParentChanged(GameObject& object, bool wasRoot);
     void refreshActivity(GameObject& object);
     // After the component's own enabled flag changed.
@@ -96,7 +100,6 @@ private:
     void delist(Component& component);
     void addToList(HookList list, Component& component);
     void removeFromList(HookList list, Component& component);
-    void dropHook(Component& component, HookList list);
     void runList(HookList list, void (Component::*hook)());
     void compactLists();
 

@@ -17,6 +17,8 @@ public:
     void setInteractable(bool interactable) { interactable_ = interactable; }
 
     uint8_t handledPointerEvents() const override { return kPointerClick; }
+
+protected:
     void onPointerClick(const PointerEvent& event) override;
 
 private:

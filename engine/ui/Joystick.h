@@ -35,11 +35,11 @@ public:
     uint8_t handledPointerEvents() const override {
         return kPointerDown | kPointerDrag | kPointerUp;
     }
+
+protected:
     void onPointerDown(const PointerEvent& event) override;
     void onPointerDrag(const PointerEvent& event) override;
     void onPointerUp(const PointerEvent& event) override;
-
-protected:
     void onDisable() override;
 
 private:

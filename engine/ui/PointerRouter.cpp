@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/scene/detail/ComponentHooks.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
 
@@ -140,19 +141,19 @@ void PointerRouter::send(GameObject* target, PointerEventKind kind, const Pointe
         }
         switch (kind) {
             case kPointerDown:
-                component.onPointerDown(event);
+                (component.*ComponentHooks::onPointerDown)(event);
                 break;
             case kPointerDrag:
-                component.onPointerDrag(event);
+                (component.*ComponentHooks::onPointerDrag)(event);
                 break;
             case kPointerUp:
-                component.onPointerUp(event);
+                (component.*ComponentHooks::onPointerUp)(event);
                 break;
             case kPointerLeave:
-                component.onPointerLeave(event);
+                (component.*ComponentHooks::onPointerLeave)(event);
                 break;
             case kPointerClick:
-                component.onPointerClick(event);
+                (component.*ComponentHooks::onPointerClick)(event);
                 break;
             default:
                 break;

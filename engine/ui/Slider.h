@@ -41,6 +41,8 @@ public:
     void setHandleRect(RectTransform* handle);
 
     uint8_t handledPointerEvents() const override { return kPointerDown | kPointerDrag; }
+
+protected:
     void onPointerDown(const PointerEvent& event) override;
     void onPointerDrag(const PointerEvent& event) override;
 

@@ -26,6 +26,8 @@ public:
     void setGraphic(Graphic* graphic);
 
     uint8_t handledPointerEvents() const override { return kPointerClick; }
+
+protected:
     void onPointerClick(const PointerEvent& event) override;
 
 private:

@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/detail/ComponentHooks.h"
 
 namespace engine {
 
@@ -29,10 +30,11 @@ Collider* resolve(ObjectId id) {
 }
 
 // Each phase's hook, in the order of ContactEvents::Phase.
-constexpr std::array kTriggerHooks{&Component::onTriggerEnter, &Component::onTriggerStay,
-                                   &Component::onTriggerExit};
-constexpr std::array kCollisionHooks{&Component::onCollisionEnter, &Component::onCollisionStay,
-                                     &Component::onCollisionExit};
+constexpr std::array kTriggerHooks{ComponentHooks::onTriggerEnter, ComponentHooks::onTriggerStay,
+                                   ComponentHooks::onTriggerExit};
+constexpr std::array kCollisionHooks{ComponentHooks::onCollisionEnter,
+                                     ComponentHooks::onCollisionStay,
+                                     ComponentHooks::onCollisionExit};
 
 // Calls `hook` with `argument` on every active component of `object`.
 template <class Argument>

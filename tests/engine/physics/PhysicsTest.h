@@ -14,19 +14,20 @@ namespace testing_support {
 // "<event> <other object's name>", and keeps the first collision it saw.
 class ContactLog : public engine::Component {
 public:
-    void onTriggerEnter(engine::Collider& other) override { note("triggerEnter", other); }
-    void onTriggerStay(engine::Collider& other) override { note("triggerStay", other); }
-    void onTriggerExit(engine::Collider& other) override { note("triggerExit", other); }
-    void onCollisionEnter(const engine::Collision& collision) override;
-    void onCollisionStay(const engine::Collision& collision) override;
-    void onCollisionExit(const engine::Collision& collision) override;
-
     // The events since the last call.
     std::vector<std::string> take();
     size_t count(const std::string& event) const;
 
     std::vector<std::string> events;
     std::optional<engine::Collision> firstCollision;
+
+protected:
+    void onTriggerEnter(engine::Collider& other) override { note("triggerEnter", other); }
+    void onTriggerStay(engine::Collider& other) override { note("triggerStay", other); }
+    void onTriggerExit(engine::Collider& other) override { note("triggerExit", other); }
+    void onCollisionEnter(const engine::Collision& collision) override;
+    void onCollisionStay(const engine::Collision& collision) override;
+    void onCollisionExit(const engine::Collision& collision) override;
 
 private:
     void note(const char* event, const engine::Collider& other);

@@ -254,7 +254,7 @@ TEST_F(LifecycleTest, ABuilderThatDisablesAComponentStillDefersItsAwake) {
     EXPECT_EQ(Take(), (Events{"built", "awake Hull"}));
 }
 
-// Overrides update only, so its other frame hooks drop off their lists.
+// Overrides update only, so it is on no other frame hook's list.
 class UpdateCounter : public Component {
 public:
     int updates = 0;
@@ -287,7 +287,7 @@ TEST_F(LifecycleTest, ComponentsThatWroteAFrameHookKeepGettingItAmongOnesThatDid
     EXPECT_EQ(second.updates, 3);
     EXPECT_EQ(stepper.steps, 3);
 
-    // Shuffle the lists once the unused hooks have dropped out of them.
+    // Shuffle the lists.
     first.setEnabled(false);
     firstInert.setEnabled(false);
     stepper.setEnabled(false);
@@ -305,6 +305,61 @@ TEST_F(LifecycleTest, ComponentsThatWroteAFrameHookKeepGettingItAmongOnesThatDid
     EXPECT_EQ(first.updates, 5);
     EXPECT_EQ(second.updates, 7);
     EXPECT_EQ(stepper.steps, 5);
+}
+
+// A two-level hierarchy whose overrides call the base version, the second
+// one written privately.
+class Weapon : public Component {
+public:
+    int aims = 0;
+    int steps = 0;
+
+protected:
+    void update() override {
+        Component::update();
+        ++aims;
+    }
+    void fixedUpdate() override {
+        Component::fixedUpdate();
+        ++steps;
+    }
+};
+
+class Rifle : public Weapon {
+public:
+    int shots = 0;
+
+private:
+    void update() override {
+        Weapon::update();
+        ++shots;
+    }
+};
+
+TEST_F(LifecycleTest, AnOverrideThatCallsTheBaseHookKeepsRunningEveryFrame) {
+    GameObject& soldier = world().createObject("Soldier");
+    Rifle& rifle = soldier.addComponent<Rifle>();
+    Frame(10);
+    EXPECT_EQ(rifle.shots, 10);
+    EXPECT_EQ(rifle.aims, 10);
+    EXPECT_EQ(rifle.steps, 10);
+    // fixedUpdate and update; nobody in the hierarchy wrote lateUpdate.
+    EXPECT_EQ(world().frameHookCalls(), 2u);
+}
+
+TEST_F(LifecycleTest, AComponentWithNoFrameHookIsCalledByNoFrame) {
+    GameObject& crate = world().createObject("Crate");
+    for (int i = 0; i < 100; ++i) {
+        crate.addComponent<Inert>();
+    }
+    Frame();
+    EXPECT_EQ(world().frameHookCalls(), 0u);
+
+    UpdateCounter& counter = crate.addComponent<UpdateCounter>();
+    Frame();
+    EXPECT_EQ(world().frameHookCalls(), 1u);
+    counter.setEnabled(false);
+    EXPECT_EQ(world().frameHookCalls(), 0u);
 }
 
 struct SwitchOffCase : testing_support::NamedCase {

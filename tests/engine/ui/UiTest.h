@@ -20,13 +20,15 @@ public:
         : events_(events), label_(std::move(label)), kinds_(kinds) {}
 
     uint8_t handledPointerEvents() const override { return kinds_; }
+
+    engine::PointerEvent last;
+
+protected:
     void onPointerDown(const engine::PointerEvent& event) override { write("down", event); }
     void onPointerDrag(const engine::PointerEvent& event) override { write("drag", event); }
     void onPointerUp(const engine::PointerEvent& event) override { write("up", event); }
     void onPointerLeave(const engine::PointerEvent& event) override { write("leave", event); }
     void onPointerClick(const engine::PointerEvent& event) override { write("click", event); }
-
-    engine::PointerEvent last;
 
 private:
     void write(const char* kind, const engine::PointerEvent& event) {
