@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationPoseLibrary.h"
-#include "engine/runtime/EngineSystem.h"
+#include "engine/scene/EngineSystem.h"
 
 namespace engine {
 

@@ -6,7 +6,6 @@
 
 #include "engine/anim/AnimationService.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 namespace {
@@ -44,11 +43,12 @@ const char* kindName(AnimatorParameterType type) {
 Animator::~Animator() = default;
 
 void Animator::onEnable() {
-    Engine::current().animation().enlist(*this);
+    animation_ = &service<AnimationService>();
+    animation_->enlist(*this);
 }
 
 void Animator::onDisable() {
-    Engine::current().animation().delist(*this);
+    animation_->delist(*this);
 }
 
 void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
@@ -242,7 +242,7 @@ void Animator::advance(float seconds) {
     if (!controller_) {
         return;
     }
-    const uint64_t poseVersion = Engine::current().animation().poses().version();
+    const uint64_t poseVersion = animation_->poses().version();
     if (!bound_ || poseVersion != boundPoseVersion_) {
         bindPoses();
     }
@@ -373,7 +373,7 @@ int Animator::boneFor(std::string_view path) {
 
 void Animator::bindPoses() {
     restoreRest();
-    const AnimationPoseLibrary& library = Engine::current().animation().poses();
+    const AnimationPoseLibrary& library = animation_->poses();
     boundStates_.clear();
     for (const Layer& layer : controller_->layers()) {
         std::vector<BoundState>& states = boundStates_.emplace_back();

@@ -122,6 +122,8 @@ private:
     std::vector<Blend> layerBlend_;
     std::vector<Blend> finalBlend_;
     std::vector<FiredEvent> fired_;
+    // The service that advances this animator, from onEnable on.
+    AnimationService* animation_ = nullptr;
     int serviceSlot_ = -1;
 };
 

@@ -5,7 +5,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/Mixer.h"
-#include "engine/runtime/EngineSystem.h"
+#include "engine/scene/EngineSystem.h"
 
 namespace engine {
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/runtime/Engine.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/Mixer.h"
 
 namespace engine {
 
@@ -44,11 +45,12 @@ void SoundPlayer::playOneShot(AudioClipRef clip, float volumeScale) {
 }
 
 void SoundPlayer::onEnable() {
-    Engine::current().audio().mixer().add(*this);
+    mixer_ = &service<AudioSystem>().mixer();
+    mixer_->add(*this);
 }
 
 void SoundPlayer::onDisable() {
-    Engine::current().audio().mixer().remove(*this);
+    mixer_->remove(*this);
     stop();
     oneShots_.clear();
 }

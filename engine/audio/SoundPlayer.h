@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Mixer;
+
 // A sound source on a scene object: one clip that plays, loops and stops,
 // plus one-shot sounds layered over it. While it is active and enabled it is
 // a voice of the engine's mixer, which moves its play positions on as it
@@ -65,6 +67,8 @@ private:
     // before the first), and this player's place in its list of voices.
     float mixedVolume_ = -1.0f;
     int32_t voiceSlot_ = -1;
+    // The mixer this player is a voice of, from onEnable on.
+    Mixer* mixer_ = nullptr;
 };
 
 }  // namespace engine

@@ -8,7 +8,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/nav/NavigationService.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 namespace {
@@ -34,8 +33,12 @@ float yawOf(float x, float z) {
 
 }  // namespace
 
-NavigationService& NavMeshAgent::service() const {
-    return Engine::current().navigation();
+NavigationService& NavMeshAgent::navigation() const {
+    // Looked up once: an agent asks for its service several times a frame.
+    if (!navigation_) {
+        navigation_ = &Component::service<NavigationService>();
+    }
+    return *navigation_;
 }
 
 void NavMeshAgent::setSpeed(float speed) {
@@ -60,16 +63,16 @@ void NavMeshAgent::setHeight(float height) {
 
 void NavMeshAgent::parametersChanged() {
     if (isOnNavMesh()) {
-        service().applyParameters(*this, speed_);
+        navigation().applyParameters(*this, speed_);
     }
 }
 
 void NavMeshAgent::onEnable() {
-    service().enlist(*this);
+    navigation().enlist(*this);
 }
 
 void NavMeshAgent::onDisable() {
-    service().delist(*this);
+    navigation().delist(*this);
 }
 
 bool NavMeshAgent::setDestination(const Vec3& destination) {
@@ -85,7 +88,7 @@ bool NavMeshAgent::setDestination(const Vec3& destination) {
             return true;
         }
     }
-    if (!service().requestTarget(*this, destination)) {
+    if (!navigation().requestTarget(*this, destination)) {
         warnOnce("cannot walk there: the destination is not near the navigation mesh");
         hasTarget_ = false;
         return false;
@@ -96,7 +99,7 @@ bool NavMeshAgent::setDestination(const Vec3& destination) {
 }
 
 float NavMeshAgent::destinationGap() const {
-    const dtCrowdAgent* agent = service().crowd_->getAgent(crowdIndex_);
+    const dtCrowdAgent* agent = navigation().crowd_->getAgent(crowdIndex_);
     const float* end = agent->corridor.getTarget();
     return levelDistance({end[0], end[1], end[2]}, destination_);
 }
@@ -106,7 +109,7 @@ float NavMeshAgent::remainingDistance() {
         return 0.0f;
     }
     if (!remainingValid_) {
-        remainingCache_ = service().corridorLength(*this);
+        remainingCache_ = navigation().corridorLength(*this);
         remainingValid_ = true;
     }
     return remainingCache_ + destinationGap();
@@ -116,7 +119,7 @@ bool NavMeshAgent::hasPath() const {
     if (!isOnNavMesh() || !hasTarget_) {
         return false;
     }
-    const unsigned char state = service().crowd_->getAgent(crowdIndex_)->targetState;
+    const unsigned char state = navigation().crowd_->getAgent(crowdIndex_)->targetState;
     return state != DT_CROWDAGENT_TARGET_NONE && state != DT_CROWDAGENT_TARGET_FAILED;
 }
 
@@ -124,7 +127,7 @@ bool NavMeshAgent::pathPending() const {
     if (!isOnNavMesh() || !hasTarget_) {
         return false;
     }
-    const unsigned char state = service().crowd_->getAgent(crowdIndex_)->targetState;
+    const unsigned char state = navigation().crowd_->getAgent(crowdIndex_)->targetState;
     return state == DT_CROWDAGENT_TARGET_REQUESTING ||
            state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
            state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
@@ -136,19 +139,19 @@ bool NavMeshAgent::warp(const Vec3& point) {
                      "\" cannot warp: it is not active and enabled");
         return false;
     }
-    NavigationService& navigation = service();
-    if (!navigation.closestPoint(point)) {
+    NavigationService& service = navigation();
+    if (!service.closestPoint(point)) {
         Log::warning("the agent on \"" + gameObject().name() +
                      "\" cannot warp: there is no navigation mesh near the point");
         return false;
     }
-    navigation.leave(*this);
-    return navigation.join(*this, point);
+    service.leave(*this);
+    return service.join(*this, point);
 }
 
 void NavMeshAgent::resetPath() {
     if (isOnNavMesh() && hasTarget_) {
-        service().crowd_->resetMoveTarget(crowdIndex_);
+        navigation().crowd_->resetMoveTarget(crowdIndex_);
     }
     hasTarget_ = false;
 }
@@ -157,12 +160,12 @@ Vec3 NavMeshAgent::velocity() const {
     if (!isOnNavMesh()) {
         return Vec3{0.0f};
     }
-    const float* v = service().crowd_->getAgent(crowdIndex_)->vel;
+    const float* v = navigation().crowd_->getAgent(crowdIndex_)->vel;
     return {v[0], v[1], v[2]};
 }
 
 void NavMeshAgent::followCrowd(float seconds) {
-    const dtCrowdAgent* agent = service().crowd_->getAgent(crowdIndex_);
+    const dtCrowdAgent* agent = navigation().crowd_->getAgent(crowdIndex_);
     transform().setPosition({agent->npos[0], agent->npos[1], agent->npos[2]});
     remainingValid_ = false;
     if (!updateRotation_ || std::hypot(agent->vel[0], agent->vel[2]) < kTurningSpeed) {

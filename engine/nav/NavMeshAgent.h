@@ -62,7 +62,7 @@ protected:
 private:
     friend class NavigationService;
 
-    NavigationService& service() const;
+    NavigationService& navigation() const;
     void parametersChanged();
     // After each crowd update: follow the agent with the transform.
     void followCrowd(float seconds);
@@ -89,6 +89,7 @@ private:
     float remainingCache_ = 0.0f;
     bool remainingValid_ = false;
     bool warned_ = false;
+    mutable NavigationService* navigation_ = nullptr;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/nav/NavMesh.h"
-#include "engine/runtime/EngineSystem.h"
+#include "engine/scene/EngineSystem.h"
 
 class dtCrowd;
 class dtNavMeshQuery;

@@ -8,7 +8,6 @@
 #include "engine/physics/detail/BulletOwner.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 
@@ -64,14 +63,15 @@ void Collider::onDisable() {
 }
 
 void Collider::join() {
-    if (!Engine::exists()) {
-        Log::error("collider of \"" + gameObject().name() + "\" has no engine to join");
+    PhysicsWorld* physics = services().find<PhysicsWorld>();
+    if (!physics) {
+        Log::error("collider of \"" + gameObject().name() + "\" has no physics world to join");
         return;
     }
     if (!buildShape(shapeScaleOf(transform()))) {
         return;
     }
-    physics_ = &PhysicsWorld::current();
+    physics_ = physics;
     Rigidbody* body = liveBodyOn(gameObject());
     if (body && wantsBody()) {
         body->attach(*this);

@@ -9,7 +9,6 @@
 #include "engine/physics/detail/BulletOwner.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 
@@ -105,10 +104,6 @@ PhysicsWorld::PhysicsWorld()
 PhysicsWorld::~PhysicsWorld() {
     assert(standalone_.empty() && bodies_.empty() &&
            "colliders and bodies leave before the physics world");
-}
-
-PhysicsWorld& PhysicsWorld::current() {
-    return Engine::current().physics();
 }
 
 Vec3 PhysicsWorld::gravity() const {

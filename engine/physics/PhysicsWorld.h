@@ -9,7 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/detail/ContactEvents.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/runtime/EngineSystem.h"
+#include "engine/scene/EngineSystem.h"
 
 class btBroadphaseInterface;
 class btCollisionDispatcher;
@@ -41,9 +41,6 @@ public:
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
-
-    // The physics world of the running engine.
-    static PhysicsWorld& current();
 
     Vec3 gravity() const;
     void setGravity(const Vec3& gravity);

@@ -8,7 +8,6 @@
 #include "engine/physics/detail/BulletOwner.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 
@@ -101,11 +100,11 @@ void Rigidbody::addImpulse(const Vec3& impulse) {
 // --- in and out of the world -----------------------------------------------
 
 void Rigidbody::onEnable() {
-    if (!Engine::exists()) {
-        Log::error("rigid body of \"" + gameObject().name() + "\" has no engine to join");
+    physics_ = services().find<PhysicsWorld>();
+    if (!physics_) {
+        Log::error("rigid body of \"" + gameObject().name() + "\" has no physics world to join");
         return;
     }
-    physics_ = &PhysicsWorld::current();
     physics_->listBody(*this);
     body_->clearForces();
     // The object's solid colliders that are already in the world become the

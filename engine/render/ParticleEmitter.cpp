@@ -6,7 +6,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/render/RenderScene.h"
-#include "engine/runtime/Engine.h"
+#include "engine/time/Clock.h"
 
 namespace engine {
 
@@ -142,6 +142,7 @@ Color ParticleEmitter::colorAt(const Particle& particle) const {
 }
 
 void ParticleEmitter::onEnable() {
+    clock_ = &service<Clock>();
     RenderScene::enlist(RenderScene::get().particleEmitters, this);
     play();
 }
@@ -153,7 +154,7 @@ void ParticleEmitter::onDisable() {
 }
 
 void ParticleEmitter::update() {
-    const float seconds = Engine::current().clock().deltaTime();
+    const float seconds = clock_->deltaTime();
     const float keep = std::max(0.0f, 1.0f - settings_.drag * seconds);
     const Vec3 pull{0.0f, -settings_.gravity * seconds, 0.0f};
     for (Particle& particle : particles_) {

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Clock;
+
 // The small effects of the game.
 enum class ParticlePreset : int32_t { Jet, Flame, Sparks, Smoke, Explosion, Blood };
 
@@ -87,6 +89,8 @@ private:
     bool emitting_ = false;
     float owed_ = 0.0f;
     uint32_t seed_;
+    // The frame clock, from onEnable on.
+    const Clock* clock_ = nullptr;
 };
 
 }  // namespace engine

@@ -5,9 +5,10 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderScene.h"
-#include "engine/runtime/Engine.h"
+#include "engine/scene/Services.h"
 
 namespace engine {
 
@@ -24,8 +25,12 @@ bool Renderer::init() {
     return meshes_.init() && sky_.init() && effects_.init() && ui_.init();
 }
 
+void Renderer::joined(const Services& services) {
+    screen_ = &services.get<Screen>();
+}
+
 void Renderer::render() {
-    const Vec2 size = Engine::current().screenSize();
+    const Vec2 size = screen_->size();
     renderFrame({static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))});
 }
 

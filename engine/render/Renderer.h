@@ -8,12 +8,13 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkyPass.h"
 #include "engine/render/detail/UiPass.h"
-#include "engine/runtime/EngineSystem.h"
+#include "engine/scene/EngineSystem.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
 
 class Camera;
+class Screen;
 
 // Draws the frame into the bound framebuffer at the end of the engine's
 // frame: the main camera's background (stars or a plain colour), the lit
@@ -29,7 +30,8 @@ public:
     // Paints the interface each frame after the scene; not owned, may be none.
     void setUiPainter(UiPainter* painter) { painter_ = painter; }
 
-    // Draws at the engine's screen size.
+    // Takes the engine's screen, at whose size render() draws.
+    void joined(const Services& services) override;
     void render() override;
     // Draws one frame of `size` pixels.
     void renderFrame(glm::ivec2 size);
@@ -43,6 +45,8 @@ private:
     bool init();
     void drawScene(const Camera& camera, glm::ivec2 size);
 
+    // The engine's screen, once the engine has taken the renderer in.
+    const Screen* screen_ = nullptr;
     RenderSettings settings_;
     UiPainter* painter_ = nullptr;
     MeshPass meshes_;

@@ -4,9 +4,10 @@
 #include <cassert>
 
 #include "engine/host/DesktopHost.h"
-#include "engine/runtime/EngineSystem.h"
+#include "engine/scene/EngineSystem.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ Engine::Engine(EngineOptions options)
       host_(std::make_unique<DesktopHost>()) {
     assert(!current_ && "only one engine can run at a time");
     current_ = this;
+    Time::install(&clock_);
     provideServices();
     addSystem(ui_);
     addSystem(physics_);
@@ -29,6 +31,7 @@ Engine::~Engine() {
     // The world goes first, while every service its destroy hooks may use is
     // still there.
     world_.destroyAll();
+    Time::install(nullptr);
     current_ = nullptr;
 }
 
@@ -41,6 +44,7 @@ void Engine::provideServices() {
     Services& services = world_.services();
     services.provide(runState_);
     services.provide(clock_);
+    services.provide(screen_);
     services.provide(scheduler_);
     services.provide(physics_);
     services.provide(scenes_);
@@ -69,6 +73,7 @@ KeyValueStore& Engine::store() {
 void Engine::addSystem(EngineSystem& system) {
     if (std::find(systems_.begin(), systems_.end(), &system) == systems_.end()) {
         systems_.push_back(&system);
+        system.joined(world_.services());
     }
 }
 

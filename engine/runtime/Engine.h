@@ -7,6 +7,7 @@
 
 #include "engine/anim/AnimationService.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Screen.h"
 #include "engine/host/Host.h"
 #include "engine/host/HostMessageQueue.h"
 #include "engine/input/Input.h"
@@ -16,7 +17,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
-#include "engine/time/Scheduler.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -31,8 +32,10 @@ struct EngineOptions {
 
 // The engine of one run: clock, world, scenes, input, store and host; the
 // physics, navigation, animation, interface and audio services; and the frame
-// loop that drives them. There is one at a time, reachable as
-// Engine::current() from game code.
+// loop that drives them. Components reach these services through their
+// world (Component::service<T>()), which the engine fills when it starts.
+// There is one engine at a time; Engine::current() is for the application's
+// entry point and the host bridge's callbacks, never for components.
 //
 // One frame (tick):
 //   input and host messages, pointer routing        beginFrame of the systems
@@ -79,8 +82,9 @@ public:
 
     // The size of the screen (the window's drawable area) in pixels; the
     // interface lays itself out on it. Headless runs keep the default.
-    Vec2 screenSize() const { return screenSize_; }
-    void setScreenSize(Vec2 pixels) { screenSize_ = pixels; }
+    Screen& screen() { return screen_; }
+    Vec2 screenSize() const { return screen_.size(); }
+    void setScreenSize(Vec2 pixels) { screen_.setSize(pixels); }
 
     // Systems take part in every frame until removed; they are not owned.
     void addSystem(EngineSystem& system);
@@ -96,7 +100,7 @@ private:
     void provideServices();
 
     std::filesystem::path dataDirectory_;
-    Vec2 screenSize_{1920.0f, 1080.0f};
+    Screen screen_;
     RunState runState_;
     Clock clock_;
     Scheduler scheduler_{clock_};

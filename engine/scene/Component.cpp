@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
-#include "engine/time/Scheduler.h"
+#include "engine/scene/Scheduler.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/time/Scheduler.h"
+#include "engine/scene/Scheduler.h"
 
 // Sections: objects | destruction | activity and hooks | frame phases
 namespace engine {

@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -22,7 +23,11 @@ void Canvas::setMatchWidthOrHeight(float match) {
 }
 
 Vec2 Canvas::screenSize() const {
-    return Engine::current().screenSize();
+    // Looked up once: every layout of every rectangle asks.
+    if (!screen_) {
+        screen_ = &service<Screen>();
+    }
+    return screen_->size();
 }
 
 float Canvas::scaleFactor() const {
@@ -47,11 +52,12 @@ void Canvas::awake() {
 }
 
 void Canvas::onEnable() {
-    Engine::current().ui().addCanvas(*this);
+    ui_ = &service<UiSystem>();
+    ui_->addCanvas(*this);
 }
 
 void Canvas::onDisable() {
-    Engine::current().ui().removeCanvas(*this);
+    ui_->removeCanvas(*this);
 }
 
 }  // namespace engine

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+class Screen;
+class UiSystem;
+
 // The root of an interface tree, drawn over the whole screen (a screen
 // overlay). Its object must be a top-level object with a RectTransform. The
 // layout is made for a reference resolution and scaled to the screen by one
@@ -46,6 +49,9 @@ private:
     Vec2 referenceResolution_ = kReferenceResolution;
     float matchWidthOrHeight_ = 0.5f;
     int32_t sortOrder_ = 0;
+    mutable const Screen* screen_ = nullptr;
+    // The interface this canvas is part of, from onEnable on.
+    UiSystem* ui_ = nullptr;
 };
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/runtime/EngineSystem.h"
+#include "engine/scene/EngineSystem.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawList.h"

@@ -5,21 +5,23 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/World.h"
+#include "engine/time/Clock.h"
 #include "tests/engine/physics/PhysicsTest.h"
 
 namespace {
 
 using engine::GameObject;
-using engine::Physics;
 using engine::Vec3;
 
 class ColliderTest : public testing_support::PhysicsTest {
 protected:
     // How far a ray from 10 m out along `-direction` travels to the surface.
-    static float DistanceTo(const Vec3& direction, const Vec3& target = Vec3(0.0f)) {
-        const auto hit = Physics::raycast(target - 10.0f * direction, direction, 20.0f);
+    float DistanceTo(const Vec3& direction, const Vec3& target = Vec3(0.0f)) {
+        const auto hit = physics().raycast(target - 10.0f * direction, direction, 20.0f);
         return hit ? hit->distance : -1.0f;
     }
 };
@@ -101,7 +103,7 @@ TEST_F(ColliderTest, AMeshColliderIsHitOnItsTrianglesAndGivesThemBack) {
     std::vector<uint32_t> triangles{0, 2, 1, 0, 3, 2};
     ground.addComponent<engine::MeshCollider>(corners, triangles);
 
-    const auto hit = Physics::raycast(Vec3(2.0f, 5.0f, 2.0f), -engine::kVec3Up, 10.0f);
+    const auto hit = physics().raycast(Vec3(2.0f, 5.0f, 2.0f), -engine::kVec3Up, 10.0f);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->gameObject().name(), "Ground");
     EXPECT_NEAR(hit->distance, 4.0f, 1e-4f);
@@ -124,11 +126,26 @@ TEST_F(ColliderTest, ABadMeshIsRefusedWithALogLineAndTheOldOneStays) {
                         "triangles of vertices that exist"),
               1u);
     EXPECT_EQ(mesh.indices().size(), 3u);
-    EXPECT_TRUE(Physics::raycast(Vec3(0.2f, 1.0f, 0.2f), -engine::kVec3Up, 2.0f));
+    EXPECT_TRUE(physics().raycast(Vec3(0.2f, 1.0f, 0.2f), -engine::kVec3Up, 2.0f));
 
     GameObject& empty = world().createObject("Empty");
     empty.addComponent<engine::MeshCollider>();
     EXPECT_TRUE(log.contains("mesh collider of \"Empty\" has no triangles"));
+}
+
+// A world whose owner gave it no physics: its colliders and bodies say so
+// and stay out.
+TEST(ColliderWithoutPhysicsTest, ACollidersWorldWithoutPhysicsIsLoggedAndNothingJoins) {
+    engine::LogCapture log;
+    engine::Clock clock;
+    engine::Scheduler scheduler(clock);
+    engine::World world(scheduler);
+    GameObject& crate = world.createObject("Crate");
+    crate.addComponent<engine::BoxCollider>();
+    crate.addComponent<engine::Rigidbody>();
+    EXPECT_TRUE(log.contains("collider of \"Crate\" has no physics world to join"));
+    EXPECT_TRUE(log.contains("rigid body of \"Crate\" has no physics world to join"));
+    world.destroyAll();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Component.h"
 #include "tests/support/EngineTest.h"
 
@@ -36,6 +37,9 @@ private:
 // A headless engine with builders for the usual physics set-ups.
 class PhysicsTest : public EngineTest {
 protected:
+    // The world's physics, reached the way game code reaches it.
+    engine::PhysicsWorld& physics() { return world().services().get<engine::PhysicsWorld>(); }
+
     engine::GameObject& Box(const std::string& name, const engine::Vec3& position,
                             const engine::Vec3& size, int32_t layer = 0);
     engine::GameObject& Trigger(const std::string& name, const engine::Vec3& position,

@@ -5,13 +5,11 @@
 #include <string>
 
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsTest.h"
 #include "tests/engine/support/NamedCase.h"
 
 namespace {
 
-using engine::Physics;
 using engine::Vec3;
 
 // A row of walls across the ray's path along +Z, nearest first, each on its
@@ -42,7 +40,7 @@ class LayerMaskTest : public RaycastTest, public ::testing::WithParamInterface<M
 TEST_P(LayerMaskTest, HitsTheClosestColliderOnALayerOfTheMask) {
     const MaskCase& c = GetParam();
     const auto hit =
-        Physics::raycast(Vec3(0.0f, 0.0f, c.from), engine::kVec3Forward, 100.0f, c.mask);
+        physics().raycast(Vec3(0.0f, 0.0f, c.from), engine::kVec3Forward, 100.0f, c.mask);
     EXPECT_EQ(NameOf(hit), c.hits);
 }
 
@@ -60,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Masks, LayerMaskTest,
                          testing_support::CaseName{});
 
 TEST_F(RaycastTest, ReportsColliderPointNormalAndDistance) {
-    const auto hit = Physics::raycast(Vec3(1.0f, 0.5f, 0.0f), Vec3(0.0f, 0.0f, 2.0f), 100.0f);
+    const auto hit = physics().raycast(Vec3(1.0f, 0.5f, 0.0f), Vec3(0.0f, 0.0f, 2.0f), 100.0f);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->gameObject().name(), "Layer17");
     EXPECT_NEAR(hit->point.x, 1.0f, 1e-4f);
@@ -71,19 +69,19 @@ TEST_F(RaycastTest, ReportsColliderPointNormalAndDistance) {
 }
 
 TEST_F(RaycastTest, AShortRayOrOneThatMissesHitsNothing) {
-    EXPECT_FALSE(Physics::raycast(Vec3(0.0f), engine::kVec3Forward, 1.8f));
-    EXPECT_FALSE(Physics::raycast(Vec3(0.0f), -engine::kVec3Forward, 100.0f));
-    EXPECT_FALSE(Physics::raycast(Vec3(10.0f, 0.0f, 0.0f), engine::kVec3Forward, 100.0f));
-    EXPECT_TRUE(Physics::raycast(Vec3(0.0f), engine::kVec3Forward, 1.95f));
+    EXPECT_FALSE(physics().raycast(Vec3(0.0f), engine::kVec3Forward, 1.8f));
+    EXPECT_FALSE(physics().raycast(Vec3(0.0f), -engine::kVec3Forward, 100.0f));
+    EXPECT_FALSE(physics().raycast(Vec3(10.0f, 0.0f, 0.0f), engine::kVec3Forward, 100.0f));
+    EXPECT_TRUE(physics().raycast(Vec3(0.0f), engine::kVec3Forward, 1.95f));
 }
 
 TEST_F(RaycastTest, PassesThroughTriggers) {
     Trigger("Volume", Vec3(0.0f, 0.0f, 1.0f), Vec3(2.0f));
-    EXPECT_EQ(NameOf(Physics::raycast(Vec3(0.0f), engine::kVec3Forward)), "Layer17");
+    EXPECT_EQ(NameOf(physics().raycast(Vec3(0.0f), engine::kVec3Forward)), "Layer17");
 }
 
 TEST_F(RaycastTest, AZeroDirectionIsRefusedWithALogLine) {
-    EXPECT_FALSE(Physics::raycast(Vec3(0.0f), Vec3(0.0f), 10.0f));
+    EXPECT_FALSE(physics().raycast(Vec3(0.0f), Vec3(0.0f), 10.0f));
     EXPECT_TRUE(log.contains("a ray cast needs a direction of some length; nothing is hit"));
 }
 
@@ -91,14 +89,14 @@ TEST_F(RaycastTest, FollowsLayerChangesAndObjectsSwitchedOff) {
     engine::GameObject& wall = *world().find("Layer17");
     wall.setLayer(3);
     Step(2, 0.02f);
-    EXPECT_EQ(NameOf(Physics::raycast(Vec3(0.0f), engine::kVec3Forward, 100.0f, 1 << 3)),
+    EXPECT_EQ(NameOf(physics().raycast(Vec3(0.0f), engine::kVec3Forward, 100.0f, 1 << 3)),
               "Layer17");
     wall.setActive(false);
-    EXPECT_EQ(NameOf(Physics::raycast(Vec3(0.0f), engine::kVec3Forward)), "Layer5");
+    EXPECT_EQ(NameOf(physics().raycast(Vec3(0.0f), engine::kVec3Forward)), "Layer5");
 }
 
 TEST_F(RaycastTest, RaycastAllListsEveryHitNearestFirst) {
-    const auto hits = Physics::raycastAll(Vec3(0.0f), engine::kVec3Forward, 100.0f, -131073);
+    const auto hits = physics().raycastAll(Vec3(0.0f), engine::kVec3Forward, 100.0f, -131073);
     ASSERT_EQ(hits.size(), 3u);
     EXPECT_EQ(hits[0].collider->gameObject().name(), "Layer5");
     EXPECT_EQ(hits[1].collider->gameObject().name(), "Layer4");

@@ -20,7 +20,7 @@ class DestructionTest : public testing_support::RecordingEngineTest {};
 
 TEST_F(DestructionTest, DestroyTakesEffectAtTheEndOfTheFrameWithTheChildren) {
     GameObject& ship = world().createObject("Ship");
-    Record(ship, "Ship");
+    RecordingComponent& hull = Record(ship, "Ship");
     Record(world().createObject("Turret", &ship.transform()), "Turret");
     RecordingComponent& pilot = Record(world().createObject("Pilot"), "Pilot");
     Frame();
@@ -28,7 +28,7 @@ TEST_F(DestructionTest, DestroyTakesEffectAtTheEndOfTheFrameWithTheChildren) {
     const Handle<GameObject> handle(ship);
 
     pilot.once(Hook::Update, [&] {
-        world().destroy(ship);
+        hull.destroy();
         EXPECT_TRUE(ship.isPendingDestroy());
         EXPECT_TRUE(ship.activeInHierarchy()) << "nothing changes before the frame ends";
     });

@@ -6,7 +6,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/time/Routine.h"
-#include "engine/time/Scheduler.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/time/Time.h"
 #include "tests/engine/support/NamedCase.h"
 #include "tests/engine/support/RecordingEngineTest.h"

@@ -2,11 +2,18 @@
 
 namespace engine {
 
-// An engine service that takes part in the frame (physics, animation,
-// interface, rendering). Each phase is called at its place in Engine::tick.
+class Services;
+
+// A service that takes part in the frame (physics, navigation, animation,
+// interface, audio, rendering). Each phase is called at its place in
+// Engine::tick. The services implement this; the engine only runs them.
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
+
+    // When the engine takes the system in: the services of the engine's
+    // world, for a system that reads another one (the renderer, the screen).
+    virtual void joined(const Services& services) { (void)services; }
 
     // After input is read, before any hook: route pointer events.
     virtual void beginFrame() {}
