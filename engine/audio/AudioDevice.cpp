@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Mixer.h"
+#include "engine/audio/detail/SampleRing.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ void SDLCALL fillFromRing(void* device, Uint8* stream, int bytes) {
 
 }  // namespace
 
-AudioDevice::AudioDevice() : ring_(kRingSamples) {}
+AudioDevice::AudioDevice() : ring_(std::make_unique<SampleRing>(kRingSamples)) {}
 
 AudioDevice::~AudioDevice() {
     close();
@@ -70,7 +71,7 @@ bool AudioDevice::tryOpen(std::string& failure) {
     wanted.userdata = this;
     SDL_AudioSpec obtained{};
     // No changes allowed: SDL converts to the card's format on its side.
-    ring_.clear();
+    ring_->clear();
     deviceId_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (deviceId_ == 0) {
         failure = SDL_GetError();

@@ -2,11 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
-#include "engine/audio/detail/SampleRing.h"
-
 namespace engine {
+
+class SampleRing;
 
 // The sound card through SDL audio, float stereo at the clips' rate. SDL
 // calls it on its own audio thread, where it only drains the ring that the
@@ -31,7 +32,7 @@ public:
     // Frames SDL asks for at a time.
     size_t bufferFrames() const { return bufferFrames_; }
     // The samples waiting to be played; the main thread writes, the device reads.
-    SampleRing& ring() { return ring_; }
+    SampleRing& ring() { return *ring_; }
 
 private:
     bool tryOpen(std::string& failure);
@@ -39,7 +40,7 @@ private:
     uint32_t deviceId_ = 0;
     size_t bufferFrames_ = 0;
     std::string driver_;
-    SampleRing ring_;
+    std::unique_ptr<SampleRing> ring_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/detail/SampleRing.h"
 #include "engine/time/Clock.h"
 
 namespace engine {
