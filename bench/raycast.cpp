@@ -18,6 +18,7 @@
 #include "bench/SideBySide.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/BulletAccess.h"
 #include "engine/runtime/Engine.h"
 
 namespace {
@@ -70,7 +71,7 @@ void raycastAgainstBullet(benchmark::State& state) {
     buildWorld(engine, rays);
     engine.tick(1.0f / 60.0f);
     engine::PhysicsWorld& physics = engine.physics();
-    const btCollisionWorld& bullet = physics.bullet();
+    const btCollisionWorld& bullet = engine::bulletWorld(physics);
 
     uint64_t engineHits = 0;
     uint64_t rawHits = 0;

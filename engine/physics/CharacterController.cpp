@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/physics/detail/BulletAccess.h"
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -197,7 +198,7 @@ void CharacterController::move(const Vec3& displacement) {
     const auto& capsule = static_cast<const btCapsuleShape&>(*shape());
     const Vec3 start = Vec3(transform().localToWorldMatrix() * glm::vec4(center_, 1.0f));
     const float feet = start.y - capsule.getHalfHeight() - capsule.getRadius();
-    const Mover mover{physics()->bullet(), capsule, standaloneObject(),
+    const Mover mover{bulletWorld(*physics()), capsule, standaloneObject(),
                       std::cos(glm::radians(slopeLimit_)), feet + stepOffset_ + kSkin};
     const Vec3 horizontal(displacement.x, 0.0f, displacement.z);
     const bool walking = glm::length(horizontal) > kShortestMove;

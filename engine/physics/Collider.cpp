@@ -4,6 +4,7 @@
 #include <glm/common.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/physics/detail/BulletAccess.h"
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/BulletOwner.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -168,7 +169,7 @@ void Collider::removeStandalone() {
 }
 
 void Collider::refreshStandalone() {
-    btDiscreteDynamicsWorld& bullet = physics_->bullet();
+    btDiscreteDynamicsWorld& bullet = bulletWorld(*physics_);
     bullet.removeCollisionObject(object_.get());
     [[maybe_unused]] const bool built = buildShape(shapeScaleOf(transform()));
     assert(built && "shape data are checked when they are set");
@@ -180,7 +181,7 @@ void Collider::placeStandalone() {
     btTransform placement;
     worldPlacement(placement);
     object_->setWorldTransform(placement);
-    physics_->bullet().updateSingleAabb(object_.get());
+    bulletWorld(*physics_).updateSingleAabb(object_.get());
     syncedPlacement_ = transform().localToWorldMatrix();
 }
 

@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/physics/detail/BulletAccess.h"
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/BulletOwner.h"
+#include "engine/physics/detail/ContactEvents.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -94,7 +96,8 @@ PhysicsWorld::PhysicsWorld()
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       pairFilter_(std::make_unique<PairFilter>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                       solver_.get(), configuration_.get())) {
+                                                       solver_.get(), configuration_.get())),
+      contacts_(std::make_unique<ContactEvents>()) {
     world_->setGravity(btVector3(0.0f, kGravity, 0.0f));
     world_->getPairCache()->setOverlapFilterCallback(pairFilter_.get());
     // Fixed geometry sleeps and is updated only when it moves.
@@ -119,6 +122,18 @@ void PhysicsWorld::setGravity(const Vec3& gravity) {
 
 int PhysicsWorld::objectCount() const {
     return world_->getNumCollisionObjects();
+}
+
+size_t PhysicsWorld::touchingPairCount() const {
+    return contacts_->pairCount();
+}
+
+void PhysicsWorld::forget(const Collider& collider) {
+    contacts_->forget(collider);
+}
+
+btDiscreteDynamicsWorld& bulletWorld(const PhysicsWorld& physics) {
+    return *physics.world_;
 }
 
 // --- ray casts -------------------------------------------------------------
@@ -185,8 +200,8 @@ void PhysicsWorld::physicsStep(float seconds) {
     for (Rigidbody* body : bodies_) {
         body->syncFromBullet();
     }
-    contacts_.collect(*dispatcher_);
-    contacts_.dispatch();
+    contacts_->collect(*dispatcher_);
+    contacts_->dispatch();
 }
 
 // --- membership ------------------------------------------------------------

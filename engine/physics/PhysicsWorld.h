@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/physics/detail/ContactEvents.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/EngineSystem.h"
 
@@ -22,6 +21,7 @@ struct btOverlapFilterCallback;
 namespace engine {
 
 class Collider;
+class ContactEvents;
 class Rigidbody;
 
 // Every layer: the mask of a ray that may hit anything solid.
@@ -64,13 +64,14 @@ public:
     // nothing behind).
     int objectCount() const;
     // Pairs of colliders touching after the last step.
-    size_t touchingPairCount() const { return contacts_.pairCount(); }
-    // Bullet itself, for tools and benchmarks that compare against it.
-    btDiscreteDynamicsWorld& bullet() const { return *world_; }
+    size_t touchingPairCount() const;
 
 private:
     friend class Collider;
     friend class Rigidbody;
+    // Bullet itself, for the engine's own physics and for benchmarks that
+    // compare against it (engine/physics/detail/BulletAccess.h).
+    friend btDiscreteDynamicsWorld& bulletWorld(const PhysicsWorld& physics);
 
     void addStandalone(Collider& collider, btCollisionObject& object, int32_t group);
     void removeStandalone(Collider& collider, btCollisionObject& object);
@@ -78,7 +79,7 @@ private:
     // Bullet world while listed; a body enters Bullet on its own (rebuild).
     void listBody(Rigidbody& body);
     void unlistBody(Rigidbody& body);
-    void forget(const Collider& collider) { contacts_.forget(collider); }
+    void forget(const Collider& collider);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -88,7 +89,7 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::vector<Collider*> standalone_;
     std::vector<Rigidbody*> bodies_;
-    ContactEvents contacts_;
+    std::unique_ptr<ContactEvents> contacts_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/Log.h"
+#include "engine/physics/detail/BulletAccess.h"
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/BulletOwner.h"
 #include "engine/physics/Collider.h"
@@ -70,7 +71,7 @@ void Rigidbody::applySettings() {
         flags |= BT_DISABLE_WORLD_GRAVITY;
     }
     body_->setFlags(flags);
-    body_->setGravity(falls && physics_ ? physics_->bullet().getGravity() : btVector3(0, 0, 0));
+    body_->setGravity(falls && physics_ ? bulletWorld(*physics_).getGravity() : btVector3(0, 0, 0));
 }
 
 Vec3 Rigidbody::velocity() const {
@@ -127,7 +128,7 @@ void Rigidbody::onDisable() {
         return;
     }
     if (inWorld_) {
-        physics_->bullet().removeRigidBody(body_.get());
+        bulletWorld(*physics_).removeRigidBody(body_.get());
         inWorld_ = false;
     }
     physics_->unlistBody(*this);
@@ -175,7 +176,7 @@ void Rigidbody::refreshStandaloneColliders() {
 }
 
 void Rigidbody::rebuild() {
-    btDiscreteDynamicsWorld& bullet = physics_->bullet();
+    btDiscreteDynamicsWorld& bullet = bulletWorld(*physics_);
     if (inWorld_) {
         bullet.removeRigidBody(body_.get());
         inWorld_ = false;
@@ -263,7 +264,7 @@ void Rigidbody::syncToBullet(float seconds) {
             rebuild();
         } else {
             placeBody(false);
-            physics_->bullet().updateSingleAabb(body_.get());
+            bulletWorld(*physics_).updateSingleAabb(body_.get());
         }
     }
     if (gameObject().layer() != syncedLayer_ && !parts_.empty()) {
