@@ -92,8 +92,9 @@ jint JNICALL runGame(JNIEnv* env, jclass, jobject activity, jobjectArray argumen
 
 }  // namespace
 
-// A player class without runGame fails the load: the app could never start
-// the game, and UnsatisfiedLinkError says so at once.
+// A player class without runGame is logged, and then the app's call of it
+// throws UnsatisfiedLinkError. The load itself never fails: the JVM would
+// unload the library under the natives the bridge has just bound.
 extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
     javaVm = vm;
     JNIEnv* env = nullptr;
@@ -103,18 +104,16 @@ extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
     makeNextHost();
     jclass player = env->FindClass(engine::JniHost::kPlayerClass);
     if (!player) {
-        env->ExceptionClear();
-        return JNI_ERR;  // the host bridge logged the missing class
+        env->ExceptionClear();  // the bridge has logged the missing class
+        return JNI_VERSION_1_6;
     }
     const JNINativeMethod entry{const_cast<char*>("runGame"), const_cast<char*>(kRunGameSignature),
                                 reinterpret_cast<void*>(&runGame)};
-    const bool bound = env->RegisterNatives(player, &entry, 1) == JNI_OK;
-    env->DeleteLocalRef(player);
-    if (!bound) {
+    if (env->RegisterNatives(player, &entry, 1) != JNI_OK) {
         env->ExceptionClear();
         engine::Log::error(std::string("the game library: ") + engine::JniHost::kPlayerClass +
                            " declares no static native int runGame(Object, String[])");
-        return JNI_ERR;
     }
+    env->DeleteLocalRef(player);
     return JNI_VERSION_1_6;
 }
