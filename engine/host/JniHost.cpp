@@ -148,13 +148,9 @@ void JniHost::connectMessages(HostMessageQueue& messages) {
 }
 
 void JniHost::setCurrentActivity(jobject activity) {
-    JNIEnv* env = player_->currentActivity ? jni::environment(vm_) : nullptr;
-    if (!env) {
-        return;
+    if (JNIEnv* env = player_->currentActivity ? jni::environment(vm_) : nullptr) {
+        env->SetStaticObjectField(player_->type, player_->currentActivity, activity);
     }
-    env->SetStaticObjectField(player_->type, player_->currentActivity, activity);
-    jni::clearException(env,
-                        std::string("host bridge: setting ") + kPlayerClass + ".currentActivity");
 }
 
 std::unique_ptr<HostActivity> JniHost::currentActivity() {
