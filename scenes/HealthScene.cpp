@@ -6,6 +6,7 @@
 #include "game/core/DataMgr.h"
 #include "game/core/RewardNode.h"
 #include "game/services/AudioMgr.h"
+#include "game/services/LocalizationManager.h"
 #include "game/services/SoundBank.h"
 
 namespace scenes {
@@ -14,6 +15,8 @@ engine::SceneDefinition healthScene() {
     engine::SceneDefinition scene;
     scene.name = "Health";
     scene.build = [](engine::World& world, engine::ScenePreparation*) {
+        // The Delete key's toast reads the table in every scene.
+        game::LocalizationManager::ResetInstance(world);
         world.createObject("DataMgr").addComponent<game::DataMgr>();
 
         engine::GameObject& audio = world.createObject("AudioMgr");

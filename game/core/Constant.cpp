@@ -2,14 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
-#include "engine/runtime/Engine.h"
+#include "engine/runtime/RunState.h"
 
 namespace game {
 namespace {
-
-engine::Host& host() {
-    return engine::Engine::current().host();
-}
 
 std::string text(bool value) {
     return value ? "True" : "False";
@@ -25,6 +21,8 @@ void Constant::awake() {
         instance = this;
     }
 }
+
+engine::Host& Constant::host() const { return service<engine::Host>(); }
 
 bool Constant::reachesHost() const {
     return !isTest && host().isAndroid();
@@ -99,7 +97,7 @@ int32_t Constant::getPlan() {
 void Constant::exit() {
     engine::Log::info("exit");
     if (isTest) {
-        engine::Engine::current().requestQuit();
+        service<engine::RunState>().requestQuit();
     } else if (reachesHost()) {
         androidJni("exit");
     }

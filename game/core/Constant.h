@@ -11,6 +11,10 @@
 #include "engine/scene/Handle.h"
 #include "game/core/SceneEvent.h"
 
+namespace engine {
+class Host;
+}
+
 namespace game {
 
 // The one way game code talks to the host (the app's Android side). Every
@@ -69,6 +73,7 @@ protected:
     void awake() override;
 
 private:
+    engine::Host& host() const;
     // True when an operation may call the host: not in test mode, and on Android.
     bool reachesHost() const;
 };

@@ -1,15 +1,24 @@
 #include "game/core/DataMgr.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
+#include "engine/scene/World.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace game {
 namespace {
 
-engine::KeyValueStore& store() { return engine::Engine::current().store(); }
+// The services of the world where the registered instance woke. The
+// statics keep using its store once that instance is gone, so a scene
+// without one still reads and writes the settings.
+const engine::Services* boundServices = nullptr;
+
+engine::KeyValueStore& store() {
+    assert(boundServices && "DataMgr's settings are used before any DataMgr woke");
+    return boundServices->get<engine::KeyValueStore>();
+}
 
 // Without an instance there is no cache: the store is used directly, and
 // the set-up fault is reported once.
@@ -33,6 +42,7 @@ void DataMgr::awake() {
         return;
     }
     Instance = this;
+    boundServices = &services();
     gameObject().world().keepAcrossLoads(gameObject());
 }
 

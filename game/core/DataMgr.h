@@ -10,9 +10,10 @@ namespace game {
 
 // The game's persisted preferences and counters, and the sandbox unit the
 // player has picked. Every property is static, so any code can use it
-// without a reference; the values live in the engine's key-value store.
-// One instance lives from the first scene that holds it to the end of the
-// process; it caches the volume.
+// without a reference; the values live in the key-value store of the world
+// where the instance woke, which an instance must have done before the
+// first use. One instance lives from the first scene that holds it to the
+// end of the process; it caches the volume.
 class DataMgr : public engine::Component {
 public:
     // The live instance.

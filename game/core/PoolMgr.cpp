@@ -1,7 +1,9 @@
 #include "game/core/PoolMgr.h"
 
+#include <cassert>
+
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
+#include "engine/scene/World.h"
 #include "game/core/PooledObject.h"
 
 namespace game {
@@ -18,6 +20,12 @@ PoolMgr& PoolMgr::Instance() {
         instance.reset(new PoolMgr());
     }
     return *instance;
+}
+
+void PoolMgr::Reset(engine::World& world) {
+    world_ = &world;
+    pool.reset();
+    objectPool.clear();
 }
 
 engine::GameObject& PoolMgr::Get(const engine::Template& prefab) {
@@ -43,7 +51,7 @@ engine::GameObject& PoolMgr::Get(const engine::Template& prefab, const engine::V
 }
 
 engine::GameObject& PoolMgr::Take(const engine::Template& prefab) {
-    EnsureRoot(engine::Engine::current().world());
+    EnsureRoot();
     if (KeyOf(prefab.name()) != prefab.name()) {
         // Its copies are queued under the shortened name; use that.
         engine::Log::error("PoolMgr: template \"" + prefab.name() +
@@ -66,7 +74,7 @@ engine::GameObject& PoolMgr::Take(const engine::Template& prefab) {
 }
 
 engine::GameObject& PoolMgr::MakeCopy(const engine::Template& prefab) {
-    engine::World& world = engine::Engine::current().world();
+    engine::World& world = *world_;
     engine::GameObject& copy = world.instantiate(prefab);
     Push(copy);
     const std::string groupName = prefab.name() + "Pool";
@@ -78,9 +86,10 @@ engine::GameObject& PoolMgr::MakeCopy(const engine::Template& prefab) {
     return copy;
 }
 
-void PoolMgr::EnsureRoot(engine::World& world) {
+void PoolMgr::EnsureRoot() {
+    assert(world_ && "the pool is used before a scene set-up gave it a world");
     if (!pool) {
-        pool = world.createObject("ObjectPool");
+        pool = world_->createObject("ObjectPool");
         objectPool.clear();
     }
 }

@@ -19,10 +19,18 @@ class PooledObject;
 // that firing and placing make and destroy as few objects as possible. A
 // copy is asked for by template and given back with Push; it then waits,
 // inactive, for the next request of the same template name.
+//
+// The pool serves the whole process but works in one world: the one given
+// to Reset, which the scene set-up calls when it builds a scene that uses
+// the pool (and tests for their own world). That world must outlive its use
+// by the pool.
 class PoolMgr {
 public:
     // The single pool, made on first use.
     static PoolMgr& Instance();
+
+    // Starts the pool afresh in `world`.
+    void Reset(engine::World& world);
 
     // An active copy of `prefab`, reused when one is waiting.
     engine::GameObject& Get(const engine::Template& prefab);
@@ -44,13 +52,14 @@ private:
     // first when none waits. It is still inactive.
     engine::GameObject& Take(const engine::Template& prefab);
     engine::GameObject& MakeCopy(const engine::Template& prefab);
-    void EnsureRoot(engine::World& world);
+    void EnsureRoot();
     // The pool key of a name (every "(Clone)" removed), in a buffer reused
     // between calls so that a warm request allocates nothing.
     const std::string& KeyOf(std::string_view name);
 
     static std::unique_ptr<PoolMgr> instance;
 
+    engine::World* world_ = nullptr;
     std::unordered_map<std::string, Queue> objectPool;
     engine::Handle<engine::GameObject> pool;
     std::string keyBuffer_;

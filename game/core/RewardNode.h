@@ -2,6 +2,10 @@
 
 #include "engine/scene/Component.h"
 
+namespace engine {
+class Input;
+}
+
 namespace game {
 
 // Where the host reports a watched rewarded video: it sends the message
@@ -17,6 +21,9 @@ protected:
     void awake() override;
     void start() override;
     void update() override;
+
+private:
+    engine::Input* input = nullptr;
 };
 
 }  // namespace game

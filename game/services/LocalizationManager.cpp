@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resource/Resources.h"
-#include "engine/runtime/Engine.h"
+#include "engine/scene/World.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/Constant.h"
 
@@ -46,29 +46,55 @@ std::unique_ptr<LocalizationManager>& LocalizationManager::slot() {
 }
 
 LocalizationManager& LocalizationManager::GetInstance() {
-    if (slot()) {
-        return *slot();
+    if (!slot()) {
+        engine::Log::error("the language table is used before a scene set-up gave it a world; "
+                           "the language is not kept");
+        slot() = read(nullptr);
     }
-    slot() = std::make_unique<LocalizationManager>();
     LocalizationManager& table = *slot();
-    if (const auto text = engine::Resources::loadText(kTableResource)) {
-        table.load(*text);
+    if (!table.languageChosen) {
+        table.languageChosen = true;
+        table.chooseLanguage();
     }
-    engine::KeyValueStore& store = engine::Engine::current().store();
-    if (!store.hasKey(kLanguageKey)) {
-        store.setString(kLanguageKey, channel() == "overseas" ? table.english : table.chinese);
-    }
-    table.setLang(store.getString(kLanguageKey, ""));
     return table;
 }
 
-void LocalizationManager::ResetInstance() {
-    slot().reset();
+void LocalizationManager::ResetInstance(engine::World& world) { slot() = read(&world); }
+
+std::unique_ptr<LocalizationManager> LocalizationManager::read(engine::World* world) {
+    auto table = std::make_unique<LocalizationManager>();
+    table->world = world;
+    if (const auto text = engine::Resources::loadText(kTableResource)) {
+        table->load(*text);
+        engine::Log::info(std::to_string(table->dic1.size()) + " texts read from \"" +
+                          std::string(kTableResource) + "\"");
+    }
+    return table;
+}
+
+void LocalizationManager::chooseLanguage() {
+    engine::KeyValueStore* kept = store();
+    if (!kept) {
+        return;
+    }
+    if (!kept->hasKey(kLanguageKey)) {
+        kept->setString(kLanguageKey, channel() == "overseas" ? english : chinese);
+    }
+    language = kept->getString(kLanguageKey, "");
+}
+
+engine::KeyValueStore* LocalizationManager::store() const {
+    if (!world) {
+        return nullptr;
+    }
+    return &world->services().get<engine::KeyValueStore>();
 }
 
 void LocalizationManager::setLang(const std::string& lan) {
     language = lan;
-    engine::Engine::current().store().setString(kLanguageKey, lan);
+    if (engine::KeyValueStore* kept = store()) {
+        kept->setString(kLanguageKey, lan);
+    }
 }
 
 const std::string* LocalizationManager::GetValue(std::string_view key) const {

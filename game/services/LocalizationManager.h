@@ -6,19 +6,29 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class KeyValueStore;
+class World;
+}  // namespace engine
+
 namespace game {
 
-// The interface texts in Chinese and English, read once per process from the
-// packaged table "My/lang", and the current language. Labels and images ask
-// it every frame, so a change of language shows within one frame.
+// The interface texts in Chinese and English, read from the packaged table
+// "My/lang", and the current language. Labels and images ask it every frame,
+// so a change of language shows within one frame.
+//
+// The table serves the whole process; the language is kept in the store of
+// the world given to ResetInstance, which the scene set-up calls when it
+// builds a scene (tests for their own world). That world must outlive its
+// use by the table.
 class LocalizationManager {
 public:
-    // The one table, made on first use. A first use with no "lang" stored
+    // The one table. The first use after a reset with no "lang" stored
     // stores "en" on the "overseas" channel and "zh" on any other.
     static LocalizationManager& GetInstance();
-    // Drops the table, so the next use reads the resource and the stored
-    // language again (a restarted engine, tests).
-    static void ResetInstance();
+    // A fresh table, read now from the resource, whose language is kept in
+    // the store of `world`.
+    static void ResetInstance(engine::World& world);
 
     // The current language code: "zh" Chinese, anything else English.
     std::string language = "zh";
@@ -38,6 +48,14 @@ private:
     using Texts = std::map<std::string, std::string, std::less<>>;
 
     static std::unique_ptr<LocalizationManager>& slot();
+    static std::unique_ptr<LocalizationManager> read(engine::World* world);
+    // The stored language, or the channel's first one when none is stored.
+    void chooseLanguage();
+    // Null, with a log line, when no world was given.
+    engine::KeyValueStore* store() const;
+
+    engine::World* world = nullptr;
+    bool languageChosen = false;
 
     const std::string chinese = "zh";
     const std::string english = "en";

@@ -32,6 +32,8 @@ protected:
                         [](GameObject& root) { root.addComponent<ActivationProbe>(); });
     }
 
+    PoolMgrTest() { PoolMgr::Instance().Reset(world()); }
+
     PoolMgr& pool() { return PoolMgr::Instance(); }
     size_t ObjectsNamed(std::string_view name) {
         size_t count = 0;
