@@ -21,7 +21,7 @@ engine::SceneDefinition healthScene() {
 
         engine::GameObject& audio = world.createObject("AudioMgr");
         audio.addComponent<engine::SoundPlayer>();
-        audio.addComponent<game::AudioMgr>().clips.click = game::SoundBank::Get().click;
+        audio.addComponent<game::AudioMgr>().clips.click = game::SoundBank::Instance().click;
         audio.addComponent<game::AudioTool>();
 
         world.createObject(kRewardNodeObject).addComponent<game::RewardNode>();

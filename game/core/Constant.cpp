@@ -13,13 +13,11 @@ std::string text(bool value) {
 
 }  // namespace
 
-engine::Handle<Constant> Constant::instance;
+ManagerInstance<Constant> Constant::instance;
 
 void Constant::awake() {
     engine::Log::info("Constant Start");
-    if (!instance) {
-        instance = this;
-    }
+    instance.takeIfFree(*this);
 }
 
 engine::Host& Constant::host() const { return service<engine::Host>(); }

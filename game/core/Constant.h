@@ -8,7 +8,7 @@
 
 #include "engine/host/HostActivity.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Handle.h"
+#include "game/core/ManagerInstance.h"
 #include "game/core/SceneEvent.h"
 
 namespace engine {
@@ -26,7 +26,7 @@ namespace game {
 class Constant : public engine::Component {
 public:
     // The registered bridge; every caller goes through it.
-    static engine::Handle<Constant> instance;
+    static ManagerInstance<Constant> instance;
 
     // Test mode: no host calls, fixed answers.
     bool isTest = true;

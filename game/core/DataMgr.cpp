@@ -4,7 +4,6 @@
 #include <cassert>
 
 #include "engine/core/Log.h"
-#include "engine/scene/World.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace game {
@@ -32,18 +31,14 @@ void reportMissingInstance() {
 
 }  // namespace
 
-engine::Handle<DataMgr> DataMgr::Instance;
+ManagerInstance<DataMgr> DataMgr::Instance;
 ITEM_TYPE DataMgr::ItemType = ITEM_TYPE::PAPER;
 int32_t DataMgr::ItemIndex = 0;
 
 void DataMgr::awake() {
-    if (Instance && Instance.get() != this) {
-        gameObject().world().destroy(gameObject());
-        return;
+    if (Instance.keepFirst(*this)) {
+        boundServices = &services();
     }
-    Instance = this;
-    boundServices = &services();
-    gameObject().world().keepAcrossLoads(gameObject());
 }
 
 int32_t DataMgr::Volume() {

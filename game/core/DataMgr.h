@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Handle.h"
 #include "game/core/ItemType.h"
+#include "game/core/ManagerInstance.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ namespace game {
 class DataMgr : public engine::Component {
 public:
     // The live instance.
-    static engine::Handle<DataMgr> Instance;
+    static ManagerInstance<DataMgr> Instance;
     // Kind and index of the unit chosen in the sandbox picker (not persisted).
     static ITEM_TYPE ItemType;
     static int32_t ItemIndex;

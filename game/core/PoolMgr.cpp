@@ -13,13 +13,10 @@ constexpr std::string_view kCloneSuffix = "(Clone)";
 
 }  // namespace
 
-std::unique_ptr<PoolMgr> PoolMgr::instance;
+ProcessInstance<PoolMgr> PoolMgr::instance;
 
 PoolMgr& PoolMgr::Instance() {
-    if (!instance) {
-        instance.reset(new PoolMgr());
-    }
-    return *instance;
+    return instance.get([] { return std::unique_ptr<PoolMgr>(new PoolMgr()); });
 }
 
 void PoolMgr::Reset(engine::World& world) {

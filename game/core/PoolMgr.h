@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -10,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
+#include "game/core/ProcessInstance.h"
 
 namespace game {
 
@@ -57,7 +57,7 @@ private:
     // between calls so that a warm request allocates nothing.
     const std::string& KeyOf(std::string_view name);
 
-    static std::unique_ptr<PoolMgr> instance;
+    static ProcessInstance<PoolMgr> instance;
 
     engine::World* world_ = nullptr;
     std::unordered_map<std::string, Queue> objectPool;

@@ -40,18 +40,14 @@ std::string channel() {
 
 }  // namespace
 
-std::unique_ptr<LocalizationManager>& LocalizationManager::slot() {
-    static std::unique_ptr<LocalizationManager> instance;
-    return instance;
-}
+ProcessInstance<LocalizationManager> LocalizationManager::instance;
 
 LocalizationManager& LocalizationManager::GetInstance() {
-    if (!slot()) {
+    LocalizationManager& table = instance.get([] {
         engine::Log::error("the language table is used before a scene set-up gave it a world; "
                            "the language is not kept");
-        slot() = read(nullptr);
-    }
-    LocalizationManager& table = *slot();
+        return read(nullptr);
+    });
     if (!table.languageChosen) {
         table.languageChosen = true;
         table.chooseLanguage();
@@ -59,7 +55,7 @@ LocalizationManager& LocalizationManager::GetInstance() {
     return table;
 }
 
-void LocalizationManager::ResetInstance(engine::World& world) { slot() = read(&world); }
+void LocalizationManager::ResetInstance(engine::World& world) { instance.reset(read(&world)); }
 
 std::unique_ptr<LocalizationManager> LocalizationManager::read(engine::World* world) {
     auto table = std::make_unique<LocalizationManager>();

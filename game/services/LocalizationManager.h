@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/core/ProcessInstance.h"
+
 namespace engine {
 class KeyValueStore;
 class World;
@@ -47,7 +49,7 @@ public:
 private:
     using Texts = std::map<std::string, std::string, std::less<>>;
 
-    static std::unique_ptr<LocalizationManager>& slot();
+    static ProcessInstance<LocalizationManager> instance;
     static std::unique_ptr<LocalizationManager> read(engine::World* world);
     // The stored language, or the channel's first one when none is stored.
     void chooseLanguage();

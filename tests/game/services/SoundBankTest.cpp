@@ -22,7 +22,7 @@ float largestStep(const std::vector<float>& samples) {
 }
 
 TEST(SoundBankTest, EveryClipIsShortCleanAndWellUnderFullScale) {
-    for (const SoundBank::Entry& entry : SoundBank::Get().entries()) {
+    for (const SoundBank::Entry& entry : SoundBank::Instance().entries()) {
         ASSERT_NE(entry.clip, nullptr);
         const std::string& name = entry.clip->name();
         const std::vector<float>& samples = entry.clip->samples();
@@ -52,7 +52,7 @@ TEST(SoundBankTest, EveryClipIsShortCleanAndWellUnderFullScale) {
 
 TEST(SoundBankTest, SynthesisIsTheSameEveryTime) {
     const SoundBank again = SoundBank::Synthesise();
-    const auto first = SoundBank::Get().entries();
+    const auto first = SoundBank::Instance().entries();
     const auto second = again.entries();
     ASSERT_EQ(first.size(), second.size());
     for (size_t i = 0; i < first.size(); ++i) {
@@ -70,7 +70,7 @@ TEST_F(AudioObjectClipsTest, AudioObjectClicksWithTheSynthesisedClick) {
     scenes().loadScene("Health");
     Step();
     ASSERT_TRUE(game::AudioMgr::Instance);
-    EXPECT_EQ(game::AudioMgr::Instance->clips.click, SoundBank::Get().click);
+    EXPECT_EQ(game::AudioMgr::Instance->clips.click, SoundBank::Instance().click);
 }
 
 }  // namespace
