@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -73,7 +74,18 @@ protected:
     void awake() override;
 
 private:
+    // A host call that answers a T, as the getters use.
+    template <class T>
+    using HostQuery = std::optional<T> (engine::Host::*)(std::string_view,
+                                                          const engine::HostArgument&);
+
     engine::Host& host() const;
+    // Every getter: logs its name, `separator` and the field as it stands;
+    // gives `testAnswer` in test mode; otherwise refreshes the field through
+    // `query` of the host method `name` when the host is reached, and gives it.
+    template <class T>
+    T getFromHost(std::string_view name, std::string_view separator, T& field, T testAnswer,
+                  HostQuery<T> query);
     // True when an operation may call the host: not in test mode, and on Android.
     bool reachesHost() const;
 };
