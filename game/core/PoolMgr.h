@@ -48,8 +48,9 @@ private:
     using Queue = engine::RingQueue<engine::Handle<PooledObject>>;
 
     PoolMgr() = default;
-    // Steps 1 to 6 of a request: the first waiting copy of the key, made
-    // first when none waits. It is still inactive.
+    // What every Get shares: takes the copy that has waited longest under
+    // the template's name, passing over copies destroyed meanwhile, and makes
+    // and queues a fresh one when none waits. The copy is still inactive.
     engine::GameObject& Take(const engine::Template& prefab);
     engine::GameObject& MakeCopy(const engine::Template& prefab);
     void EnsureRoot();
