@@ -20,9 +20,12 @@ PoolMgr& PoolMgr::Instance() {
 }
 
 void PoolMgr::Reset(engine::World& world) {
-    world_ = &world;
+    if (engine::GameObject* root = pool.get()) {
+        root->world().destroy(*root);
+    }
     pool.reset();
-    objectPool.clear();
+    world_ = &world;
+    ForgetWaiting();
 }
 
 engine::GameObject& PoolMgr::Get(const engine::Template& prefab) {
@@ -86,12 +89,26 @@ engine::GameObject& PoolMgr::MakeCopy(const engine::Template& prefab) {
 void PoolMgr::EnsureRoot() {
     assert(world_ && "the pool is used before a scene set-up gave it a world");
     if (!pool) {
+        // The scene that held the pool is gone, and most of what waited with it.
+        ForgetWaiting();
         pool = world_->createObject("ObjectPool");
-        objectPool.clear();
     }
 }
 
+void PoolMgr::ForgetWaiting() {
+    for (auto& [key, queue] : objectPool) {
+        while (!queue.empty()) {
+            if (PooledObject* membership = queue.pop().get()) {
+                membership->waiting = false;
+            }
+        }
+    }
+    objectPool.clear();
+}
+
 void PoolMgr::Push(engine::GameObject& object) {
+    EnsureRoot();
+    object.setActive(false);
     auto* membership = object.getComponent<PooledObject>();
     if (!membership) {
         membership = &object.addComponent<PooledObject>();
@@ -103,7 +120,6 @@ void PoolMgr::Push(engine::GameObject& object) {
     }
     membership->waiting = true;
     objectPool[KeyOf(object.name())].push(*membership);
-    object.setActive(false);
 }
 
 const std::string& PoolMgr::KeyOf(std::string_view name) {

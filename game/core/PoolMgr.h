@@ -29,7 +29,10 @@ public:
     // The single pool, made on first use.
     static PoolMgr& Instance();
 
-    // Starts the pool afresh in `world`.
+    // Starts the pool afresh in `world`: the copies it made go with its old
+    // root, and what was waiting is forgotten, so an object that outlives the
+    // reset can be returned again. A scene change that destroys the pool's
+    // root has the same effect at the pool's next use, in the same world.
     void Reset(engine::World& world);
 
     // An active copy of `prefab`, reused when one is waiting.
@@ -40,7 +43,8 @@ public:
     engine::GameObject& Get(const engine::Template& prefab, const engine::Vec3& position,
                             const engine::Quat& rotation);
     // Takes `object` back: it becomes inactive and waits under its name
-    // without "(Clone)". An object already waiting is not queued again.
+    // without "(Clone)". An object already waiting is made inactive too, but
+    // not queued again.
     void Push(engine::GameObject& object);
 
 private:
@@ -54,6 +58,8 @@ private:
     engine::GameObject& Take(const engine::Template& prefab);
     engine::GameObject& MakeCopy(const engine::Template& prefab);
     void EnsureRoot();
+    // Forgets every waiting object and clears its mark.
+    void ForgetWaiting();
     // The pool key of a name (every "(Clone)" removed), in a buffer reused
     // between calls so that a warm request allocates nothing.
     const std::string& KeyOf(std::string_view name);
