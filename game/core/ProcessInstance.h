@@ -22,8 +22,12 @@ public:
         return *object_;
     }
 
-    // Replaces the object; the next get makes one when `object` is null.
-    void reset(std::unique_ptr<T> object = nullptr) { object_ = std::move(object); }
+    // Replaces the object, and gives the new one; the next get makes one
+    // when `object` is null.
+    T* reset(std::unique_ptr<T> object = nullptr) {
+        object_ = std::move(object);
+        return object_.get();
+    }
 
 private:
     std::unique_ptr<T> object_;

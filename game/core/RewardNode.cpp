@@ -20,6 +20,8 @@ void RewardNode::start() {
 void RewardNode::update() {
     if (input->wentDown(engine::Key::Delete)) {
         service<engine::KeyValueStore>().deleteAll();
+        engine::Log::warning("the Delete key cleared every stored setting and all progress");
+        storeCleared.invoke();
     }
 }
 

@@ -49,13 +49,19 @@ LocalizationManager& LocalizationManager::GetInstance() {
         return read(nullptr);
     });
     if (!table.languageChosen) {
-        table.languageChosen = true;
         table.chooseLanguage();
     }
     return table;
 }
 
-void LocalizationManager::ResetInstance(engine::World& world) { instance.reset(read(&world)); }
+void LocalizationManager::ResetInstance(engine::World& world) {
+    LocalizationManager& table = *instance.reset(read(&world));
+    // A stored language holds from now on, even if the store is cleared
+    // before the first use; only a first language waits for the channel.
+    if (engine::KeyValueStore* kept = table.store(); kept && kept->hasKey(kLanguageKey)) {
+        table.chooseLanguage();
+    }
+}
 
 std::unique_ptr<LocalizationManager> LocalizationManager::read(engine::World* world) {
     auto table = std::make_unique<LocalizationManager>();
@@ -69,6 +75,7 @@ std::unique_ptr<LocalizationManager> LocalizationManager::read(engine::World* wo
 }
 
 void LocalizationManager::chooseLanguage() {
+    languageChosen = true;
     engine::KeyValueStore* kept = store();
     if (!kept) {
         return;

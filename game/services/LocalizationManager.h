@@ -25,11 +25,11 @@ namespace game {
 // use by the table.
 class LocalizationManager {
 public:
-    // The one table. The first use after a reset with no "lang" stored
+    // The one table. When no "lang" was stored at the reset, its first use
     // stores "en" on the "overseas" channel and "zh" on any other.
     static LocalizationManager& GetInstance();
-    // A fresh table, read now from the resource, whose language is kept in
-    // the store of `world`.
+    // A fresh table, read now from the resource, in the stored language;
+    // the language is kept in the store of `world`.
     static void ResetInstance(engine::World& world);
 
     // The current language code: "zh" Chinese, anything else English.

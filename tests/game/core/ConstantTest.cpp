@@ -222,18 +222,24 @@ TEST_F(ConstantTest, TheDeleteKeyClearsTheWholeStoreInAnyScene) {
     Step();
     ASSERT_NE(world().find("RewardNode"), nullptr) << "the reward node outlives its scene";
 
+    int cleared = 0;
+    world().find("RewardNode")->getComponent<game::RewardNode>()->storeCleared.addListener(
+        [&] { ++cleared; });
     engine::KeyValueStore& store = engine().store();
     store.setInt("Sound", 40);
     store.setString("lang", "en");
     store.setInt("ENEMIES3", 1);
     Step();
     EXPECT_TRUE(store.hasKey("Sound")) << "nothing is cleared without the key";
+    EXPECT_EQ(cleared, 0);
 
     engine().input().pressKey(engine::Key::Delete);
     Step();
     for (const char* key : {"Sound", "lang", "ENEMIES3"}) {
         EXPECT_FALSE(store.hasKey(key)) << key;
     }
+    EXPECT_EQ(log.count("the Delete key cleared every stored setting and all progress"), 1u);
+    EXPECT_EQ(cleared, 1) << "the scene set-up is told, to show its toast";
 }
 
 TEST_F(ConstantTest, TheFirstSceneCarriesTheRewardNodeTheHostAddresses) {
