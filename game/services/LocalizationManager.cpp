@@ -107,6 +107,12 @@ const std::string* LocalizationManager::GetValue(std::string_view key) const {
 }
 
 void LocalizationManager::load(std::string_view table) {
+    // Editors on Windows like to save the table with a byte-order mark,
+    // which would otherwise become part of the first key.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (table.starts_with(kByteOrderMark)) {
+        table.remove_prefix(kByteOrderMark.size());
+    }
     std::vector<std::string_view> lines = split(table, '\n');
     // A line feed that ends the text closes its last line; it opens no new one.
     if (lines.size() > 1 && lines.back().empty()) {

@@ -42,8 +42,9 @@ public:
     const std::string* GetValue(std::string_view key) const;
 
     // Builds the table from the resource's text (exposed for tests). Lines
-    // are split at line feeds and fields at "="; a line with fewer than three
-    // fields, an empty line or a repeated key is skipped with a log line.
+    // are split at line feeds and fields at "="; a UTF-8 byte-order mark at
+    // the start is skipped; a line with fewer than three fields, an empty
+    // line or a repeated key is skipped with a log line.
     void load(std::string_view table);
 
 private:

@@ -109,6 +109,14 @@ TEST_F(LocalizationManagerTest, LinesAreSplitAtEveryEqualsSignAndKeptAsStored) {
     EXPECT_FALSE(TableComplained());
 }
 
+TEST_F(LocalizationManagerTest, AByteOrderMarkDoesNotHideTheFirstKey) {
+    WriteTable("\xEF\xBB\xBF" "first=甲=A\nsecond=乙=B");
+    AddBridge("xiaomi");
+    EXPECT_EQ(Text("first"), "甲");
+    EXPECT_EQ(Text("second"), "乙");
+    EXPECT_FALSE(TableComplained());
+}
+
 TEST_F(LocalizationManagerTest, BrokenLinesAreSkippedByLineNumberAndTheRestLoads) {
     WriteTable("a=甲=A\n\nshort=乙\na=丁=D\nb=戊=E");
     AddBridge("xiaomi");
