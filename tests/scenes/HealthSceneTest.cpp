@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Text.h"
+#include "game/core/Constant.h"
+#include "game/services/AudioMgr.h"
+#include "game/services/SoundBank.h"
 #include "scenes/GameScenes.h"
 #include "tests/support/EngineTest.h"
 
@@ -18,6 +23,16 @@ protected:
         Step();
     }
 
+    std::vector<game::AudioMgr*> AudioManagers() {
+        std::vector<game::AudioMgr*> all;
+        for (engine::GameObject* root : world().roots()) {
+            for (game::AudioMgr* mgr : root->getComponentsInChildren<game::AudioMgr>(true)) {
+                all.push_back(mgr);
+            }
+        }
+        return all;
+    }
+
     // Found below the canvas: while hidden, the panel is no active object.
     engine::GameObject& ToastPanel() {
         return world().find("ToastCanvas")->transform().find("Content")->gameObject();
@@ -27,6 +42,31 @@ protected:
             .getComponent<engine::Text>()->text();
     }
 };
+
+TEST_F(HealthSceneTest, CarriesTheRewardNodeTheHostAddresses) {
+    StartGame();
+    world().createObject("Constant").addComponent<game::Constant>().openVideo([] {});
+    engine().hostMessages().post({scenes::kRewardNodeObject, "RewardSuccess", ""});
+    Step();
+    EXPECT_EQ(log.count("RewardSuccess"), 1u);
+}
+
+TEST_F(HealthSceneTest, TheAudioObjectClicksWithTheSynthesisedClick) {
+    StartGame();
+    ASSERT_TRUE(game::AudioMgr::Instance);
+    EXPECT_EQ(game::AudioMgr::Instance->clips.click, game::SoundBank::Instance().click);
+}
+
+TEST_F(HealthSceneTest, OpeningItTwiceLeavesTheFirstAudioObjectOnly) {
+    StartGame();
+    game::AudioMgr* first = game::AudioMgr::Instance.get();
+    ASSERT_NE(first, nullptr);
+
+    scenes().loadScene(0);
+    Step();
+    EXPECT_EQ(game::AudioMgr::Instance.get(), first);
+    EXPECT_EQ(AudioManagers(), std::vector<game::AudioMgr*>{first});
+}
 
 TEST_F(HealthSceneTest, TheDeleteKeyClearsTheStoreAndSaysSoInTheLanguageThePlayerReads) {
     struct Case {

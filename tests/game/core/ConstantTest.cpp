@@ -8,7 +8,6 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/core/Constant.h"
 #include "game/core/RewardNode.h"
-#include "scenes/HealthScene.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ShowValue.h"
 
@@ -240,15 +239,6 @@ TEST_F(ConstantTest, TheDeleteKeyClearsTheWholeStoreInAnyScene) {
     }
     EXPECT_EQ(log.count("the Delete key cleared every stored setting and all progress"), 1u);
     EXPECT_EQ(cleared, 1) << "the scene set-up is told, to show its toast";
-}
-
-TEST_F(ConstantTest, TheFirstSceneCarriesTheRewardNodeTheHostAddresses) {
-    scenes().registerScene(scenes::healthScene());
-    scenes().loadScene("Health");
-    AddConstant(true).openVideo([] {});
-    engine().hostMessages().post({scenes::kRewardNodeObject, "RewardSuccess", ""});
-    Step();
-    EXPECT_EQ(log.count("RewardSuccess"), 1u);
 }
 
 }  // namespace

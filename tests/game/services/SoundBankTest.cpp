@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/services/AudioMgr.h"
 #include "game/services/SoundBank.h"
-#include "scenes/GameScenes.h"
-#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -59,18 +56,6 @@ TEST(SoundBankTest, SynthesisIsTheSameEveryTime) {
         EXPECT_EQ(first[i].clip->samples(), second[i].clip->samples()) << first[i].clip->name();
         EXPECT_EQ(first[i].loops, second[i].loops);
     }
-}
-
-class AudioObjectClipsTest : public testing_support::EngineTest {
-protected:
-    AudioObjectClipsTest() { scenes::registerScenes(scenes()); }
-};
-
-TEST_F(AudioObjectClipsTest, AudioObjectClicksWithTheSynthesisedClick) {
-    scenes().loadScene("Health");
-    Step();
-    ASSERT_TRUE(game::AudioMgr::Instance);
-    EXPECT_EQ(game::AudioMgr::Instance->clips.click, SoundBank::Instance().click);
 }
 
 }  // namespace
