@@ -21,6 +21,8 @@ void Constant::awake() {
     instance.takeIfFree(*this);
 }
 
+// Looked up on every call: the application may install its host (an
+// Android activity's) after the scene was built.
 engine::Host& Constant::host() const { return service<engine::Host>(); }
 
 bool Constant::reachesHost() const {

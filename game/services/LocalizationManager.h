@@ -54,7 +54,7 @@ private:
     static std::unique_ptr<LocalizationManager> read(engine::World* world);
     // The stored language, or the channel's first one when none is stored.
     void chooseLanguage();
-    // Null, with a log line, when no world was given.
+    // Null when no world was given: the language is then not kept.
     engine::KeyValueStore* store() const;
 
     engine::World* world = nullptr;
