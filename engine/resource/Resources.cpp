@@ -30,15 +30,19 @@ bool staysInsideRoot(const std::filesystem::path& relative) {
 }  // namespace
 
 std::vector<std::filesystem::path> Resources::defaultRoots() {
-    std::vector<std::filesystem::path> roots;
-    std::string_view configured = SANDBOX_ASSET_ROOTS;
-    while (!configured.empty()) {
-        const size_t end = configured.find(':');
-        roots.emplace_back(configured.substr(0, end));
-        configured =
-            end == std::string_view::npos ? std::string_view{} : configured.substr(end + 1);
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        Log::error("cannot tell where the executable is (" + error.message() +
+                   "), so there are no packaged assets");
+        return {};
     }
-    return roots;
+    const std::filesystem::path root =
+        executable.parent_path().parent_path() / "share" / "space-sandbox" / "assets";
+    if (!std::filesystem::is_directory(root, error)) {
+        Log::error("no packaged assets in " + root.string());
+    }
+    return {root};
 }
 
 void Resources::setRoots(std::vector<std::filesystem::path> roots) {
