@@ -1,5 +1,7 @@
 #include "engine/resource/Resources.h"
 
+#include <dlfcn.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -27,18 +29,30 @@ bool staysInsideRoot(const std::filesystem::path& relative) {
     return true;
 }
 
+// The file that holds this code: the executable, or the game library that an
+// Android app (or the Java test host) loaded into its own process, where
+// /proc/self/exe would name the JVM.
+std::filesystem::path loadedModule() {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<const void*>(&Resources::defaultRoots), &info) == 0 ||
+        info.dli_fname == nullptr) {
+        return {};
+    }
+    std::error_code error;
+    return std::filesystem::canonical(info.dli_fname, error);
+}
+
 }  // namespace
 
 std::vector<std::filesystem::path> Resources::defaultRoots() {
-    std::error_code error;
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) {
-        Log::error("cannot tell where the executable is (" + error.message() +
-                   "), so there are no packaged assets");
+    const std::filesystem::path module = loadedModule();
+    if (module.empty()) {
+        Log::error("cannot tell where the game's code was loaded from, so there are no packaged assets");
         return {};
     }
     const std::filesystem::path root =
-        executable.parent_path().parent_path() / "share" / "space-sandbox" / "assets";
+        module.parent_path().parent_path() / "share" / "space-sandbox" / "assets";
+    std::error_code error;
     if (!std::filesystem::is_directory(root, error)) {
         Log::error("no packaged assets in " + root.string());
     }

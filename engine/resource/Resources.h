@@ -13,9 +13,10 @@ namespace engine {
 class Resources {
 public:
     // The packaged assets: share/space-sandbox/assets beside the folder of
-    // the running executable. That is bin/'s neighbour in an installed tree,
-    // wherever it was moved; the build tree lays its executables (app/,
-    // tests/, bench/) and a copy of the assets out the same way. Logs when
+    // the executable or game library that holds this code. That is bin/'s
+    // (or lib/'s) neighbour in an installed tree, wherever it was moved; the
+    // build tree lays its executables (app/, tests/, bench/), the game
+    // library (lib/) and a copy of the assets out the same way. Logs when
     // that folder is missing.
     static std::vector<std::filesystem::path> defaultRoots();
 

@@ -66,6 +66,9 @@ public final class GameLibraryRun {
                 name + ": the activity given did not become the current one");
         expect(lines.stream().filter("RewardSuccess"::equals).count() == 1,
                 name + ": the reward node did not log one \"RewardSuccess\"; the log: " + lines);
+        // The library finds the assets beside itself, not beside the JVM.
+        expect(lines.stream().noneMatch(line -> line.contains("no packaged assets")),
+                name + ": the game library found no packaged assets; the log: " + lines);
     }
 
     private void expect(boolean condition, String failure) {
