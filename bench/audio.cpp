@@ -25,7 +25,7 @@ BENCHMARK(synthesiseEveryClip)->Unit(benchmark::kMillisecond);
 
 void mixOneFrame(benchmark::State& state) {
     engine::Engine engine({.dataDirectory = std::filesystem::temp_directory_path()});
-    const game::SoundBank& bank = game::SoundBank::Get();
+    const game::SoundBank& bank = game::SoundBank::Instance();
     const auto entries = bank.entries();
     for (int i = 0; i < kVoices; ++i) {
         auto& player = engine.world().createObject("Voice").addComponent<engine::SoundPlayer>();

@@ -62,6 +62,7 @@ void getPushAgainstSetActive(benchmark::State& state) {
     const engine::Template shot("Shot",
                                 [](engine::GameObject& root) { root.addComponent<Flight>(); });
     game::PoolMgr& pool = game::PoolMgr::Instance();
+    pool.Reset(engine.world());
     engine::GameObject& copy = pool.Get(shot);
     for (int frame = 0; frame < kWarmUpFrames; ++frame) {
         engine.tick(kFrameTime);

@@ -9,7 +9,8 @@ namespace scenes {
 inline constexpr const char* kRewardNodeObject = "RewardNode";
 
 // The first scene of the game. It holds the objects that live for the whole
-// process: the settings store, the audio object and the reward node.
+// process (the settings store, the audio object and the reward node) and a
+// toast panel.
 engine::SceneDefinition healthScene();
 
 }  // namespace scenes

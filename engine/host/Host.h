@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class HostMessageQueue;
+
 // The app's native side (the Android activity). Calls go to methods of the
 // current activity by name; messages back arrive through HostMessageQueue.
 class Host {
@@ -19,6 +21,9 @@ public:
     // The current activity, looked up afresh on every call (nothing is
     // cached); nullptr when there is none.
     virtual std::unique_ptr<HostActivity> currentActivity() = 0;
+    // The engine that installs this host hands over the queue its messages
+    // go to, for as long as the host lives. A host that sends none ignores it.
+    virtual void connectMessages(HostMessageQueue& /*messages*/) {}
 
     // Looks up the current activity and calls `method` on it. nullopt when
     // the call failed: no activity, no such method, or it threw.

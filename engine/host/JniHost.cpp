@@ -4,6 +4,7 @@
 
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/host/HostMessageQueue.h"
@@ -16,10 +17,22 @@ namespace {
 
 constexpr jint kJavaStatic = 0x0008;  // java.lang.reflect.Modifier.STATIC
 
-// Where sendMessage posts: the queue of the live JniHost, if any. Java
-// threads read it, the main thread changes it.
-std::mutex sinkMutex;
-HostMessageQueue* sink = nullptr;
+// Where sendMessage posts, for the latest JniHost while it lives. Java
+// threads post, the main thread makes, connects and destroys hosts. It is
+// never destroyed: a Java thread may still post while the process exits.
+struct MessageSink {
+    std::mutex mutex;
+    const JniHost* host = nullptr;
+    HostMessageQueue* queue = nullptr;  // the host's engine's, once connected
+    // What arrived before an engine connected the host (on Android, between
+    // JNI_OnLoad and the game's start): a video watched then still counts.
+    std::vector<HostMessage> waiting;
+};
+
+MessageSink& messageSink() {
+    static auto* sink = new MessageSink;
+    return *sink;
+}
 
 std::string textOf(JNIEnv* env, jstring text) {
     return text ? jni::toUtf8(env, text) : "";
@@ -27,13 +40,16 @@ std::string textOf(JNIEnv* env, jstring text) {
 
 void JNICALL sendMessage(JNIEnv* env, jclass, jstring objectName, jstring operation, jstring text) {
     HostMessage message{textOf(env, objectName), textOf(env, operation), textOf(env, text)};
-    std::lock_guard lock(sinkMutex);
-    if (!sink) {
+    MessageSink& sink = messageSink();
+    std::lock_guard lock(sink.mutex);
+    if (!sink.host) {
         Log::warning("host message \"" + message.operation + "\" for \"" + message.objectName +
                      "\" dropped: the engine is not running");
-        return;
+    } else if (sink.queue) {
+        sink.queue->post(std::move(message));
+    } else {
+        sink.waiting.push_back(std::move(message));
     }
-    sink->post(std::move(message));
 }
 
 // The static field `name` of `type`, of whatever declared type, through
@@ -71,11 +87,13 @@ struct JniHost::Player {
     jfieldID currentActivity = nullptr;
 };
 
-JniHost::JniHost(JavaVM_* vm, HostMessageQueue& messages)
-    : vm_(vm), messages_(messages), player_(std::make_unique<Player>()) {
+JniHost::JniHost(JavaVM_* vm) : vm_(vm), player_(std::make_unique<Player>()) {
     {
-        std::lock_guard lock(sinkMutex);
-        sink = &messages_;
+        MessageSink& sink = messageSink();
+        std::lock_guard lock(sink.mutex);
+        sink.host = this;
+        sink.queue = nullptr;
+        sink.waiting.clear();
     }
     JNIEnv* env = jni::environment(vm_);
     if (!env) {
@@ -103,13 +121,35 @@ JniHost::JniHost(JavaVM_* vm, HostMessageQueue& messages)
 
 JniHost::~JniHost() {
     {
-        std::lock_guard lock(sinkMutex);
-        if (sink == &messages_) {
-            sink = nullptr;
+        MessageSink& sink = messageSink();
+        std::lock_guard lock(sink.mutex);
+        if (sink.host == this) {
+            sink.host = nullptr;
+            sink.queue = nullptr;
+            sink.waiting.clear();
         }
     }
     if (JNIEnv* env = jni::environment(vm_); env && player_->type) {
         env->DeleteGlobalRef(player_->type);
+    }
+}
+
+void JniHost::connectMessages(HostMessageQueue& messages) {
+    MessageSink& sink = messageSink();
+    std::lock_guard lock(sink.mutex);
+    if (sink.host != this) {
+        return;
+    }
+    sink.queue = &messages;
+    for (HostMessage& message : sink.waiting) {
+        messages.post(std::move(message));
+    }
+    sink.waiting.clear();
+}
+
+void JniHost::setCurrentActivity(jobject activity) {
+    if (JNIEnv* env = player_->currentActivity ? jni::environment(vm_) : nullptr) {
+        env->SetStaticObjectField(player_->type, player_->currentActivity, activity);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/host/Host.h"
 
 struct JavaVM_;
+class _jobject;
 
 namespace engine {
 
@@ -25,22 +26,28 @@ public:
     static constexpr const char* kPlayerClass = "spacesandbox/engine/EnginePlayer";
 
     // Make it on a thread whose class loader sees the player class (on
-    // Android, the one running JNI_OnLoad). While it lives, messages from
-    // the Java side go to `messages`. A missing player class, field or
-    // native method is logged, and then every call fails.
-    JniHost(JavaVM_* vm, HostMessageQueue& messages);
+    // Android, the one running JNI_OnLoad). A missing player class, field or
+    // native method is logged, and then every call fails. Messages from the
+    // Java side wait in the host until an engine connects it, then go to the
+    // engine's queue; they are dropped only when no JniHost lives. The
+    // latest JniHost made is the one that receives them.
+    explicit JniHost(JavaVM_* vm);
     ~JniHost() override;
     JniHost(const JniHost&) = delete;
     JniHost& operator=(const JniHost&) = delete;
 
     bool isAndroid() const override { return true; }
     std::unique_ptr<HostActivity> currentActivity() override;
+    void connectMessages(HostMessageQueue& messages) override;
+
+    // Makes `activity` (any local or global reference, or nullptr for none)
+    // the player class's currentActivity, as the Java side would.
+    void setCurrentActivity(_jobject* activity);
 
 private:
     struct Player;
 
     JavaVM_* vm_;
-    HostMessageQueue& messages_;
     std::unique_ptr<Player> player_;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/resource/Resources.h"
 
+#include <dlfcn.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -27,18 +29,34 @@ bool staysInsideRoot(const std::filesystem::path& relative) {
     return true;
 }
 
+// The file that holds this code: the executable, or the game library that an
+// Android app (or the Java test host) loaded into its own process, where
+// /proc/self/exe would name the JVM.
+std::filesystem::path loadedModule() {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<const void*>(&Resources::defaultRoots), &info) == 0 ||
+        info.dli_fname == nullptr) {
+        return {};
+    }
+    std::error_code error;
+    return std::filesystem::canonical(info.dli_fname, error);
+}
+
 }  // namespace
 
 std::vector<std::filesystem::path> Resources::defaultRoots() {
-    std::vector<std::filesystem::path> roots;
-    std::string_view configured = SANDBOX_ASSET_ROOTS;
-    while (!configured.empty()) {
-        const size_t end = configured.find(':');
-        roots.emplace_back(configured.substr(0, end));
-        configured =
-            end == std::string_view::npos ? std::string_view{} : configured.substr(end + 1);
+    const std::filesystem::path module = loadedModule();
+    if (module.empty()) {
+        Log::error("cannot tell where the game's code was loaded from, so there are no packaged assets");
+        return {};
     }
-    return roots;
+    const std::filesystem::path root =
+        module.parent_path().parent_path() / "share" / "space-sandbox" / "assets";
+    std::error_code error;
+    if (!std::filesystem::is_directory(root, error)) {
+        Log::error("no packaged assets in " + root.string());
+    }
+    return {root};
 }
 
 void Resources::setRoots(std::vector<std::filesystem::path> roots) {

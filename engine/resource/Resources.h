@@ -9,11 +9,15 @@
 namespace engine {
 
 // Packaged resources, found by a path without extension ("My/lang" is
-// My/lang.txt, "My/Textrues/8" is My/Textrues/8.png) under the asset roots:
-// the assets drawn at build time first, then the sources' assets/.
+// My/lang.txt, "My/Textrues/8" is My/Textrues/8.png) under the asset roots.
 class Resources {
 public:
-    // The roots this build was configured with.
+    // The packaged assets: share/space-sandbox/assets beside the folder of
+    // the executable or game library that holds this code. That is bin/'s
+    // (or lib/'s) neighbour in an installed tree, wherever it was moved; the
+    // build tree lays its executables (app/, tests/, bench/), the game
+    // library (lib/) and a copy of the assets out the same way. Logs when
+    // that folder is missing.
     static std::vector<std::filesystem::path> defaultRoots();
 
     // Replaces the roots (tests point them at their own folders).

@@ -60,6 +60,7 @@ void Engine::provideServices() {
 
 void Engine::setHost(std::unique_ptr<Host> host) {
     host_ = host ? std::move(host) : std::make_unique<DesktopHost>();
+    host_->connectMessages(hostMessages_);
     world_.services().provide(*host_);
 }
 

@@ -2,104 +2,75 @@
 
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
-#include "engine/runtime/Engine.h"
+#include "engine/runtime/RunState.h"
 
 namespace game {
 namespace {
 
-engine::Host& host() {
-    return engine::Engine::current().host();
-}
-
-std::string text(bool value) {
-    return value ? "True" : "False";
-}
+// A field as the getters' log lines show it.
+std::string text(bool value) { return value ? "True" : "False"; }
+std::string text(int32_t value) { return std::to_string(value); }
+const std::string& text(const std::string& value) { return value; }
 
 }  // namespace
 
-engine::Handle<Constant> Constant::instance;
+ManagerInstance<Constant> Constant::instance;
 
 void Constant::awake() {
     engine::Log::info("Constant Start");
-    if (!instance) {
-        instance = this;
-    }
+    instance.takeIfFree(*this);
 }
+
+// Looked up on every call: the application may install its host (an
+// Android activity's) after the scene was built.
+engine::Host& Constant::host() const { return service<engine::Host>(); }
 
 bool Constant::reachesHost() const {
     return !isTest && host().isAndroid();
 }
 
-int32_t Constant::getStatus() {
-    engine::Log::info("getStatus" + std::to_string(nStatus));
+template <class T>
+T Constant::getFromHost(std::string_view name, std::string_view separator, T& field,
+                        T testAnswer, HostQuery<T> query) {
+    engine::Log::info(std::string(name) + std::string(separator) + text(field));
     if (isTest) {
-        return 0;
+        return testAnswer;
     }
     if (reachesHost()) {
-        nStatus = host().callInt("getStatus").value_or(nStatus);
+        field = (host().*query)(name, {}).value_or(field);
     }
-    return nStatus;
+    return field;
+}
+
+int32_t Constant::getStatus() {
+    return getFromHost("getStatus", "", nStatus, 0, &engine::Host::callInt);
 }
 
 bool Constant::getAdProj() {
-    engine::Log::info("getAdProj" + text(bAdProj));
-    if (isTest) {
-        return false;
-    }
-    if (reachesHost()) {
-        bAdProj = host().callBool("getAdProj").value_or(bAdProj);
-    }
-    return bAdProj;
+    return getFromHost("getAdProj", "", bAdProj, false, &engine::Host::callBool);
 }
 
 bool Constant::getReward() {
-    engine::Log::info("getReward：" + text(bReward));
-    if (isTest) {
-        return false;
-    }
-    if (reachesHost()) {
-        bReward = host().callBool("getReward").value_or(bReward);
-    }
-    return bReward;
+    return getFromHost("getReward", "：", bReward, false, &engine::Host::callBool);
 }
 
 std::string Constant::getChannel() {
-    engine::Log::info("getChannel：" + sChannel);
-    if (isTest) {
-        return "none";
-    }
-    if (reachesHost()) {
-        sChannel = host().callString("getChannel").value_or(sChannel);
-    }
-    return sChannel;
+    return getFromHost<std::string>("getChannel", "：", sChannel, "none",
+                                    &engine::Host::callString);
 }
 
 int32_t Constant::getAge() {
-    engine::Log::info("getAge：" + std::to_string(nAge));
-    if (isTest) {
-        return 18;
-    }
-    if (reachesHost()) {
-        nAge = host().callInt("getAge").value_or(nAge);
-    }
-    return nAge;
+    return getFromHost("getAge", "：", nAge, 18, &engine::Host::callInt);
 }
 
 int32_t Constant::getPlan() {
-    engine::Log::info("getPlan" + std::to_string(nPlan));
-    if (isTest) {
-        return 0;
-    }
-    if (reachesHost()) {
-        nPlan = host().callInt("getPlan").value_or(nPlan);
-    }
-    return nPlan;
+    return getFromHost("getPlan", "", nPlan, 0, &engine::Host::callInt);
 }
 
 void Constant::exit() {
     engine::Log::info("exit");
     if (isTest) {
-        engine::Engine::current().requestQuit();
+        service<engine::RunState>().requestQuit();
     } else if (reachesHost()) {
         androidJni("exit");
     }

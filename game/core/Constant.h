@@ -3,13 +3,18 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/host/HostActivity.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Handle.h"
+#include "game/core/ManagerInstance.h"
 #include "game/core/SceneEvent.h"
+
+namespace engine {
+class Host;
+}
 
 namespace game {
 
@@ -22,7 +27,7 @@ namespace game {
 class Constant : public engine::Component {
 public:
     // The registered bridge; every caller goes through it.
-    static engine::Handle<Constant> instance;
+    static ManagerInstance<Constant> instance;
 
     // Test mode: no host calls, fixed answers.
     bool isTest = true;
@@ -69,6 +74,18 @@ protected:
     void awake() override;
 
 private:
+    // A host call that answers a T, as the getters use.
+    template <class T>
+    using HostQuery = std::optional<T> (engine::Host::*)(std::string_view,
+                                                          const engine::HostArgument&);
+
+    engine::Host& host() const;
+    // Every getter: logs its name, `separator` and the field as it stands;
+    // gives `testAnswer` in test mode; otherwise refreshes the field through
+    // `query` of the host method `name` when the host is reached, and gives it.
+    template <class T>
+    T getFromHost(std::string_view name, std::string_view separator, T& field, T testAnswer,
+                  HostQuery<T> query);
     // True when an operation may call the host: not in test mode, and on Android.
     bool reachesHost() const;
 };

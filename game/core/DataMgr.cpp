@@ -1,15 +1,23 @@
 #include "game/core/DataMgr.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace game {
 namespace {
 
-engine::KeyValueStore& store() { return engine::Engine::current().store(); }
+// The services of the world where the registered instance woke. The
+// statics keep using its store once that instance is gone, so a scene
+// without one still reads and writes the settings.
+const engine::Services* boundServices = nullptr;
+
+engine::KeyValueStore& store() {
+    assert(boundServices && "DataMgr's settings are used before any DataMgr woke");
+    return boundServices->get<engine::KeyValueStore>();
+}
 
 // Without an instance there is no cache: the store is used directly, and
 // the set-up fault is reported once.
@@ -23,17 +31,14 @@ void reportMissingInstance() {
 
 }  // namespace
 
-engine::Handle<DataMgr> DataMgr::Instance;
+ManagerInstance<DataMgr> DataMgr::Instance;
 ITEM_TYPE DataMgr::ItemType = ITEM_TYPE::PAPER;
 int32_t DataMgr::ItemIndex = 0;
 
 void DataMgr::awake() {
-    if (Instance && Instance.get() != this) {
-        gameObject().world().destroy(gameObject());
-        return;
+    if (Instance.keepFirst(*this)) {
+        boundServices = &services();
     }
-    Instance = this;
-    gameObject().world().keepAcrossLoads(gameObject());
 }
 
 int32_t DataMgr::Volume() {

@@ -3,20 +3,21 @@
 #include <cstdint>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Handle.h"
 #include "game/core/ItemType.h"
+#include "game/core/ManagerInstance.h"
 
 namespace game {
 
 // The game's persisted preferences and counters, and the sandbox unit the
 // player has picked. Every property is static, so any code can use it
-// without a reference; the values live in the engine's key-value store.
-// One instance lives from the first scene that holds it to the end of the
-// process; it caches the volume.
+// without a reference; the values live in the key-value store of the world
+// where the instance woke, which an instance must have done before the
+// first use. One instance lives from the first scene that holds it to the
+// end of the process; it caches the volume.
 class DataMgr : public engine::Component {
 public:
     // The live instance.
-    static engine::Handle<DataMgr> Instance;
+    static ManagerInstance<DataMgr> Instance;
     // Kind and index of the unit chosen in the sandbox picker (not persisted).
     static ITEM_TYPE ItemType;
     static int32_t ItemIndex;

@@ -8,6 +8,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Text.h"
+#include "game/core/ManagerInstance.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ namespace game {
 class MessageMgr : public engine::Component {
 public:
     // The live toast manager.
-    static engine::Handle<MessageMgr> Instance;
+    static ManagerInstance<MessageMgr> Instance;
 
     // The toast panel that is shown, scaled and hidden.
     engine::Handle<engine::GameObject> content;

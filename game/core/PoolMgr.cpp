@@ -1,7 +1,9 @@
 #include "game/core/PoolMgr.h"
 
+#include <cassert>
+
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
+#include "engine/scene/World.h"
 #include "game/core/PooledObject.h"
 
 namespace game {
@@ -11,13 +13,19 @@ constexpr std::string_view kCloneSuffix = "(Clone)";
 
 }  // namespace
 
-std::unique_ptr<PoolMgr> PoolMgr::instance;
+ProcessInstance<PoolMgr> PoolMgr::instance;
 
 PoolMgr& PoolMgr::Instance() {
-    if (!instance) {
-        instance.reset(new PoolMgr());
+    return instance.get([] { return std::unique_ptr<PoolMgr>(new PoolMgr()); });
+}
+
+void PoolMgr::Reset(engine::World& world) {
+    if (engine::GameObject* root = pool.get()) {
+        root->world().destroy(*root);
     }
-    return *instance;
+    pool.reset();
+    world_ = &world;
+    ForgetWaiting();
 }
 
 engine::GameObject& PoolMgr::Get(const engine::Template& prefab) {
@@ -43,7 +51,7 @@ engine::GameObject& PoolMgr::Get(const engine::Template& prefab, const engine::V
 }
 
 engine::GameObject& PoolMgr::Take(const engine::Template& prefab) {
-    EnsureRoot(engine::Engine::current().world());
+    EnsureRoot();
     if (KeyOf(prefab.name()) != prefab.name()) {
         // Its copies are queued under the shortened name; use that.
         engine::Log::error("PoolMgr: template \"" + prefab.name() +
@@ -66,7 +74,7 @@ engine::GameObject& PoolMgr::Take(const engine::Template& prefab) {
 }
 
 engine::GameObject& PoolMgr::MakeCopy(const engine::Template& prefab) {
-    engine::World& world = engine::Engine::current().world();
+    engine::World& world = *world_;
     engine::GameObject& copy = world.instantiate(prefab);
     Push(copy);
     const std::string groupName = prefab.name() + "Pool";
@@ -78,14 +86,29 @@ engine::GameObject& PoolMgr::MakeCopy(const engine::Template& prefab) {
     return copy;
 }
 
-void PoolMgr::EnsureRoot(engine::World& world) {
+void PoolMgr::EnsureRoot() {
+    assert(world_ && "the pool is used before a scene set-up gave it a world");
     if (!pool) {
-        pool = world.createObject("ObjectPool");
-        objectPool.clear();
+        // The scene that held the pool is gone, and most of what waited with it.
+        ForgetWaiting();
+        pool = world_->createObject("ObjectPool");
     }
 }
 
+void PoolMgr::ForgetWaiting() {
+    for (auto& [key, queue] : objectPool) {
+        while (!queue.empty()) {
+            if (PooledObject* membership = queue.pop().get()) {
+                membership->waiting = false;
+            }
+        }
+    }
+    objectPool.clear();
+}
+
 void PoolMgr::Push(engine::GameObject& object) {
+    EnsureRoot();
+    object.setActive(false);
     auto* membership = object.getComponent<PooledObject>();
     if (!membership) {
         membership = &object.addComponent<PooledObject>();
@@ -97,7 +120,6 @@ void PoolMgr::Push(engine::GameObject& object) {
     }
     membership->waiting = true;
     objectPool[KeyOf(object.name())].push(*membership);
-    object.setActive(false);
 }
 
 const std::string& PoolMgr::KeyOf(std::string_view name) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -10,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
+#include "game/core/ProcessInstance.h"
 
 namespace game {
 
@@ -19,10 +19,21 @@ class PooledObject;
 // that firing and placing make and destroy as few objects as possible. A
 // copy is asked for by template and given back with Push; it then waits,
 // inactive, for the next request of the same template name.
+//
+// The pool serves the whole process but works in one world: the one given
+// to Reset, which the scene set-up calls when it builds a scene that uses
+// the pool (and tests for their own world). That world must outlive its use
+// by the pool.
 class PoolMgr {
 public:
     // The single pool, made on first use.
     static PoolMgr& Instance();
+
+    // Starts the pool afresh in `world`: the copies it made go with its old
+    // root, and what was waiting is forgotten, so an object that outlives the
+    // reset can be returned again. A scene change that destroys the pool's
+    // root has the same effect at the pool's next use, in the same world.
+    void Reset(engine::World& world);
 
     // An active copy of `prefab`, reused when one is waiting.
     engine::GameObject& Get(const engine::Template& prefab);
@@ -32,7 +43,8 @@ public:
     engine::GameObject& Get(const engine::Template& prefab, const engine::Vec3& position,
                             const engine::Quat& rotation);
     // Takes `object` back: it becomes inactive and waits under its name
-    // without "(Clone)". An object already waiting is not queued again.
+    // without "(Clone)". An object already waiting is made inactive too, but
+    // not queued again.
     void Push(engine::GameObject& object);
 
 private:
@@ -40,17 +52,21 @@ private:
     using Queue = engine::RingQueue<engine::Handle<PooledObject>>;
 
     PoolMgr() = default;
-    // Steps 1 to 6 of a request: the first waiting copy of the key, made
-    // first when none waits. It is still inactive.
+    // What every Get shares: takes the copy that has waited longest under
+    // the template's name, passing over copies destroyed meanwhile, and makes
+    // and queues a fresh one when none waits. The copy is still inactive.
     engine::GameObject& Take(const engine::Template& prefab);
     engine::GameObject& MakeCopy(const engine::Template& prefab);
-    void EnsureRoot(engine::World& world);
+    void EnsureRoot();
+    // Forgets every waiting object and clears its mark.
+    void ForgetWaiting();
     // The pool key of a name (every "(Clone)" removed), in a buffer reused
     // between calls so that a warm request allocates nothing.
     const std::string& KeyOf(std::string_view name);
 
-    static std::unique_ptr<PoolMgr> instance;
+    static ProcessInstance<PoolMgr> instance;
 
+    engine::World* world_ = nullptr;
     std::unordered_map<std::string, Queue> objectPool;
     engine::Handle<engine::GameObject> pool;
     std::string keyBuffer_;

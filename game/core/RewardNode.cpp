@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/World.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/Constant.h"
@@ -10,6 +9,7 @@
 namespace game {
 
 void RewardNode::awake() {
+    input = &service<engine::Input>();
     defineOperation("RewardSuccess", [this] { RewardSuccess(); });
 }
 
@@ -18,9 +18,10 @@ void RewardNode::start() {
 }
 
 void RewardNode::update() {
-    engine::Engine& engine = engine::Engine::current();
-    if (engine.input().wentDown(engine::Key::Delete)) {
-        engine.store().deleteAll();
+    if (input->wentDown(engine::Key::Delete)) {
+        service<engine::KeyValueStore>().deleteAll();
+        engine::Log::warning("the Delete key cleared every stored setting and all progress");
+        storeCleared.invoke();
     }
 }
 

@@ -1,15 +1,25 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/core/SceneEvent.h"
+
+namespace engine {
+class Input;
+}
 
 namespace game {
 
 // Where the host reports a watched rewarded video: it sends the message
 // "RewardSuccess" to this component's object, which lives across scene
 // loads so that the message finds it in every scene. It also clears every
-// stored key when the Delete key goes down.
+// stored key, settings and progress alike, when the Delete key goes down,
+// and says so in the log.
 class RewardNode : public engine::Component {
 public:
+    // Raised after the Delete key cleared the store; the scene set-up shows
+    // the player a toast.
+    SceneEvent storeCleared;
+
     // Runs the latest rewarded-video callback of Constant::instance.
     void RewardSuccess();
 
@@ -17,6 +27,9 @@ protected:
     void awake() override;
     void start() override;
     void update() override;
+
+private:
+    engine::Input* input = nullptr;
 };
 
 }  // namespace game

@@ -1,19 +1,10 @@
 #include "game/services/AudioMgr.h"
 
-#include "engine/scene/World.h"
-
 namespace game {
 
-engine::Handle<AudioMgr> AudioMgr::Instance;
+ManagerInstance<AudioMgr> AudioMgr::Instance;
 
-void AudioMgr::awake() {
-    if (Instance && Instance.get() != this) {
-        gameObject().world().destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    gameObject().world().keepAcrossLoads(gameObject());
-}
+void AudioMgr::awake() { Instance.keepFirst(*this); }
 
 void AudioMgr::start() { source = getComponent<engine::SoundPlayer>(); }
 

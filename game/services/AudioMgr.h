@@ -4,6 +4,7 @@
 #include "engine/audio/SoundPlayer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "game/core/ManagerInstance.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ struct AudioClips {
 // holds it opened again) removes itself.
 class AudioMgr : public engine::Component {
 public:
-    static engine::Handle<AudioMgr> Instance;
+    static ManagerInstance<AudioMgr> Instance;
 
     AudioClips clips;
 

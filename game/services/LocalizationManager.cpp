@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resource/Resources.h"
-#include "engine/runtime/Engine.h"
+#include "engine/scene/World.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/Constant.h"
 
@@ -40,35 +40,64 @@ std::string channel() {
 
 }  // namespace
 
-std::unique_ptr<LocalizationManager>& LocalizationManager::slot() {
-    static std::unique_ptr<LocalizationManager> instance;
-    return instance;
-}
+ProcessInstance<LocalizationManager> LocalizationManager::instance;
 
 LocalizationManager& LocalizationManager::GetInstance() {
-    if (slot()) {
-        return *slot();
+    LocalizationManager& table = instance.get([] {
+        engine::Log::error("the language table is used before a scene set-up gave it a world; "
+                           "the language is not kept");
+        return read(nullptr);
+    });
+    if (!table.languageChosen) {
+        table.chooseLanguage();
     }
-    slot() = std::make_unique<LocalizationManager>();
-    LocalizationManager& table = *slot();
-    if (const auto text = engine::Resources::loadText(kTableResource)) {
-        table.load(*text);
-    }
-    engine::KeyValueStore& store = engine::Engine::current().store();
-    if (!store.hasKey(kLanguageKey)) {
-        store.setString(kLanguageKey, channel() == "overseas" ? table.english : table.chinese);
-    }
-    table.setLang(store.getString(kLanguageKey, ""));
     return table;
 }
 
-void LocalizationManager::ResetInstance() {
-    slot().reset();
+void LocalizationManager::ResetInstance(engine::World& world) {
+    LocalizationManager& table = *instance.reset(read(&world));
+    // A stored language holds from now on, even if the store is cleared
+    // before the first use; only a first language waits for the channel.
+    if (engine::KeyValueStore* kept = table.store(); kept && kept->hasKey(kLanguageKey)) {
+        table.chooseLanguage();
+    }
+}
+
+std::unique_ptr<LocalizationManager> LocalizationManager::read(engine::World* world) {
+    auto table = std::make_unique<LocalizationManager>();
+    table->world = world;
+    if (const auto text = engine::Resources::loadText(kTableResource)) {
+        table->load(*text);
+        engine::Log::info(std::to_string(table->dic1.size()) + " texts read from \"" +
+                          std::string(kTableResource) + "\"");
+    }
+    return table;
+}
+
+void LocalizationManager::chooseLanguage() {
+    languageChosen = true;
+    engine::KeyValueStore* kept = store();
+    if (!kept) {
+        return;
+    }
+    if (!kept->hasKey(kLanguageKey)) {
+        kept->setString(kLanguageKey, channel() == "overseas" ? english : chinese);
+    }
+    language = kept->getString(kLanguageKey, "");
+}
+
+engine::KeyValueStore* LocalizationManager::store() const {
+    if (!world) {
+        return nullptr;
+    }
+    return &world->services().get<engine::KeyValueStore>();
 }
 
 void LocalizationManager::setLang(const std::string& lan) {
     language = lan;
-    engine::Engine::current().store().setString(kLanguageKey, lan);
+    if (engine::KeyValueStore* kept = store()) {
+        kept->setString(kLanguageKey, lan);
+    }
 }
 
 const std::string* LocalizationManager::GetValue(std::string_view key) const {
@@ -78,6 +107,12 @@ const std::string* LocalizationManager::GetValue(std::string_view key) const {
 }
 
 void LocalizationManager::load(std::string_view table) {
+    // Editors on Windows like to save the table with a byte-order mark,
+    // which would otherwise become part of the first key.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (table.starts_with(kByteOrderMark)) {
+        table.remove_prefix(kByteOrderMark.size());
+    }
     std::vector<std::string_view> lines = split(table, '\n');
     // A line feed that ends the text closes its last line; it opens no new one.
     if (lines.size() > 1 && lines.back().empty()) {

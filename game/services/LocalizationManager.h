@@ -6,19 +6,31 @@
 #include <string>
 #include <string_view>
 
+#include "game/core/ProcessInstance.h"
+
+namespace engine {
+class KeyValueStore;
+class World;
+}  // namespace engine
+
 namespace game {
 
-// The interface texts in Chinese and English, read once per process from the
-// packaged table "My/lang", and the current language. Labels and images ask
-// it every frame, so a change of language shows within one frame.
+// The interface texts in Chinese and English, read from the packaged table
+// "My/lang", and the current language. Labels and images ask it every frame,
+// so a change of language shows within one frame.
+//
+// The table serves the whole process; the language is kept in the store of
+// the world given to ResetInstance, which the scene set-up calls when it
+// builds a scene (tests for their own world). That world must outlive its
+// use by the table.
 class LocalizationManager {
 public:
-    // The one table, made on first use. A first use with no "lang" stored
+    // The one table. When no "lang" was stored at the reset, its first use
     // stores "en" on the "overseas" channel and "zh" on any other.
     static LocalizationManager& GetInstance();
-    // Drops the table, so the next use reads the resource and the stored
-    // language again (a restarted engine, tests).
-    static void ResetInstance();
+    // A fresh table, read now from the resource, in the stored language;
+    // the language is kept in the store of `world`.
+    static void ResetInstance(engine::World& world);
 
     // The current language code: "zh" Chinese, anything else English.
     std::string language = "zh";
@@ -30,14 +42,23 @@ public:
     const std::string* GetValue(std::string_view key) const;
 
     // Builds the table from the resource's text (exposed for tests). Lines
-    // are split at line feeds and fields at "="; a line with fewer than three
-    // fields, an empty line or a repeated key is skipped with a log line.
+    // are split at line feeds and fields at "="; a UTF-8 byte-order mark at
+    // the start is skipped; a line with fewer than three fields, an empty
+    // line or a repeated key is skipped with a log line.
     void load(std::string_view table);
 
 private:
     using Texts = std::map<std::string, std::string, std::less<>>;
 
-    static std::unique_ptr<LocalizationManager>& slot();
+    static ProcessInstance<LocalizationManager> instance;
+    static std::unique_ptr<LocalizationManager> read(engine::World* world);
+    // The stored language, or the channel's first one when none is stored.
+    void chooseLanguage();
+    // Null when no world was given: the language is then not kept.
+    engine::KeyValueStore* store() const;
+
+    engine::World* world = nullptr;
+    bool languageChosen = false;
 
     const std::string chinese = "zh";
     const std::string english = "en";

@@ -437,9 +437,10 @@ SoundBank SoundBank::Synthesise() {
     return bank;
 }
 
-const SoundBank& SoundBank::Get() {
-    static const SoundBank bank = Synthesise();
-    return bank;
+ProcessInstance<const SoundBank> SoundBank::instance;
+
+const SoundBank& SoundBank::Instance() {
+    return instance.get([] { return std::make_unique<const SoundBank>(Synthesise()); });
 }
 
 std::vector<SoundBank::Entry> SoundBank::entries() const {

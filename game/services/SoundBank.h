@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "game/core/ProcessInstance.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ struct SoundBank {
     engine::AudioClipRef menuMusic;
 
     // The bank of this process, synthesised on first use.
-    static const SoundBank& Get();
+    static const SoundBank& Instance();
     // A fresh synthesis of every clip.
     static SoundBank Synthesise();
 
@@ -40,6 +41,9 @@ struct SoundBank {
         bool loops;
     };
     std::vector<Entry> entries() const;
+
+private:
+    static ProcessInstance<const SoundBank> instance;
 };
 
 }  // namespace game

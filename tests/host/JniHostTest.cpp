@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "engine/host/JniHost.h"
 #include "engine/scene/World.h"
 #include "tests/host/support/JniEngineTest.h"
+#include "tests/host/support/Jvm.h"
 
 namespace {
 
@@ -127,6 +129,21 @@ TEST_F(JniHostTest, AMessageFromAJavaThreadIsDeliveredOnTheMainThreadNextFrame) 
     Step();
     EXPECT_EQ(received, std::vector<std::string>{"激光枪"});
     EXPECT_EQ(deliveredOn, std::this_thread::get_id());
+}
+
+// On a device the host is made when the library loads, before the game's
+// engine exists; what the Java side sends in between reaches the first frame.
+TEST_F(JniHostTest, AMessageBeforeAnEngineTakesTheHostWaitsForItsFirstFrame) {
+    auto waiting = std::make_unique<engine::JniHost>(testing_support::Jvm::vm());
+    testing_support::JavaTestHost::sendFromHostThread("Shop", "purchase", "护盾");
+    EXPECT_EQ(engine().hostMessages().pendingCount(), 0u);
+
+    std::vector<std::string> received;
+    world().createObject("Shop").addComponent<Receiver>().defineOperation(
+        "purchase", [&](std::string_view text) { received.emplace_back(text); });
+    engine().setHost(std::move(waiting));
+    Step();
+    EXPECT_EQ(received, std::vector<std::string>{"护盾"});
 }
 
 TEST_F(JniHostTest, AMessageAfterTheHostIsGoneIsLoggedAndDropped) {

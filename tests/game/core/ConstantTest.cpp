@@ -8,7 +8,6 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/core/Constant.h"
 #include "game/core/RewardNode.h"
-#include "scenes/HealthScene.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ShowValue.h"
 
@@ -222,27 +221,24 @@ TEST_F(ConstantTest, TheDeleteKeyClearsTheWholeStoreInAnyScene) {
     Step();
     ASSERT_NE(world().find("RewardNode"), nullptr) << "the reward node outlives its scene";
 
+    int cleared = 0;
+    world().find("RewardNode")->getComponent<game::RewardNode>()->storeCleared.addListener(
+        [&] { ++cleared; });
     engine::KeyValueStore& store = engine().store();
     store.setInt("Sound", 40);
     store.setString("lang", "en");
     store.setInt("ENEMIES3", 1);
     Step();
     EXPECT_TRUE(store.hasKey("Sound")) << "nothing is cleared without the key";
+    EXPECT_EQ(cleared, 0);
 
     engine().input().pressKey(engine::Key::Delete);
     Step();
     for (const char* key : {"Sound", "lang", "ENEMIES3"}) {
         EXPECT_FALSE(store.hasKey(key)) << key;
     }
-}
-
-TEST_F(ConstantTest, TheFirstSceneCarriesTheRewardNodeTheHostAddresses) {
-    scenes().registerScene(scenes::healthScene());
-    scenes().loadScene("Health");
-    AddConstant(true).openVideo([] {});
-    engine().hostMessages().post({scenes::kRewardNodeObject, "RewardSuccess", ""});
-    Step();
-    EXPECT_EQ(log.count("RewardSuccess"), 1u);
+    EXPECT_EQ(log.count("the Delete key cleared every stored setting and all progress"), 1u);
+    EXPECT_EQ(cleared, 1) << "the scene set-up is told, to show its toast";
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -31,6 +34,8 @@ protected:
         return Template(std::move(name),
                         [](GameObject& root) { root.addComponent<ActivationProbe>(); });
     }
+
+    PoolMgrTest() { PoolMgr::Instance().Reset(world()); }
 
     PoolMgr& pool() { return PoolMgr::Instance(); }
     size_t ObjectsNamed(std::string_view name) {
@@ -100,6 +105,41 @@ TEST_F(PoolMgrTest, ASecondReturnOfAWaitingObjectIsRefused) {
     GameObject& second = pool().Get(bullet);
     EXPECT_EQ(&first, &copy);
     EXPECT_NE(&second, &copy);
+}
+
+TEST_F(PoolMgrTest, ARefusedReturnStillLeavesTheObjectInactive) {
+    GameObject& copy = pool().Get(bullet);
+    pool().Push(copy);
+    copy.setActive(true);  // other code switched it on while it waits
+    pool().Push(copy);
+    EXPECT_EQ(log.count("PoolMgr: \"Bullet(Clone)\" is already waiting in the pool; it is not "
+                        "queued again"),
+              1u);
+    EXPECT_FALSE(copy.activeSelf());
+}
+
+TEST_F(PoolMgrTest, AnObjectThatOutlivesAResetCanBeReturnedAgain) {
+    scenes().registerScene({.name = "Arena", .prepare = {}, .build = {}});
+    const std::pair<const char*, std::function<void()>> resets[] = {
+        {"a scene change", [this] { scenes().loadScene("Arena"); }},
+        {"Reset", [this] { pool().Reset(world()); }},
+    };
+    for (const auto& [name, reset] : resets) {
+        SCOPED_TRACE(name);
+        GameObject& holder = world().createObject("Holder");
+        world().keepAcrossLoads(holder);
+        GameObject& survivor = world().createObject("Bullet(Clone)", &holder.transform());
+        pool().Push(survivor);
+        reset();
+
+        log.clear();
+        pool().Push(survivor);
+        EXPECT_FALSE(log.contains("PoolMgr: \"Bullet(Clone)\" is already waiting in the pool; "
+                                  "it is not queued again"));
+        EXPECT_EQ(&pool().Get(bullet), &survivor);
+        world().destroy(holder);
+        Step();
+    }
 }
 
 TEST_F(PoolMgrTest, AnObjectFromElsewhereCanBeReturned) {

@@ -23,15 +23,15 @@ protected:
     LocalizationManagerTest() {
         std::filesystem::create_directories(assets.path() / "My");
         engine::Resources::setRoots({assets.path()});
-        LocalizationManager::ResetInstance();
     }
     ~LocalizationManagerTest() override {
-        LocalizationManager::ResetInstance();
         engine::Resources::setRoots(engine::Resources::defaultRoots());
     }
 
+    // Packages `text` as the table and reads it afresh.
     void WriteTable(const std::string& text) {
         std::ofstream(assets.path() / "My" / "lang.txt", std::ios::binary) << text;
+        LocalizationManager::ResetInstance(world());
     }
 
     void AddBridge(const std::string& channel) {
@@ -68,7 +68,7 @@ TEST_F(LocalizationManagerTest, FirstLanguageFollowsTheChannelWhenNoneIsStored) 
         SCOPED_TRACE(c.channel);
         WriteTable("play=开始=Play");
         engine().store().deleteAll();
-        LocalizationManager::ResetInstance();
+        LocalizationManager::ResetInstance(world());
         world().destroyAll();
         AddBridge(c.channel);
 
@@ -109,6 +109,14 @@ TEST_F(LocalizationManagerTest, LinesAreSplitAtEveryEqualsSignAndKeptAsStored) {
     EXPECT_FALSE(TableComplained());
 }
 
+TEST_F(LocalizationManagerTest, AByteOrderMarkDoesNotHideTheFirstKey) {
+    WriteTable("\xEF\xBB\xBF" "first=甲=A\nsecond=乙=B");
+    AddBridge("xiaomi");
+    EXPECT_EQ(Text("first"), "甲");
+    EXPECT_EQ(Text("second"), "乙");
+    EXPECT_FALSE(TableComplained());
+}
+
 TEST_F(LocalizationManagerTest, BrokenLinesAreSkippedByLineNumberAndTheRestLoads) {
     WriteTable("a=甲=A\n\nshort=乙\na=丁=D\nb=戊=E");
     AddBridge("xiaomi");
@@ -121,6 +129,7 @@ TEST_F(LocalizationManagerTest, BrokenLinesAreSkippedByLineNumberAndTheRestLoads
 }
 
 TEST_F(LocalizationManagerTest, MissingTableGivesEmptyTextsAndALogLine) {
+    LocalizationManager::ResetInstance(world());
     AddBridge("xiaomi");
     EXPECT_EQ(Text("play"), "<none>");
     EXPECT_TRUE(log.contains("text resource \"My/lang\" is missing"));
@@ -128,6 +137,7 @@ TEST_F(LocalizationManagerTest, MissingTableGivesEmptyTextsAndALogLine) {
 
 TEST_F(LocalizationManagerTest, ShippedTableLoadsCleanly) {
     engine::Resources::setRoots(engine::Resources::defaultRoots());
+    LocalizationManager::ResetInstance(world());
     AddBridge("xiaomi");
     EXPECT_EQ(Text("play"), "开始游戏");
     LocalizationManager::GetInstance().setLang("en");

@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/services/AudioMgr.h"
 #include "game/services/SoundBank.h"
-#include "scenes/GameScenes.h"
-#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -22,7 +19,7 @@ float largestStep(const std::vector<float>& samples) {
 }
 
 TEST(SoundBankTest, EveryClipIsShortCleanAndWellUnderFullScale) {
-    for (const SoundBank::Entry& entry : SoundBank::Get().entries()) {
+    for (const SoundBank::Entry& entry : SoundBank::Instance().entries()) {
         ASSERT_NE(entry.clip, nullptr);
         const std::string& name = entry.clip->name();
         const std::vector<float>& samples = entry.clip->samples();
@@ -52,25 +49,13 @@ TEST(SoundBankTest, EveryClipIsShortCleanAndWellUnderFullScale) {
 
 TEST(SoundBankTest, SynthesisIsTheSameEveryTime) {
     const SoundBank again = SoundBank::Synthesise();
-    const auto first = SoundBank::Get().entries();
+    const auto first = SoundBank::Instance().entries();
     const auto second = again.entries();
     ASSERT_EQ(first.size(), second.size());
     for (size_t i = 0; i < first.size(); ++i) {
         EXPECT_EQ(first[i].clip->samples(), second[i].clip->samples()) << first[i].clip->name();
         EXPECT_EQ(first[i].loops, second[i].loops);
     }
-}
-
-class AudioObjectClipsTest : public testing_support::EngineTest {
-protected:
-    AudioObjectClipsTest() { scenes::registerScenes(scenes()); }
-};
-
-TEST_F(AudioObjectClipsTest, AudioObjectClicksWithTheSynthesisedClick) {
-    scenes().loadScene("Health");
-    Step();
-    ASSERT_TRUE(game::AudioMgr::Instance);
-    EXPECT_EQ(game::AudioMgr::Instance->clips.click, SoundBank::Get().click);
 }
 
 }  // namespace

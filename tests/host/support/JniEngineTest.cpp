@@ -6,7 +6,7 @@
 namespace testing_support {
 
 JniEngineTest::JniEngineTest() {
-    engine().setHost(std::make_unique<engine::JniHost>(Jvm::vm(), engine().hostMessages()));
+    engine().setHost(std::make_unique<engine::JniHost>(Jvm::vm()));
 }
 
 }  // namespace testing_support

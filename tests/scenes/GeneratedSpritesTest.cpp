@@ -5,10 +5,14 @@
 #include "engine/image/SpriteLibrary.h"
 #include "engine/resource/Resources.h"
 
-namespace engine {
 namespace {
 
-// The sprites the build draws are found by their resource paths.
+using engine::Resources;
+using engine::SpriteLibrary;
+using engine::SpriteRef;
+using engine::Vec2;
+
+// The sprites the build draws for the game are found by their resource paths.
 TEST(GeneratedSpritesTest, BuildDrawsTheGamesSprites) {
     Resources::setRoots(Resources::defaultRoots());
     SpriteLibrary::clear();
@@ -35,4 +39,3 @@ TEST(GeneratedSpritesTest, BuildDrawsTheGamesSprites) {
 }
 
 }  // namespace
-}  // namespace engine
