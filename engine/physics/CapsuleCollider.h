@@ -1,35 +1,24 @@
 #pragma once
 
+#include "engine/physics/Capsule.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
 
-// A capsule along the object's Y axis: `height` from end to end (caps
-// included, never less than the diameter) and `radius`, around `center`.
-// The height scales with Y, the radius with the larger of X and Z.
+// A capsule collider (see Capsule for its measures).
 class CapsuleCollider : public Collider {
 public:
-    explicit CapsuleCollider(float radius = 0.5f, float height = 2.0f,
-                             const Vec3& center = Vec3(0.0f));
+    explicit CapsuleCollider(const Capsule& capsule = {});
 
-    float radius() const { return radius_; }
-    void setRadius(float radius);
-    float height() const { return height_; }
-    void setHeight(float height);
-    Vec3 center() const override { return center_; }
-    void setCenter(const Vec3& center);
-
-    // The Bullet capsule for these measures, shared with the character controller.
-    static std::unique_ptr<btCollisionShape> makeCapsule(float radius, float height,
-                                                         const Vec3& scale);
+    const Capsule& capsule() const { return capsule_; }
+    void setCapsule(const Capsule& capsule);
+    Vec3 center() const override { return capsule_.center; }
 
 protected:
     std::unique_ptr<btCollisionShape> makeShape(const Vec3& scale) override;
 
 private:
-    float radius_;
-    float height_;
-    Vec3 center_;
+    Capsule capsule_;
 };
 
 }  // namespace engine

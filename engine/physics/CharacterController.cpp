@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/detail/BulletAccess.h"
 #include "engine/physics/detail/BulletMath.h"
-#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/detail/CapsuleShape.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -159,21 +159,10 @@ struct Mover {
 
 }  // namespace
 
-CharacterController::CharacterController(float radius, float height, const Vec3& center)
-    : radius_(std::abs(radius)), height_(std::abs(height)), center_(center) {}
+CharacterController::CharacterController(const Capsule& capsule) : capsule_(capsule) {}
 
-void CharacterController::setRadius(float radius) {
-    radius_ = std::abs(radius);
-    shapeChanged();
-}
-
-void CharacterController::setHeight(float height) {
-    height_ = std::abs(height);
-    shapeChanged();
-}
-
-void CharacterController::setCenter(const Vec3& center) {
-    center_ = center;
+void CharacterController::setCapsule(const Capsule& capsule) {
+    capsule_ = capsule;
     shapeChanged();
 }
 
@@ -186,7 +175,7 @@ void CharacterController::setSlopeLimit(float degrees) {
 }
 
 std::unique_ptr<btCollisionShape> CharacterController::makeShape(const Vec3& scale) {
-    return CapsuleCollider::makeCapsule(radius_, height_, scale);
+    return makeCapsuleShape(capsule_, scale);
 }
 
 void CharacterController::move(const Vec3& displacement) {
@@ -196,7 +185,7 @@ void CharacterController::move(const Vec3& displacement) {
         return;
     }
     const auto& capsule = static_cast<const btCapsuleShape&>(*shape());
-    const Vec3 start = Vec3(transform().localToWorldMatrix() * glm::vec4(center_, 1.0f));
+    const Vec3 start = Vec3(transform().localToWorldMatrix() * glm::vec4(capsule_.center, 1.0f));
     const float feet = start.y - capsule.getHalfHeight() - capsule.getRadius();
     const Mover mover{bulletWorld(*physics()), capsule, standaloneObject(),
                       std::cos(glm::radians(slopeLimit_)), feet + stepOffset_ + kSkin};

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/physics/Capsule.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
 
-// The capsule mover: an upright capsule that game code moves by a
+// The capsule mover: an upright capsule (see Capsule) that game code moves by a
 // displacement at a time. A move collides and slides along what it meets,
 // climbs steps up to stepOffset, does not walk up slopes steeper than
 // slopeLimit, keeps to the ground when walking down, and remembers whether
@@ -12,15 +13,11 @@ namespace engine {
 // rigid bodies bounce off it; nothing pushes it.
 class CharacterController : public Collider {
 public:
-    explicit CharacterController(float radius = 0.5f, float height = 2.0f,
-                                 const Vec3& center = Vec3(0.0f));
+    explicit CharacterController(const Capsule& capsule = {});
 
-    float radius() const { return radius_; }
-    void setRadius(float radius);
-    float height() const { return height_; }
-    void setHeight(float height);
-    Vec3 center() const override { return center_; }
-    void setCenter(const Vec3& center);
+    const Capsule& capsule() const { return capsule_; }
+    void setCapsule(const Capsule& capsule);
+    Vec3 center() const override { return capsule_.center; }
     // Metres.
     float stepOffset() const { return stepOffset_; }
     void setStepOffset(float metres);
@@ -40,9 +37,7 @@ protected:
     bool isCharacterController() const override { return true; }
 
 private:
-    float radius_;
-    float height_;
-    Vec3 center_;
+    Capsule capsule_;
     float stepOffset_ = 0.3f;
     float slopeLimit_ = 45.0f;
     bool grounded_ = false;

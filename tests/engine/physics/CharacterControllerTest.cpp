@@ -39,8 +39,8 @@ protected:
     CharacterControllerTest() : character(world().createObject("Character")) {
         Box("Floor", Vec3(0.0f, -0.5f, 0.0f), Vec3(20.0f, 1.0f, 20.0f));
         character.transform().setPosition(Vec3(0.0f, 0.05f, 0.0f));
-        controller =
-            &character.addComponent<CharacterController>(0.5f, 2.0f, Vec3(0.0f, 1.0f, 0.0f));
+        controller = &character.addComponent<CharacterController>(
+            engine::Capsule{0.5f, 2.0f, Vec3(0.0f, 1.0f, 0.0f)});
         walker = &character.addComponent<Walker>();
         Simulate(0.5f);
     }

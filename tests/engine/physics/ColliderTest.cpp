@@ -47,7 +47,7 @@ TEST_F(ColliderTest, RoundShapesScaleWithTheirLargestAxis) {
     GameObject& pill = world().createObject("Pill");
     pill.transform().setPosition(Vec3(20.0f, 0.0f, 0.0f));
     pill.transform().setLocalScale(Vec3(2.0f, 2.0f, 1.0f));
-    pill.addComponent<engine::CapsuleCollider>(0.5f, 2.0f);
+    pill.addComponent<engine::CapsuleCollider>(engine::Capsule{0.5f, 2.0f});
     // Radius 1 by the larger of X and Z, 4 m from end to end along Y.
     // Bullet casts rays at round convex shapes to within a few millimetres.
     EXPECT_NEAR(DistanceTo(-engine::kVec3Forward, Vec3(20.0f, 0.0f, 0.0f)), 9.0f, 0.01f);
