@@ -7,17 +7,17 @@
 
 #include "engine/anim/AnimationService.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Screen.h"
 #include "engine/host/Host.h"
 #include "engine/host/HostMessageQueue.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavigationService.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/runtime/RunState.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
-#include "engine/scene/Scheduler.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {

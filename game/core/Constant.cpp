@@ -1,8 +1,8 @@
 #include "game/core/Constant.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "engine/host/Host.h"
-#include "engine/runtime/RunState.h"
 
 namespace game {
 namespace {
