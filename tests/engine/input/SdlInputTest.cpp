@@ -63,9 +63,9 @@ protected:
         Vec2 position;
         bool operator==(const Seen&) const = default;
     };
-    std::vector<Seen> Pointers() const {
+    std::vector<Seen> Pointers() {
         std::vector<Seen> seen;
-        for (const PointerInput& p : engine::Engine::current().input().pointerInputs()) {
+        for (const PointerInput& p : engine().input().pointerInputs()) {
             seen.push_back({p.pointerId, p.phase, p.position});
         }
         return seen;
