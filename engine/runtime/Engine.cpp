@@ -11,13 +11,11 @@
 
 namespace engine {
 
-Engine* Engine::current_ = nullptr;
-
 Engine::Engine(EngineOptions options)
     : dataDirectory_(resolveDataDirectory(options.dataDirectory)),
       host_(std::make_unique<DesktopHost>()) {
-    assert(!current_ && "only one engine can run at a time");
-    current_ = this;
+    assert(!running_ && "only one engine can run at a time");
+    running_ = true;
     Time::install(&clock_);
     provideServices();
     addSystem(ui_);
@@ -32,12 +30,7 @@ Engine::~Engine() {
     // still there.
     world_.destroyAll();
     Time::install(nullptr);
-    current_ = nullptr;
-}
-
-Engine& Engine::current() {
-    assert(current_ && "no engine is running");
-    return *current_;
+    running_ = false;
 }
 
 void Engine::provideServices() {

@@ -34,8 +34,8 @@ struct EngineOptions {
 // physics, navigation, animation, interface and audio services; and the frame
 // loop that drives them. Components reach these services through their
 // world (Component::service<T>()), which the engine fills when it starts.
-// There is one engine at a time; Engine::current() is for the application's
-// entry point and the host bridge's callbacks, never for components.
+// There is one engine at a time (the clock that Time reads is the running
+// engine's); nothing reaches it through a global.
 //
 // One frame (tick):
 //   input and host messages, pointer routing        beginFrame of the systems
@@ -51,9 +51,6 @@ public:
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-
-    static Engine& current();
-    static bool exists() { return current_ != nullptr; }
 
     Clock& clock() { return clock_; }
     Scheduler& scheduler() { return scheduler_; }
@@ -94,7 +91,7 @@ public:
     void tick(float unscaledSeconds);
 
 private:
-    static Engine* current_;
+    static inline bool running_ = false;
 
     // Fills the world's services with this engine's.
     void provideServices();
