@@ -18,6 +18,7 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using settings_file::LeftoverLog;
 using settings_file::moveAside;
 using settings_file::occupied;
 using settings_file::readOnlyUri;
@@ -174,14 +175,14 @@ void KeyValueStore::open() {
         reason = "cannot create its folder: " + error.message();
     } else {
         std::optional<std::string> readOnly = whyReadOnly(file_);
-        int code = connectPatiently(readOnly ? readOnlyUri(file_) : file_.string(),
-                                    readOnly.has_value(), reason);
+        int code =
+            readOnly ? connectReadOnly(reason) : connectPatiently(file_.string(), false, reason);
         // The rights check can miss what only the open finds out (a file
         // system mounted read-only to this process, for one); SQLite then
         // opens the file for reading and says so.
         if ((code & 0xff) == SQLITE_READONLY && !readOnly) {
             readOnly = reason;
-            code = connectPatiently(readOnlyUri(file_), true, reason);
+            code = connectReadOnly(reason);
         }
         if (code == SQLITE_OK) {
             if (readOnly) {
@@ -205,6 +206,17 @@ void KeyValueStore::open() {
     }
     Log::error("cannot open the settings file " + file_.string() + " (" + reason +
                "); settings will last only until the game quits");
+}
+
+int KeyValueStore::connectReadOnly(std::string& reason) {
+    const int code = connectPatiently(readOnlyUri(file_, LeftoverLog::Read), true, reason);
+    if ((code & 0xff) != SQLITE_CANTOPEN) {
+        return code;
+    }
+    // A log left by a crash cannot be read in a folder that cannot take its
+    // -shm file; the file alone still holds the settings up to the last
+    // checkpoint, and older settings beat none.
+    return connectPatiently(readOnlyUri(file_, LeftoverLog::Ignore), true, reason);
 }
 
 int KeyValueStore::connectPatiently(const std::string& name, bool readOnly, std::string& reason) {

@@ -56,6 +56,9 @@ private:
     // and prepares the statements; SQLite's result code, with `reason` set
     // and nothing left open when it is not SQLITE_OK.
     int connect(const std::string& name, bool readOnly, std::string& reason);
+    // Connects to file_ for reading only, without its leftover write-ahead
+    // log when that cannot be read.
+    int connectReadOnly(std::string& reason);
     // connect(), tried again while another copy of the game holds the file.
     int connectPatiently(const std::string& name, bool readOnly, std::string& reason);
     void disconnect();

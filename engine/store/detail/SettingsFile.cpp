@@ -75,7 +75,7 @@ std::optional<std::string> whyReadOnly(const fs::path& file) {
     return std::nullopt;
 }
 
-std::string readOnlyUri(const fs::path& file) {
+std::string readOnlyUri(const fs::path& file, LeftoverLog log) {
     std::error_code ignored;
     const fs::path absolute = fs::absolute(file, ignored);
     std::string uri = "file://";
@@ -88,7 +88,8 @@ std::string readOnlyUri(const fs::path& file) {
             uri += c;
         }
     }
-    return uri + (occupied(withSuffix(file, "-wal")) ? "?mode=ro" : "?mode=ro&immutable=1");
+    const bool readsLog = log == LeftoverLog::Read && occupied(withSuffix(file, "-wal"));
+    return uri + (readsLog ? "?mode=ro" : "?mode=ro&immutable=1");
 }
 
 }  // namespace engine::settings_file

@@ -25,11 +25,19 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file
 // check is the kernel's, with the process's effective rights.
 std::optional<std::string> whyReadOnly(const std::filesystem::path& file);
 
-// A URI that opens `file` for reading only. Without a write-ahead log beside
-// the file, SQLite is told the file cannot change ("immutable"), so that it
-// needs no -shm file, which it could not create in a read-only folder and
-// would leave behind in a writable one. A log left by a crash holds the last
-// changes, so then SQLite reads it through the -shm file as usual.
-std::string readOnlyUri(const std::filesystem::path& file);
+// How a read-only connection treats a write-ahead log beside the file.
+enum class LeftoverLog {
+    // Read it when there is one: it holds the last changes before a crash.
+    Read,
+    // Read the file alone, as it was at the last checkpoint. A log needs a
+    // -shm file beside it, which a read-only folder cannot take.
+    Ignore,
+};
+
+// A URI that opens `file` for reading only. With no log to read, SQLite is
+// told the file cannot change ("immutable"), so that it needs no -shm file,
+// which it could not create in a read-only folder and would leave behind in
+// a writable one.
+std::string readOnlyUri(const std::filesystem::path& file, LeftoverLog log);
 
 }  // namespace engine::settings_file

@@ -334,6 +334,8 @@ struct ReadOnlyPlace {
     fs::perms file;
     // What the log line at opening names as the reason.
     const char* reason;
+    // Whether SQLite can read a write-ahead log left beside the file there.
+    bool logReadable;
 };
 
 void PrintTo(const ReadOnlyPlace& place, std::ostream* out) {
@@ -406,18 +408,45 @@ TEST_P(ReadOnlyFileTest, IsReadAndChangesLastInMemory) {
     EXPECT_TRUE(readBytes(file_) == bytes) << "the read-only file was changed";
 }
 
+// A crash left the last changes in the write-ahead log. Where the log cannot
+// be read the file alone still gives the settings before them.
+TEST_P(ReadOnlyFileTest, LeftoverLogIsReadWhereItCanBe) {
+    KeyValueStore(file_).setInt("volume", 80);
+    {
+        RawDatabase crashed(file_);
+        crashed.leaveLogAtClose();
+        crashed.exec("INSERT INTO entries VALUES ('in the log', 2)");
+    }
+    fs::remove(file_.string() + "-shm");
+    ASSERT_TRUE(fs::exists(file_.string() + "-wal"));
+    fs::permissions(file_, GetParam().file);
+    fs::permissions(folder_, GetParam().folder);
+
+    const LogCapture log;
+    {
+        const AsPlayer player;
+        const KeyValueStore settings(file_);
+        EXPECT_EQ(settings.getInt("volume"), 80);
+        EXPECT_EQ(settings.hasKey("in the log"), GetParam().logReadable);
+    }
+    const std::vector<LogCapture::Line> lines = log.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].level, LogLevel::Warning);
+    EXPECT_NE(lines[0].text.find(GetParam().reason), std::string::npos) << lines[0].text;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     KeyValueStore, ReadOnlyFileTest,
     ::testing::Values(
         ReadOnlyPlace{"FileInAWritableFolder", fs::perms::all,
                       fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
-                      "the file cannot be written"},
+                      "the file cannot be written", true},
         ReadOnlyPlace{"WritableFileInAReadOnlyFolder",
                       fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                           fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec,
                       fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                           fs::perms::group_write | fs::perms::others_read | fs::perms::others_write,
-                      "its folder cannot be written"}),
+                      "its folder cannot be written", false}),
     [](const ::testing::TestParamInfo<ReadOnlyPlace>& param) { return param.param.name; });
 
 // Sets or clears an environment variable for one test.

@@ -34,6 +34,10 @@ void RawDatabase::exec(const char* sql) {
         << sql << ": " << sqlite3_errmsg(db_);
 }
 
+void RawDatabase::leaveLogAtClose() {
+    EXPECT_EQ(sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), SQLITE_OK);
+}
+
 void StoreFolderTest::SetUp() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name =

@@ -21,6 +21,8 @@ public:
     RawDatabase& operator=(const RawDatabase&) = delete;
 
     void exec(const char* sql);
+    // Leaves the write-ahead log beside the file at close, as a crash would.
+    void leaveLogAtClose();
 
 private:
     sqlite3* db_ = nullptr;

@@ -95,7 +95,8 @@ public:
     }
 
 private:
-    // Waits until the write end of the pipe closes everywhere.
+    // A copy's whole life: it waits until the write end of the pipe closes
+    // everywhere, then opens the file and writes its share.
     [[noreturn]] void run(const fs::path& file, int copy) {
         close(start_[1]);
         char ignored;
