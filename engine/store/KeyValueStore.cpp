@@ -3,22 +3,44 @@
 #include <sqlite3.h>
 
 #include <cassert>
-#include <ctime>
+#include <chrono>
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/store/detail/SettingsFile.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using settings_file::LeftoverLog;
+using settings_file::moveAside;
+using settings_file::occupied;
+using settings_file::readOnlyUri;
+using settings_file::whyReadOnly;
 
-// Long enough to ride out another copy of the game committing, short enough
-// not to freeze a frame for long when it holds the file.
-constexpr int kBusyTimeoutMs = 250;
+// How long one statement waits for another copy of the game to let go of
+// the file. Its writes take well under a millisecond, but the close of its
+// last connection folds the write-ahead log back into the file, which on a
+// busy disk takes hundreds. A write that finds the file locked for longer is
+// kept and written with the next one, so waiting longer would only freeze
+// frames for nothing.
+constexpr int kBusyTimeoutMs = 1000;
+
+// Some locks SQLite will not wait for, because waiting could deadlock: the
+// switch of a new file to WAL upgrades a read lock to a write lock, and when
+// another copy is setting the same file up it answers "database is locked" at
+// once. Opening starts over after a pause until this long has passed.
+constexpr auto kOpenPatience = std::chrono::seconds(10);
+constexpr auto kOpenRetryPause = std::chrono::milliseconds(20);
+
+// At close each attempt waits kBusyTimeoutMs for the lock.
+constexpr int kCloseAttempts = 3;
 
 // Without a declared type the value column keeps what was bound, so an
 // integer and a string stay told apart.
@@ -61,12 +83,18 @@ int run(sqlite3* db, const char* sql, std::optional<std::string>* first = nullpt
     return sqlite3_exec(db, sql, first != nullptr ? keepFirstValue : nullptr, first, nullptr);
 }
 
+bool isBusy(int code) {
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+}
+
 // True for errors that say the file itself cannot be used. A busy, full or
-// failing disk is not the file's fault, so the file is left where it is.
+// failing disk, or a file that may not be written, is not the file's fault,
+// so the file is left where it is.
 bool isDamage(int code) {
     switch (code & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
+        case SQLITE_READONLY:
         case SQLITE_NOMEM:
         case SQLITE_IOERR:
         case SQLITE_FULL:
@@ -77,55 +105,45 @@ bool isDamage(int code) {
     }
 }
 
-std::string utcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
-}
-
-// True when something, even a dangling link, sits at `path`.
-bool occupied(const fs::path& path) {
-    std::error_code ignored;
-    return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
-}
-
-fs::path withSuffix(const fs::path& file, std::string_view suffix) {
-    fs::path result = file;
-    result += suffix;
-    return result;
-}
-
-// Renames `file` and the -wal and -shm files SQLite keeps beside it to an
-// unused "<file>.corrupt-<UTC time>" name; the new name of `file`, or nothing
-// with `error` set. The companions move too because SQLite would otherwise
-// replay an old write-ahead log into the fresh file.
-std::optional<fs::path> moveAside(const fs::path& file, std::error_code& error) {
-    const fs::path base = withSuffix(file, ".corrupt-" + utcStamp());
-    fs::path aside = base;
-    for (int n = 2; occupied(aside); ++n) {
-        aside = withSuffix(base, "-" + std::to_string(n));
-    }
-    fs::rename(file, aside, error);
-    if (error) {
-        return std::nullopt;
-    }
-    for (const char* companion : {"-wal", "-shm"}) {
-        const fs::path from = withSuffix(file, companion);
-        if (occupied(from)) {
-            fs::rename(from, withSuffix(aside, companion), error);
-            if (error) {
-                return std::nullopt;
-            }
-        }
-    }
-    return aside;
-}
-
 std::string quoted(std::string_view key) {
     return "'" + std::string(key) + "'";
+}
+
+// SQLite's check puts a heading and then every problem on a line of its own
+// into one value; the log gets the first problem and a count of the others.
+std::string summarise(const std::string& report) {
+    std::vector<std::string_view> problems;
+    std::string_view rest = report;
+    while (!rest.empty()) {
+        const size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        if (!line.empty() && !line.starts_with("*** ")) {
+            problems.push_back(line);
+        }
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+    if (problems.empty()) {
+        return report;
+    }
+    std::string summary(problems.front());
+    if (problems.size() > 1) {
+        const size_t others = problems.size() - 1;
+        summary += " (and " + std::to_string(others) +
+                   (others == 1 ? " more problem)" : " more problems)");
+    }
+    return summary;
+}
+
+// Steps a write statement whose other parameters `bound` reports on, and
+// resets it; false, with SQLite's reason, when the write did not happen.
+bool finishWrite(sqlite3_stmt* statement, int bound, std::string& reason) {
+    const int code = bound == SQLITE_OK ? sqlite3_step(statement) : bound;
+    if (code != SQLITE_DONE) {
+        reason = sqlite3_errmsg(sqlite3_db_handle(statement));
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return code == SQLITE_DONE;
 }
 
 }  // namespace
@@ -135,6 +153,15 @@ KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)
 }
 
 KeyValueStore::~KeyValueStore() {
+    if (writable() && !pending_.empty()) {
+        for (int attempt = 0; attempt < kCloseAttempts && !writePending(); ++attempt) {
+        }
+        if (!pending_.empty()) {
+            Log::error("settings file " + file_.string() + ": lost " +
+                       std::to_string(pending_.size()) +
+                       " changes that could not be saved before the game quit");
+        }
+    }
     disconnect();
 }
 
@@ -147,8 +174,21 @@ void KeyValueStore::open() {
     if (error) {
         reason = "cannot create its folder: " + error.message();
     } else {
-        const int code = connect(file_.string(), true, reason);
+        std::optional<std::string> readOnly = whyReadOnly(file_);
+        int code =
+            readOnly ? connectReadOnly(reason) : connectPatiently(file_.string(), false, reason);
+        // The rights check can miss what only the open finds out (a file
+        // system mounted read-only to this process, for one); SQLite then
+        // opens the file for reading and says so.
+        if ((code & 0xff) == SQLITE_READONLY && !readOnly) {
+            readOnly = reason;
+            code = connectReadOnly(reason);
+        }
         if (code == SQLITE_OK) {
+            if (readOnly) {
+                Log::warning("the settings file " + file_.string() + " cannot be changed (" +
+                             *readOnly + "); using the settings it holds");
+            }
             return;
         }
         if (isDamage(code) && occupied(file_)) {
@@ -156,7 +196,7 @@ void KeyValueStore::open() {
                 Log::warning("the settings file " + file_.string() + " cannot be used (" + reason +
                              "); moved it aside to " + aside->string() +
                              " and started with fresh settings");
-                if (connect(file_.string(), true, reason) == SQLITE_OK) {
+                if (connectPatiently(file_.string(), false, reason) == SQLITE_OK) {
                     return;
                 }
             } else {
@@ -166,35 +206,60 @@ void KeyValueStore::open() {
     }
     Log::error("cannot open the settings file " + file_.string() + " (" + reason +
                "); settings will last only until the game quits");
-    if (connect(":memory:", false, reason) != SQLITE_OK) {
-        Log::error("cannot keep settings even in memory (" + reason +
-                   "); every setting reads as its default");
-    }
 }
 
-int KeyValueStore::connect(const std::string& name, bool persistent, std::string& reason) {
+int KeyValueStore::connectReadOnly(std::string& reason) {
+    const int code = connectPatiently(readOnlyUri(file_, LeftoverLog::Read), true, reason);
+    if ((code & 0xff) != SQLITE_CANTOPEN) {
+        return code;
+    }
+    // A log left by a crash cannot be read in a folder that cannot take its
+    // -shm file; the file alone still holds the settings up to the last
+    // checkpoint, and older settings beat none.
+    return connectPatiently(readOnlyUri(file_, LeftoverLog::Ignore), true, reason);
+}
+
+int KeyValueStore::connectPatiently(const std::string& name, bool readOnly, std::string& reason) {
+    const auto giveUp = std::chrono::steady_clock::now() + kOpenPatience;
+    int code = connect(name, readOnly, reason);
+    while (isBusy(code) && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(kOpenRetryPause);
+        code = connect(name, readOnly, reason);
+    }
+    return code;
+}
+
+int KeyValueStore::connect(const std::string& name, bool readOnly, std::string& reason) {
     assert(db_ == nullptr);
     reason.clear();
-    int code =
-        sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI
+                               : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int code = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
+    if (code == SQLITE_OK && !readOnly && sqlite3_db_readonly(db_, "main") == 1) {
+        code = SQLITE_READONLY;
+        reason = "the file cannot be written";
+    }
     if (code == SQLITE_OK) {
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
         std::optional<std::string> check;
         // Reading every page once up front finds damage now, while the file
         // can still be replaced, and not halfway through a game.
-        code = persistent ? run(db_, "PRAGMA quick_check", &check) : SQLITE_OK;
-        if (code == SQLITE_OK && persistent && check != "ok") {
+        code = run(db_, "PRAGMA quick_check", &check);
+        if (check.has_value() && check != "ok") {
             code = SQLITE_CORRUPT;
-            reason = "damaged: " + check.value_or("no result from the check");
+            reason = "damaged: " + summarise(*check);
         }
     }
     // The table and the statements come before the journal mode so that a
     // file with a foreign table is turned down before anything is written to it.
-    if (code == SQLITE_OK) {
+    if (code == SQLITE_OK && !readOnly) {
         code = run(db_, kCreateTable);
     }
-    const std::pair<const char*, sqlite3_stmt**> statements[] = {
-        {kSelect, &select_}, {kUpsert, &upsert_}, {kDelete, &delete_}, {kDeleteAll, &deleteAll_}};
+    std::vector<std::pair<const char*, sqlite3_stmt**>> statements = {{kSelect, &select_}};
+    if (!readOnly) {
+        statements.insert(statements.end(),
+                          {{kUpsert, &upsert_}, {kDelete, &delete_}, {kDeleteAll, &deleteAll_}});
+    }
     for (const auto& [sql, statement] : statements) {
         if (code == SQLITE_OK) {
             code = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
@@ -202,10 +267,10 @@ int KeyValueStore::connect(const std::string& name, bool persistent, std::string
     }
     // Where WAL is unsupported (some network file systems) SQLite keeps its
     // old journal mode and the store still works, so the result goes unread.
-    if (code == SQLITE_OK && persistent) {
+    if (code == SQLITE_OK && !readOnly) {
         code = run(db_, "PRAGMA journal_mode = WAL");
     }
-    if (code == SQLITE_OK) {
+    if (code == SQLITE_OK && !readOnly) {
         code = run(db_, "PRAGMA synchronous = NORMAL");
     }
     if (code != SQLITE_OK) {
@@ -228,79 +293,72 @@ void KeyValueStore::disconnect() {
     db_ = nullptr;
 }
 
-int KeyValueStore::step(sqlite3_stmt* statement, std::string_view key, int bound) const {
-    const int code = bound == SQLITE_OK ? bindText(statement, 1, key) : bound;
-    return code == SQLITE_OK ? sqlite3_step(statement) : code;
-}
-
 void KeyValueStore::logFailure(const std::string& what) const {
     Log::error("settings file " + file_.string() + ": cannot " + what + " (" + sqlite3_errmsg(db_) +
                ")");
 }
 
 bool KeyValueStore::find(std::string_view key) const {
-    const int code = step(select_, key, SQLITE_OK);
+    const int bound = bindText(select_, 1, key);
+    const int code = bound == SQLITE_OK ? sqlite3_step(select_) : bound;
     if (code != SQLITE_ROW && code != SQLITE_DONE) {
         logFailure("read " + quoted(key));
     }
     return code == SQLITE_ROW;
 }
 
-int32_t KeyValueStore::getInt(std::string_view key, int32_t defaultValue) const {
+std::optional<KeyValueStore::Value> KeyValueStore::read(std::string_view key) const {
+    if (pending_.decides(key)) {
+        const Value* value = pending_.find(key);
+        return value != nullptr ? std::optional<Value>(*value) : std::nullopt;
+    }
     if (select_ == nullptr) {
-        return defaultValue;
+        return std::nullopt;
     }
     const ResetOnExit reset{select_};
-    if (!find(key) || sqlite3_column_type(select_, 0) != SQLITE_INTEGER) {
-        return defaultValue;
+    if (!find(key)) {
+        return std::nullopt;
     }
-    const sqlite3_int64 value = sqlite3_column_int64(select_, 0);
-    // Only another program could have stored a wider integer; cutting it down
-    // would make up a value nobody wrote.
-    if (value < std::numeric_limits<int32_t>::min() ||
-        value > std::numeric_limits<int32_t>::max()) {
-        return defaultValue;
+    switch (sqlite3_column_type(select_, 0)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 value = sqlite3_column_int64(select_, 0);
+            // Only another program could have stored a wider integer; cutting
+            // it down would make up a value nobody wrote.
+            if (value < std::numeric_limits<int32_t>::min() ||
+                value > std::numeric_limits<int32_t>::max()) {
+                return std::nullopt;
+            }
+            return static_cast<int32_t>(value);
+        }
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 0));
+            if (text == nullptr) {
+                logFailure("read " + quoted(key));
+                return std::nullopt;
+            }
+            return std::string(text, static_cast<size_t>(sqlite3_column_bytes(select_, 0)));
+        }
+        default:
+            return std::nullopt;
     }
-    return static_cast<int32_t>(value);
 }
 
-void KeyValueStore::setInt(std::string_view key, int32_t value) {
-    if (upsert_ == nullptr) {
-        return;
-    }
-    const ResetOnExit reset{upsert_};
-    if (step(upsert_, key, sqlite3_bind_int(upsert_, 2, value)) != SQLITE_DONE) {
-        logFailure("save " + quoted(key));
-    }
+int32_t KeyValueStore::getInt(std::string_view key, int32_t defaultValue) const {
+    const std::optional<Value> value = read(key);
+    const int32_t* number = value ? std::get_if<int32_t>(&*value) : nullptr;
+    return number != nullptr ? *number : defaultValue;
 }
 
 std::string KeyValueStore::getString(std::string_view key, std::string_view defaultValue) const {
-    if (select_ == nullptr) {
-        return std::string(defaultValue);
-    }
-    const ResetOnExit reset{select_};
-    if (!find(key) || sqlite3_column_type(select_, 0) != SQLITE_TEXT) {
-        return std::string(defaultValue);
-    }
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 0));
-    if (text == nullptr) {
-        logFailure("read " + quoted(key));
-        return std::string(defaultValue);
-    }
-    return std::string(text, static_cast<size_t>(sqlite3_column_bytes(select_, 0)));
-}
-
-void KeyValueStore::setString(std::string_view key, std::string_view value) {
-    if (upsert_ == nullptr) {
-        return;
-    }
-    const ResetOnExit reset{upsert_};
-    if (step(upsert_, key, bindText(upsert_, 2, value)) != SQLITE_DONE) {
-        logFailure("save " + quoted(key));
-    }
+    std::optional<Value> value = read(key);
+    std::string* text = value ? std::get_if<std::string>(&*value) : nullptr;
+    return text != nullptr ? std::move(*text) : std::string(defaultValue);
 }
 
 bool KeyValueStore::hasKey(std::string_view key) const {
+    if (pending_.decides(key)) {
+        return pending_.find(key) != nullptr;
+    }
     if (select_ == nullptr) {
         return false;
     }
@@ -308,24 +366,102 @@ bool KeyValueStore::hasKey(std::string_view key) const {
     return find(key);
 }
 
+void KeyValueStore::setInt(std::string_view key, int32_t value) {
+    save(key, Value(value));
+}
+
+void KeyValueStore::setString(std::string_view key, std::string_view value) {
+    save(key, Value(std::string(value)));
+}
+
 void KeyValueStore::deleteKey(std::string_view key) {
-    if (delete_ == nullptr) {
-        return;
-    }
-    const ResetOnExit reset{delete_};
-    if (step(delete_, key, SQLITE_OK) != SQLITE_DONE) {
-        logFailure("delete " + quoted(key));
-    }
+    save(key, std::nullopt);
 }
 
 void KeyValueStore::deleteAll() {
-    if (deleteAll_ == nullptr) {
+    if (!writable()) {
+        pending_.eraseAll();
+        logUnsaved("the deletion of every setting");
         return;
     }
-    const ResetOnExit reset{deleteAll_};
-    if (sqlite3_step(deleteAll_) != SQLITE_DONE) {
-        logFailure("delete every setting");
+    const bool othersPending = !pending_.empty();
+    std::string reason;
+    if (!othersPending && finishWrite(deleteAll_, SQLITE_OK, reason)) {
+        return;
     }
+    pending_.eraseAll();
+    afterKeeping("the deletion of every setting", othersPending, reason);
+}
+
+void KeyValueStore::save(std::string_view key, PendingChanges::Change change) {
+    if (!writable()) {
+        const bool named = pending_.changes().contains(key);
+        pending_.set(key, std::move(change));
+        if (!named) {
+            logUnsaved(quoted(key));
+        }
+        return;
+    }
+    const bool othersPending = !pending_.empty();
+    std::string reason;
+    if (!othersPending && write(key, change, reason)) {
+        return;
+    }
+    pending_.set(key, std::move(change));
+    afterKeeping(quoted(key), othersPending, reason);
+}
+
+bool KeyValueStore::write(std::string_view key, const PendingChanges::Change& change,
+                          std::string& reason) {
+    if (!change.has_value()) {
+        return finishWrite(delete_, bindText(delete_, 1, key), reason);
+    }
+    int bound = bindText(upsert_, 1, key);
+    if (bound == SQLITE_OK) {
+        const auto* number = std::get_if<int32_t>(&*change);
+        bound = number != nullptr ? sqlite3_bind_int(upsert_, 2, *number)
+                                  : bindText(upsert_, 2, std::get<std::string>(*change));
+    }
+    return finishWrite(upsert_, bound, reason);
+}
+
+void KeyValueStore::afterKeeping(const std::string& what, bool othersPending,
+                                 const std::string& reason) {
+    if (othersPending) {
+        writePending();
+    } else {
+        Log::warning("settings file " + file_.string() + ": cannot save " + what + " now (" +
+                     reason + "); keeping it to write with the next change");
+    }
+}
+
+void KeyValueStore::logUnsaved(const std::string& what) const {
+    // With no file at all, opening already said that settings last only for this run.
+    if (db_ != nullptr) {
+        Log::warning("cannot save " + what + " to the read-only settings file " + file_.string() +
+                     "; keeping it until the game quits");
+    }
+}
+
+bool KeyValueStore::writePending() {
+    std::string reason;
+    bool written = run(db_, "BEGIN IMMEDIATE") == SQLITE_OK;
+    if (written && pending_.erasesAll()) {
+        written = finishWrite(deleteAll_, SQLITE_OK, reason);
+    }
+    for (const auto& [key, change] : pending_.changes()) {
+        written = written && write(key, change, reason);
+    }
+    written = written && run(db_, "COMMIT") == SQLITE_OK;
+    if (sqlite3_get_autocommit(db_) == 0) {
+        run(db_, "ROLLBACK");
+    }
+    if (written) {
+        Log::info("settings file " + file_.string() + ": saved " + std::to_string(pending_.size()) +
+                  " changes that had to wait");
+        pending_.clear();
+    }
+    return written;
 }
 
 }  // namespace engine

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -16,67 +14,12 @@
 #include "engine/core/Log.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/KeyValueStore.h"
+#include "tests/engine/store/StoreFolder.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-// A connection of our own, to set files up and to get in the store's way.
-class RawDatabase {
-public:
-    explicit RawDatabase(const fs::path& file) {
-        EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
-    }
-    ~RawDatabase() { sqlite3_close(db_); }
-    RawDatabase(const RawDatabase&) = delete;
-    RawDatabase& operator=(const RawDatabase&) = delete;
-
-    void exec(const char* sql) {
-        EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK)
-            << sql << ": " << sqlite3_errmsg(db_);
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
-
-// A settings file path in a fresh folder of the test's own.
-class StoreFolderTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "-" + test->name() + "-" +
-                           std::to_string(getpid());
-        std::replace(name.begin(), name.end(), '/', '-');
-        folder_ = fs::temp_directory_path() / ("space-sandbox-store-" + name);
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        file_ = folder_ / "settings.db";
-    }
-
-    void TearDown() override { fs::remove_all(folder_); }
-
-    // A plain file, so that nothing can be created below it, even by root.
-    fs::path blocker() const {
-        const fs::path path = folder_ / "blocker";
-        writeBytes(path, "not a folder");
-        return path;
-    }
-
-    fs::path folder_;
-    fs::path file_;
-};
 
 using KeyValueStoreTest = StoreFolderTest;
 
@@ -188,6 +131,8 @@ TEST_F(KeyValueStoreTest, DeletionsPersist) {
 struct Damage {
     const char* name;
     std::function<void(const fs::path& file)> apply;
+    // What the log line says is wrong with the file.
+    const char* problem;
 };
 
 void PrintTo(const Damage& damage, std::ostream* out) {
@@ -218,6 +163,8 @@ TEST_P(DamagedFileTest, IsMovedAsideAndAFreshStoreStarts) {
     const std::vector<LogCapture::Line> lines = log.lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].level, LogLevel::Warning);
+    EXPECT_EQ(lines[0].text.find('\n'), std::string::npos) << "one line: " << lines[0].text;
+    EXPECT_NE(lines[0].text.find(GetParam().problem), std::string::npos) << lines[0].text;
     EXPECT_NE(lines[0].text.find(file_.string() + " "), std::string::npos) << lines[0].text;
     EXPECT_NE(lines[0].text.find(aside[0].string()), std::string::npos) << lines[0].text;
 
@@ -232,13 +179,15 @@ INSTANTIATE_TEST_SUITE_P(
                              [](const fs::path& file) {
                                  writeBytes(file,
                                             std::string(6000, '\x5a') + "not a database at all");
-                             }},
+                             },
+                             "not a database"},
                       Damage{"ForeignSchema",
                              [](const fs::path& file) {
                                  RawDatabase(file).exec(
                                      "CREATE TABLE entries (name TEXT); "
                                      "INSERT INTO entries VALUES ('x')");
-                             }},
+                             },
+                             "no such column"},
                       Damage{"DamagedPage",
                              [](const fs::path& file) {
                                  {
@@ -254,7 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
                                  ASSERT_GT(bytes.size(), 3 * 4096u);
                                  std::fill_n(bytes.begin() + 4096, 4096, '\xa5');
                                  writeBytes(file, bytes);
-                             }}),
+                             },
+                             // The first of the check's problems; every page
+                             // below the root gets a line of its own after it.
+                             "Page 2: "}),
     [](const ::testing::TestParamInfo<Damage>& param) { return param.param.name; });
 
 // SQLite folds a leftover write-ahead log into the file or deletes it when it
@@ -298,28 +250,204 @@ TEST_F(KeyValueStoreTest, UnwritableLocationFallsBackToMemory) {
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
-TEST_F(KeyValueStoreTest, FailedWriteIsLoggedAndLosesNothingElse) {
+// Another copy of the game holding the write lock for longer than the store
+// waits: the changes are kept, read back, and written together with the first
+// one after the lock is free. Only the first kept change is logged.
+TEST_F(KeyValueStoreTest, ChangesTheFileIsLockedForAreKeptAndWrittenWithTheNext) {
     KeyValueStore settings(file_);
     settings.setInt("kept", 1);
+    settings.setInt("deleted later", 2);
     {
         RawDatabase other(file_);
         other.exec("BEGIN IMMEDIATE");
         const LogCapture log;
-        settings.setInt("blocked", 2);
-        settings.deleteKey("kept");
+        settings.setInt("blocked", 3);
+        settings.setString("blocked too", "four");
+        settings.deleteKey("deleted later");
         const std::vector<LogCapture::Line> lines = log.lines();
-        ASSERT_EQ(lines.size(), 2u);
-        EXPECT_EQ(lines[0].level, LogLevel::Error);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].level, LogLevel::Warning);
         EXPECT_NE(lines[0].text.find("'blocked'"), std::string::npos) << lines[0].text;
-        EXPECT_NE(lines[1].text.find("'kept'"), std::string::npos) << lines[1].text;
-        EXPECT_FALSE(settings.hasKey("blocked"));
+        EXPECT_NE(lines[0].text.find("database is locked"), std::string::npos) << lines[0].text;
+
+        EXPECT_EQ(settings.getInt("blocked"), 3);
+        EXPECT_EQ(settings.getString("blocked too"), "four");
+        EXPECT_FALSE(settings.hasKey("deleted later"));
         EXPECT_EQ(settings.getInt("kept"), 1);
         other.exec("ROLLBACK");
     }
-    settings.setInt("blocked", 2);
-    EXPECT_EQ(settings.getInt("blocked"), 2);
-    EXPECT_EQ(KeyValueStore(file_).getInt("kept"), 1);
+    settings.setInt("after", 5);
+    const KeyValueStore reader(file_);
+    EXPECT_EQ(reader.getInt("blocked"), 3);
+    EXPECT_EQ(reader.getString("blocked too"), "four");
+    EXPECT_FALSE(reader.hasKey("deleted later"));
+    EXPECT_EQ(reader.getInt("after"), 5);
+    EXPECT_EQ(reader.getInt("kept"), 1);
 }
+
+// A deletion of everything that had to wait goes before the changes after it,
+// and what is still pending at close is written then.
+TEST_F(KeyValueStoreTest, PendingChangesAreWrittenInOrderAtClose) {
+    {
+        KeyValueStore settings(file_);
+        settings.setInt("old", 1);
+        settings.setInt("reset", 2);
+        RawDatabase other(file_);
+        other.exec("BEGIN IMMEDIATE");
+        settings.deleteAll();
+        settings.setInt("reset", 3);
+        EXPECT_FALSE(settings.hasKey("old"));
+        EXPECT_EQ(settings.getInt("reset"), 3);
+        other.exec("ROLLBACK");
+    }
+    const KeyValueStore reopened(file_);
+    EXPECT_FALSE(reopened.hasKey("old"));
+    EXPECT_EQ(reopened.getInt("reset"), 3);
+}
+
+// Takes away root's power to write anything it does not own while the
+// test runs: root ignores file modes, the player does not.
+class AsPlayer {
+public:
+    AsPlayer() {
+        if (geteuid() == 0) {
+            EXPECT_EQ(seteuid(kNobody), 0);
+            dropped_ = true;
+        }
+    }
+    ~AsPlayer() {
+        if (dropped_) {
+            EXPECT_EQ(seteuid(0), 0);
+        }
+    }
+    AsPlayer(const AsPlayer&) = delete;
+    AsPlayer& operator=(const AsPlayer&) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool dropped_ = false;
+};
+
+struct ReadOnlyPlace {
+    const char* name;
+    fs::perms folder;
+    fs::perms file;
+    // What the log line at opening names as the reason.
+    const char* reason;
+    // Whether SQLite can read a write-ahead log left beside the file there.
+    bool logReadable;
+};
+
+void PrintTo(const ReadOnlyPlace& place, std::ostream* out) {
+    *out << place.name;
+}
+
+class ReadOnlyFileTest : public StoreFolderTest,
+                         public ::testing::WithParamInterface<ReadOnlyPlace> {
+protected:
+    void TearDown() override {
+        fs::permissions(folder_, fs::perms::owner_all);
+        StoreFolderTest::TearDown();
+    }
+};
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_P(ReadOnlyFileTest, IsReadAndChangesLastInMemory) {
+    {
+        KeyValueStore settings(file_);
+        settings.setInt("volume", 80);
+        settings.setString("name", "星际");
+        settings.setInt("gone", 1);
+    }
+    const std::string bytes = readBytes(file_);
+    fs::permissions(file_, GetParam().file);
+    fs::permissions(folder_, GetParam().folder);
+
+    const LogCapture log;
+    {
+        const AsPlayer player;
+        KeyValueStore settings(file_);
+        EXPECT_EQ(settings.getInt("volume"), 80);
+        EXPECT_EQ(settings.getString("name"), "星际");
+
+        settings.setInt("volume", 20);
+        settings.setInt("volume", 30);
+        settings.setString("new", "kept");
+        settings.deleteKey("gone");
+        EXPECT_EQ(settings.getInt("volume"), 30);
+        EXPECT_EQ(settings.getString("new"), "kept");
+        EXPECT_FALSE(settings.hasKey("gone"));
+        settings.deleteAll();
+        settings.setInt("after all", 4);
+        EXPECT_FALSE(settings.hasKey("name"));
+        EXPECT_EQ(settings.getInt("after all"), 4);
+    }
+    const std::vector<LogCapture::Line> lines = log.lines();
+    // One line at opening, then one for each key and one for the deletion of
+    // everything: a key written twice is named once.
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_NE(lines[0].text.find(GetParam().reason), std::string::npos) << lines[0].text;
+    const char* named[] = {"'volume'", "'new'", "'gone'", "every setting", "'after all'"};
+    for (size_t i = 0; i < std::size(named); ++i) {
+        EXPECT_EQ(lines[i + 1].level, LogLevel::Warning);
+        EXPECT_NE(lines[i + 1].text.find(named[i]), std::string::npos) << lines[i + 1].text;
+    }
+    for (const LogCapture::Line& line : lines) {
+        EXPECT_EQ(line.text.find("moved it aside"), std::string::npos) << line.text;
+    }
+
+    EXPECT_EQ(namesIn(folder_), std::vector<std::string>{"settings.db"});
+    EXPECT_TRUE(readBytes(file_) == bytes) << "the read-only file was changed";
+}
+
+// A crash left the last changes in the write-ahead log. Where the log cannot
+// be read the file alone still gives the settings before them.
+TEST_P(ReadOnlyFileTest, LeftoverLogIsReadWhereItCanBe) {
+    KeyValueStore(file_).setInt("volume", 80);
+    {
+        RawDatabase crashed(file_);
+        crashed.leaveLogAtClose();
+        crashed.exec("INSERT INTO entries VALUES ('in the log', 2)");
+    }
+    fs::remove(file_.string() + "-shm");
+    ASSERT_TRUE(fs::exists(file_.string() + "-wal"));
+    fs::permissions(file_, GetParam().file);
+    fs::permissions(folder_, GetParam().folder);
+
+    const LogCapture log;
+    {
+        const AsPlayer player;
+        const KeyValueStore settings(file_);
+        EXPECT_EQ(settings.getInt("volume"), 80);
+        EXPECT_EQ(settings.hasKey("in the log"), GetParam().logReadable);
+    }
+    const std::vector<LogCapture::Line> lines = log.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].level, LogLevel::Warning);
+    EXPECT_NE(lines[0].text.find(GetParam().reason), std::string::npos) << lines[0].text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeyValueStore, ReadOnlyFileTest,
+    ::testing::Values(
+        ReadOnlyPlace{"FileInAWritableFolder", fs::perms::all,
+                      fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                      "the file cannot be written", true},
+        ReadOnlyPlace{"WritableFileInAReadOnlyFolder",
+                      fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                          fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec,
+                      fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                          fs::perms::group_write | fs::perms::others_read | fs::perms::others_write,
+                      "its folder cannot be written", false}),
+    [](const ::testing::TestParamInfo<ReadOnlyPlace>& param) { return param.param.name; });
 
 // Sets or clears an environment variable for one test.
 class ScopedEnvironment {
