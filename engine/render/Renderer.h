@@ -1,19 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <memory>
 
-#include "engine/render/EffectPass.h"
-#include "engine/render/detail/MeshPass.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/SkyPass.h"
-#include "engine/render/detail/UiPass.h"
 #include "engine/runtime/EngineSystem.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
 
 class Camera;
+class TextureCache;
 
 // Draws the frame into the bound framebuffer at the end of the engine's
 // frame: the main camera's background (stars or a plain colour), the lit
@@ -24,6 +22,7 @@ class Renderer : public EngineSystem {
 public:
     // The renderer, or none with a log line when its shaders do not build.
     static std::unique_ptr<Renderer> create();
+    ~Renderer() override;
 
     RenderSettings& settings() { return settings_; }
     // Paints the interface each frame after the scene; not owned, may be none.
@@ -35,20 +34,20 @@ public:
     void renderFrame(glm::ivec2 size);
 
     // Instanced mesh draw calls of the last frame.
-    int32_t meshDrawCalls() const { return meshes_.drawCalls(); }
-    const TextureCache& textures() const { return ui_.textures(); }
+    int32_t meshDrawCalls() const;
+    const TextureCache& textures() const;
 
 private:
-    Renderer() = default;
+    // The GL side, which game code has no business seeing.
+    struct Passes;
+
+    Renderer();
     bool init();
     void drawScene(const Camera& camera, glm::ivec2 size);
 
     RenderSettings settings_;
     UiPainter* painter_ = nullptr;
-    MeshPass meshes_;
-    SkyPass sky_;
-    EffectPass effects_;
-    UiPass ui_;
+    std::unique_ptr<Passes> passes_;
     UiDrawList uiList_;
 };
 
