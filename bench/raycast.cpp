@@ -2,14 +2,16 @@
 // cast with Bullet's own btCollisionWorld::rayTest on the same world: 2,000
 // standing boxes and 200 boxes on rigid bodies that fly through them. The
 // engine's cast (checks, layer mask, hit record) should cost at most 1.3
-// times the raw one and allocate nothing.
+// times the raw one and allocate nothing of its own.
 //
 // Each iteration times the engine's batch and then the raw batch, so both
 // see the same machine load and warm caches, then (untimed) checks that
 // every ray hit the same box at the same distance both ways and steps the
 // world, so that the bodies move. The reported time is the engine's; the
 // counters give both batches in milliseconds, their ratio, the hits of a
-// batch and heap allocations (new and malloc) per batch.
+// batch and heap allocations (new and malloc) per batch of each side. Bullet's
+// broadphase grows a stack of its own on the first cast that needs a deeper
+// one; the engine's side runs first, so that allocation lands on it.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -152,6 +154,8 @@ void raycastAgainstBullet(benchmark::State& state) {
     state.counters["hits"] = bench::meanPerIteration(static_cast<double>(hits));
     state.counters["allocs"] =
         bench::meanPerIteration(static_cast<double>(measured.engineAllocations));
+    state.counters["raw_allocs"] =
+        bench::meanPerIteration(static_cast<double>(measured.plainAllocations));
 }
 
 BENCHMARK(raycastAgainstBullet)

@@ -8,11 +8,14 @@
 //   quads in 41 commands) through the renderer against a plain loop that
 //   uploads the same quads and draws each command with its texture.
 //
-// Each should cost at most 1.3 times its plain loop and allocate nothing once
-// warm. Each iteration times one renderer frame and then one plain frame,
+// Each should cost at most 1.3 times its plain loop and, once warm, allocate
+// no more than it: the GL driver's own allocations (some hundreds a frame on
+// the software rasteriser, on its worker threads too) land on both sides.
+// Each iteration times one renderer frame and then one plain frame,
 // each finished with glFinish so that the drawing itself is counted, not only
 // its submission. The reported time is the renderer's; the counters give both
-// in microseconds, their ratio, and heap allocations per renderer frame.
+// in microseconds, their ratio, and heap allocations (new and malloc) per
+// frame of each side.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -120,6 +123,9 @@ void report(benchmark::State& state, const bench::SideBySide& measured) {
     bench::reportTimes(state, measured, "renderer_us", "plain_us", 1e6);
     state.counters["allocations_per_frame"] =
         bench::meanPerIteration(static_cast<double>(measured.engineAllocations));
+    // What the GL driver allocates on its own, for telling it from the renderer's.
+    state.counters["plain_allocations"] =
+        bench::meanPerIteration(static_cast<double>(measured.plainAllocations));
 }
 
 // The plain way of drawing many copies of one mesh: one program, one vertex
