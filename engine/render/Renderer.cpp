@@ -6,10 +6,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/render/EffectPass.h"
 #include "engine/render/RenderScene.h"
-#include "engine/render/SkyPass.h"
+#include "engine/render/detail/EffectPass.h"
 #include "engine/render/detail/MeshPass.h"
+#include "engine/render/detail/SkyPass.h"
 #include "engine/render/detail/UiPass.h"
 #include "engine/runtime/Engine.h"
 

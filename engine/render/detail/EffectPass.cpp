@@ -1,4 +1,4 @@
-#include "engine/render/EffectPass.h"
+#include "engine/render/detail/EffectPass.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>

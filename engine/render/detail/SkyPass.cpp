@@ -1,4 +1,4 @@
-#include "engine/render/SkyPass.h"
+#include "engine/render/detail/SkyPass.h"
 
 #include <cmath>
 #include <glm/geometric.hpp>
