@@ -24,12 +24,18 @@ inline std::vector<char*> withDefaults(int argc, char** argv,
     return arguments;
 }
 
-// Runs the benchmarks the command line selects, after `defaults`.
-inline int runBenchmarks(int argc, char** argv, std::initializer_list<const char*> defaults) {
+// Reads the command line after `defaults`; false, with the library's message,
+// when it holds a flag the library does not know.
+inline bool initialize(int argc, char** argv, std::initializer_list<const char*> defaults) {
     std::vector<char*> arguments = withDefaults(argc, argv, defaults);
     int count = static_cast<int>(arguments.size());
     benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) {
+    return !benchmark::ReportUnrecognizedArguments(count, arguments.data());
+}
+
+// Runs the benchmarks the command line selects, after `defaults`.
+inline int runBenchmarks(int argc, char** argv, std::initializer_list<const char*> defaults) {
+    if (!initialize(argc, argv, defaults)) {
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "bench/Main.h"
 #include "bench/AllocationCounter.h"
+#include "bench/Main.h"
 #include "engine/anim/AnimationService.h"
 #include "engine/anim/Animator.h"
 #include "engine/runtime/Engine.h"

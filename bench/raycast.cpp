@@ -119,9 +119,9 @@ void raycastAgainstBullet(benchmark::State& state) {
         [&] {
             for (size_t i = 0; i < rays.size(); ++i) {
                 const auto hit = physics.raycast(rays[i].origin, rays[i].direction, kRayLength);
-                engineAnswers[i] = hit ? Answer{true, hit->collider->transform().position(),
-                                                hit->distance}
-                                       : Answer{};
+                engineAnswers[i] =
+                    hit ? Answer{true, hit->collider->transform().position(), hit->distance}
+                        : Answer{};
             }
         },
         [&] {
@@ -158,10 +158,7 @@ void raycastAgainstBullet(benchmark::State& state) {
         bench::meanPerIteration(static_cast<double>(measured.plainAllocations));
 }
 
-BENCHMARK(raycastAgainstBullet)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(5);
+BENCHMARK(raycastAgainstBullet)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 }  // namespace
 

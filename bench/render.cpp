@@ -19,8 +19,8 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include <cstddef>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <glm/gtc/type_ptr.hpp>
@@ -174,11 +174,13 @@ void main() {
             static_cast<GLsizeiptr>(mesh->vertices().size() * sizeof(engine::Mesh::Vertex)),
             mesh->vertices().data(), GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(engine::Mesh::Vertex),
-                              reinterpret_cast<const void*>(offsetof(engine::Mesh::Vertex, position)));
+        glVertexAttribPointer(
+            0, 3, GL_FLOAT, GL_FALSE, sizeof(engine::Mesh::Vertex),
+            reinterpret_cast<const void*>(offsetof(engine::Mesh::Vertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(engine::Mesh::Vertex),
-                              reinterpret_cast<const void*>(offsetof(engine::Mesh::Vertex, normal)));
+        glVertexAttribPointer(
+            1, 3, GL_FLOAT, GL_FALSE, sizeof(engine::Mesh::Vertex),
+            reinterpret_cast<const void*>(offsetof(engine::Mesh::Vertex, normal)));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                      static_cast<GLsizeiptr>(mesh->indices().size() * sizeof(uint32_t)),
@@ -265,9 +267,8 @@ void boxesAgainstPlainInstancing(benchmark::State& state) {
         camera.projectionMatrix(static_cast<float>(kScreen.x) / kScreen.y) * camera.viewMatrix();
     const engine::Vec3 lightColor = engine::Vec3(sun.color) * sun.intensity;
 
-    const bench::SideBySide measured = rig.measure(state, [&] {
-        plain.draw(viewProjection, models, rig.renderer().settings(), lightColor);
-    });
+    const bench::SideBySide measured = rig.measure(
+        state, [&] { plain.draw(viewProjection, models, rig.renderer().settings(), lightColor); });
     if (rig.renderer().meshDrawCalls() != 1) {
         state.SkipWithError("the boxes were not drawn in one instanced call");
         return;
@@ -356,7 +357,8 @@ void main() {
 )"},
                        {{"uScreenSize", &screenSize_}});
         glGenTextures(2, textures_);
-        upload(textures_[0], painter.image(), GL_RGBA8, GL_RGBA, {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA});
+        upload(textures_[0], painter.image(), GL_RGBA8, GL_RGBA,
+               {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA});
         upload(textures_[1], painter.atlas(), GL_R8, GL_RED, {GL_ONE, GL_ONE, GL_ONE, GL_RED});
         glGenVertexArrays(1, &vertexArray_);
         glGenBuffers(2, buffers_);

@@ -117,13 +117,9 @@ int main(int argc, char** argv) {
     // Repetitions of the two sides take turns, so a drift in the machine's
     // speed or the file's state does not land on one side only; the ratio
     // needs at least two of each.
-    std::vector<char*> arguments =
-        bench::withDefaults(argc, argv,
-                            {"--benchmark_enable_random_interleaving=true",
-                             "--benchmark_repetitions=9"});
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) {
+    if (!bench::initialize(
+            argc, argv,
+            {"--benchmark_enable_random_interleaving=true", "--benchmark_repetitions=9"})) {
         return 1;
     }
 

@@ -51,8 +51,8 @@ GlProgram::~GlProgram() {
     }
 }
 
-bool GlProgram::build(std::string_view name, ShaderSource vertexSource,
-                      ShaderSource fragmentSource, std::initializer_list<UniformSlot> uniforms) {
+bool GlProgram::build(std::string_view name, ShaderSource vertexSource, ShaderSource fragmentSource,
+                      std::initializer_list<UniformSlot> uniforms) {
     const GLuint vertex = compile(name, GL_VERTEX_SHADER, vertexSource);
     const GLuint fragment = compile(name, GL_FRAGMENT_SHADER, fragmentSource);
     if (vertex == 0 || fragment == 0) {

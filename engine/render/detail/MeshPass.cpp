@@ -194,8 +194,8 @@ void MeshPass::draw(const std::vector<MeshRenderer*>& renderers, const FrameView
         instance.color = material.color;
         instance.emission = material.emission;
         GpuMesh& gpu = gpuMesh(mesh);
-        const float scale = std::max({glm::length(placement[0]), glm::length(placement[1]),
-                                      glm::length(placement[2])});
+        const float scale = std::max(
+            {glm::length(placement[0]), glm::length(placement[1]), glm::length(placement[2])});
         const float farthest =
             glm::distance(Vec3(model[3]), frame.cameraPosition) + gpu.radius * scale;
         gpu.instances[farthest < settings.fogStart ? kClear : kFogged].push_back(instance);
