@@ -1,7 +1,10 @@
 // Counts heap allocations, for benchmarks that check a path allocates
-// nothing. It replaces the global operator new and delete, so include it in
+// nothing: C++ new, and malloc, calloc and realloc, which Bullet, Detour,
+// SQLite and the GL driver call directly. It replaces the global operator
+// new and delete and, in builds without AddressSanitizer (which brings its
+// own), the C allocation functions of the whole process, so include it in
 // exactly one source file of an executable. The array and nothrow forms of
-// the standard library call the ones replaced here, so they are counted too.
+// new call the ones replaced here, so they are counted too.
 #pragma once
 
 #include <algorithm>
@@ -20,12 +23,52 @@ inline uint64_t allocations() {
     return allocationCount.load(std::memory_order_relaxed);
 }
 
+inline void countAllocation() {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+}
+
 }  // namespace bench
+
+#if defined(__SANITIZE_ADDRESS__)
+namespace bench {
+// The sanitizer's malloc stays; only new is counted.
+inline constexpr bool kNewCountsItself = true;
+}  // namespace bench
+#else
+// glibc's own allocator under its second names, so that the replacements
+// below can reach it without looking it up at run time.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* memory, std::size_t size);
+}
+
+extern "C" void* malloc(std::size_t size) noexcept {
+    bench::countAllocation();
+    return __libc_malloc(size);
+}
+
+extern "C" void* calloc(std::size_t count, std::size_t size) noexcept {
+    bench::countAllocation();
+    return __libc_calloc(count, size);
+}
+
+extern "C" void* realloc(void* memory, std::size_t size) noexcept {
+    bench::countAllocation();
+    return __libc_realloc(memory, size);
+}
+namespace bench {
+// New allocates with the malloc above, which counts.
+inline constexpr bool kNewCountsItself = false;
+}  // namespace bench
+#endif
 
 // All of them stay out of line: inlined, GCC sees the malloc and free inside
 // and reports them as mismatched with new and delete.
 [[gnu::noinline]] void* operator new(std::size_t size) {
-    bench::allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (bench::kNewCountsItself) {
+        bench::countAllocation();
+    }
     // malloc(0) may return null, which new must not.
     if (void* memory = std::malloc(size == 0 ? 1 : size)) {
         return memory;
@@ -34,7 +77,7 @@ inline uint64_t allocations() {
 }
 
 [[gnu::noinline]] void* operator new(std::size_t size, std::align_val_t alignment) {
-    bench::allocationCount.fetch_add(1, std::memory_order_relaxed);
+    bench::countAllocation();
     // aligned_alloc wants a size that is a non-zero multiple of the alignment.
     const auto align = static_cast<std::size_t>(alignment);
     const std::size_t rounded = (std::max<std::size_t>(size, 1) + align - 1) / align * align;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/Main.h"
 #include "engine/anim/AnimationService.h"
 #include "engine/anim/Animator.h"
 #include "engine/runtime/Engine.h"
@@ -102,8 +103,11 @@ void animatedFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
-BENCHMARK(animatedFrame)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(animatedFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::runBenchmarks(
+        argc, argv, {"--benchmark_repetitions=3", "--benchmark_report_aggregates_only=true"});
+}

@@ -1,20 +1,33 @@
 // A crowd of agents crossing an open floor with pillars: one engine frame
 // (the navigation service steering NavMeshAgents and moving their objects)
 // against a raw dtCrowd update of the same agents on the same mesh. The goal
-// is at most 1.3 times the raw loop.
+// is at most 1.3 times the raw loop. Two cases:
+//
+// - walk: every agent walks to a fixed destination, set once;
+// - chase: every agent's destination moves every frame, as when it runs
+//   after a moving quarry. The engine is told the new destination each
+//   frame; the raw side asks Detour for a new target by the agents' rule:
+//   when the destination has moved by a tenth of the way to it (at least
+//   5 cm, at most 1 m) since the last one. (Asking every frame costs the
+//   raw side about 2.7 times as much.)
 //
 // Each iteration times one engine frame and then one raw crowd update, so
 // both see the same machine load. The reported time is the engine's; the
-// counters give both in milliseconds per update and their ratio.
+// counters give both in milliseconds per update, their ratio and the heap
+// allocations (new and malloc) of each side per update.
 #include <DetourCrowd.h>
 #include <DetourNavMeshQuery.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "bench/Main.h"
+#include "bench/SideBySide.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavigationService.h"
@@ -22,11 +35,14 @@
 
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
 using engine::Vec3;
 
 constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr int kWarmUpFrames = 30;
+constexpr int kTimedFrames = 300;
+// The quarry of a chase circles its agent's walking goal at a runner's pace.
+constexpr float kQuarryCircle = 8.0f;
+constexpr float kQuarrySpeed = 3.0f;
 
 engine::NavInputGeometry floorWithPillars() {
     engine::NavInputGeometry geometry;
@@ -49,94 +65,158 @@ Vec3 goal(int64_t i, int64_t count) {
     const Vec3 s = start(i, count);
     return {-s.x, 0, -s.z};
 }
-
-double seconds(SteadyClock::duration elapsed) {
-    return std::chrono::duration<double>(elapsed).count();
+// Where agent i's quarry is in `frame`.
+Vec3 quarry(int64_t i, int64_t count, int64_t frame) {
+    const float angle = static_cast<float>(frame) * kFrameTime * kQuarrySpeed / kQuarryCircle +
+                        static_cast<float>(i);
+    return goal(i, count) + kQuarryCircle * Vec3(std::cos(angle), 0.0f, std::sin(angle));
 }
 
-void crowdAgainstRawCrowd(benchmark::State& state) {
-    const int64_t count = state.range(0);
-    engine::Engine engine({.dataDirectory = std::filesystem::temp_directory_path()});
-    const engine::NavInputGeometry geometry = floorWithPillars();
-    engine.navigation().setNavMesh(engine::NavMesh::build(geometry));
-    std::vector<engine::NavMeshAgent*> agents;
-    for (int64_t i = 0; i < count; ++i) {
-        engine::GameObject& object = engine.world().createObject("Agent");
-        object.transform().setPosition(start(i, count));
-        agents.push_back(&object.addComponent<engine::NavMeshAgent>());
-        agents.back()->setDestination(goal(i, count));
+// The same agents twice: as NavMeshAgents in an engine, and in a raw
+// dtCrowd on its own mesh from the same geometry, with the same agent,
+// avoidance and target settings.
+class TwoCrowds {
+public:
+    explicit TwoCrowds(int64_t count)
+        : count_(count),
+          engine_({.dataDirectory = std::filesystem::temp_directory_path()}),
+          crowd_(dtAllocCrowd(), dtFreeCrowd),
+          query_(dtAllocNavMeshQuery(), dtFreeNavMeshQuery) {
+        const engine::NavInputGeometry geometry = floorWithPillars();
+        engine_.navigation().setNavMesh(engine::NavMesh::build(geometry));
+        for (int64_t i = 0; i < count; ++i) {
+            engine::GameObject& object = engine_.world().createObject("Agent");
+            object.transform().setPosition(start(i, count));
+            agents_.push_back(&object.addComponent<engine::NavMeshAgent>());
+        }
+
+        rawMesh_ = engine::NavMesh::build(geometry);
+        crowd_->init(engine_.navigation().crowdCapacity(), 0.5f, &rawMesh_->detour());
+        dtObstacleAvoidanceParams avoidance = *crowd_->getObstacleAvoidanceParams(0);
+        avoidance.velBias = 0.5f;
+        avoidance.adaptiveDivs = 5;
+        avoidance.adaptiveRings = 2;
+        avoidance.adaptiveDepth = 2;
+        crowd_->setObstacleAvoidanceParams(0, &avoidance);
+        query_->init(&rawMesh_->detour(), 2048);
+        for (int64_t i = 0; i < count; ++i) {
+            dtCrowdAgentParams params{};
+            params.radius = 0.5f;
+            params.height = 2.0f;
+            params.maxAcceleration = 8.0f;
+            params.maxSpeed = 3.5f;
+            params.collisionQueryRange = 6.0f;
+            params.pathOptimizationRange = 15.0f;
+            params.separationWeight = 2.0f;
+            params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |
+                                 DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE |
+                                 DT_CROWD_SEPARATION;
+            const Vec3 s = start(i, count);
+            crowd_->addAgent(&s.x, &params);
+        }
+        planned_.resize(static_cast<size_t>(count));
     }
 
-    // The raw side: its own mesh from the same geometry, the same agent
-    // settings, the same avoidance settings and targets.
-    const auto rawMesh = engine::NavMesh::build(geometry);
-    std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd(dtAllocCrowd(), dtFreeCrowd);
-    crowd->init(engine.navigation().crowdCapacity(), 0.5f, &rawMesh->detour());
-    dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(0);
-    avoidance.velBias = 0.5f;
-    avoidance.adaptiveDivs = 5;
-    avoidance.adaptiveRings = 2;
-    avoidance.adaptiveDepth = 2;
-    crowd->setObstacleAvoidanceParams(0, &avoidance);
-    dtNavMeshQuery* query = dtAllocNavMeshQuery();
-    query->init(&rawMesh->detour(), 2048);
-    const dtQueryFilter filter;
-    const float extents[3] = {2, 4, 2};
-    for (int64_t i = 0; i < count; ++i) {
-        dtCrowdAgentParams params{};
-        params.radius = 0.5f;
-        params.height = 2.0f;
-        params.maxAcceleration = 8.0f;
-        params.maxSpeed = 3.5f;
-        params.collisionQueryRange = 6.0f;
-        params.pathOptimizationRange = 15.0f;
-        params.separationWeight = 2.0f;
-        params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |
-                             DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE |
-                             DT_CROWD_SEPARATION;
-        const Vec3 s = start(i, count);
-        const int index = crowd->addAgent(&s.x, &params);
-        const Vec3 g = goal(i, count);
+    int64_t count() const { return count_; }
+
+    void engineTarget(int64_t i, const Vec3& destination) {
+        agents_[static_cast<size_t>(i)]->setDestination(destination);
+    }
+    // Asks for a new target when the agent has none yet or it moved noticeably.
+    void rawTarget(int64_t i, const Vec3& destination) {
+        const auto index = static_cast<size_t>(i);
+        const dtCrowdAgent* agent = crowd_->getAgent(static_cast<int>(i));
+        const Vec3 position(agent->npos[0], agent->npos[1], agent->npos[2]);
+        const float noticeable =
+            std::clamp(glm::distance(position, destination) * 0.1f, 0.05f, 1.0f);
+        if (planned_[index] && glm::distance(destination, *planned_[index]) <= noticeable) {
+            return;
+        }
+        planned_[index] = destination;
+        const float extents[3] = {2, 4, 2};
         dtPolyRef ref = 0;
         float nearest[3];
-        query->findNearestPoly(&g.x, extents, &filter, &ref, nearest);
-        crowd->requestMoveTarget(index, ref, nearest);
+        query_->findNearestPoly(&destination.x, extents, &filter_, &ref, nearest);
+        crowd_->requestMoveTarget(static_cast<int>(i), ref, nearest);
     }
-    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
-        engine.tick(kFrameTime);
-        crowd->update(kFrameTime, nullptr);
-    }
+    void engineFrame() { engine_.tick(kFrameTime); }
+    void rawFrame() { crowd_->update(kFrameTime, nullptr); }
 
-    double engineSeconds = 0.0;
-    double rawSeconds = 0.0;
-    for (auto _ : state) {
-        const auto begin = SteadyClock::now();
-        engine.tick(kFrameTime);
-        const auto ticked = SteadyClock::now();
-        crowd->update(kFrameTime, nullptr);
-        const auto updated = SteadyClock::now();
-        engineSeconds += seconds(ticked - begin);
-        rawSeconds += seconds(updated - ticked);
-        state.SetIterationTime(seconds(ticked - begin));
-    }
-    dtFreeNavMeshQuery(query);
-    using benchmark::Counter;
-    state.counters["engine_ms"] = Counter(engineSeconds * 1e3, Counter::kAvgIterations);
-    state.counters["raw_ms"] = Counter(rawSeconds * 1e3, Counter::kAvgIterations);
-    state.counters["ratio"] = engineSeconds / rawSeconds;
+private:
+    int64_t count_;
+    engine::Engine engine_;
+    std::vector<engine::NavMeshAgent*> agents_;
+    std::unique_ptr<engine::NavMesh> rawMesh_;
+    std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd_;
+    std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_;
+    const dtQueryFilter filter_;
+    std::vector<std::optional<Vec3>> planned_;
+};
+
+void report(benchmark::State& state, const bench::SideBySide& measured) {
+    bench::reportTimes(state, measured, "engine_ms", "raw_ms", 1e3);
+    state.counters["allocs"] =
+        bench::meanPerIteration(static_cast<double>(measured.engineAllocations));
+    state.counters["raw_allocs"] =
+        bench::meanPerIteration(static_cast<double>(measured.plainAllocations));
 }
 
-BENCHMARK(crowdAgainstRawCrowd)
+void walkAgainstRawCrowd(benchmark::State& state) {
+    TwoCrowds crowds(state.range(0));
+    for (int64_t i = 0; i < crowds.count(); ++i) {
+        crowds.engineTarget(i, goal(i, crowds.count()));
+        crowds.rawTarget(i, goal(i, crowds.count()));
+    }
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+        crowds.engineFrame();
+        crowds.rawFrame();
+    }
+    report(state, bench::runSideBySide(
+                      state, [&] { crowds.engineFrame(); }, [&] { crowds.rawFrame(); }));
+}
+
+void chaseAgainstRawCrowd(benchmark::State& state) {
+    TwoCrowds crowds(state.range(0));
+    int64_t frame = 0;
+    const auto engineFrame = [&] {
+        for (int64_t i = 0; i < crowds.count(); ++i) {
+            crowds.engineTarget(i, quarry(i, crowds.count(), frame));
+        }
+        crowds.engineFrame();
+    };
+    const auto rawFrame = [&] {
+        for (int64_t i = 0; i < crowds.count(); ++i) {
+            crowds.rawTarget(i, quarry(i, crowds.count(), frame));
+        }
+        crowds.rawFrame();
+    };
+    for (; frame < kWarmUpFrames; ++frame) {
+        engineFrame();
+        rawFrame();
+    }
+    report(state, bench::runSideBySide(state, engineFrame, rawFrame, [&] { ++frame; }));
+}
+
+BENCHMARK(walkAgainstRawCrowd)
     ->ArgName("agents")
     ->Arg(100)
     ->Arg(500)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(300)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+    ->Iterations(kTimedFrames);
+BENCHMARK(chaseAgainstRawCrowd)
+    ->ArgName("agents")
+    ->Arg(100)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(kTimedFrames);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::runBenchmarks(
+        argc, argv, {"--benchmark_repetitions=3", "--benchmark_report_aggregates_only=true"});
+}

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench/Main.h"
 #include "bench/SideBySide.h"
 #include "engine/runtime/Engine.h"
 
@@ -36,7 +37,6 @@ namespace {
 
 constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr int64_t kComponentCount = 10'000;
-constexpr int kRepetitions = 5;
 // Enough frames for a fixed step, after which only the update hooks are listed.
 constexpr int kWarmUpFrames = 3;
 
@@ -83,10 +83,11 @@ BENCHMARK(frameAgainstLoop)
     ->Arg(kComponentCount / 10)
     ->Arg(kComponentCount)
     ->Unit(benchmark::kMicrosecond)
-    ->UseManualTime()
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
+    ->UseManualTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::runBenchmarks(
+        argc, argv, {"--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"});
+}

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "bench/Main.h"
 #include "bench/SideBySide.h"
 #include "engine/runtime/Engine.h"
 #include "game/core/PoolMgr.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr float kFrameTime = 1.0f / 60.0f;
 // Pairs per timed batch: enough that reading the clock costs next to nothing.
 constexpr int64_t kPairsPerBatch = 100;
-constexpr int kRepetitions = 5;
 // Enough frames for a fixed step, after which only the update hook is listed.
 constexpr int kWarmUpFrames = 3;
 
@@ -103,10 +103,11 @@ BENCHMARK(getPushAgainstSetActive)
     ->ArgName("pairs")
     ->Arg(kPairsPerBatch)
     ->Unit(benchmark::kMicrosecond)
-    ->UseManualTime()
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
+    ->UseManualTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::runBenchmarks(
+        argc, argv, {"--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"});
+}

@@ -1,23 +1,31 @@
 // 100,000 closest-hit ray casts through the engine against the same rays
-// cast with Bullet's own btCollisionWorld::rayTest on the same world of 2,000
-// boxes: the engine's cast (checks, layer mask, hit record) should cost at
-// most 1.3 times the raw one and allocate nothing.
+// cast with Bullet's own btCollisionWorld::rayTest on the same world: 2,000
+// standing boxes and 200 boxes on rigid bodies that fly through them. The
+// engine's cast (checks, layer mask, hit record) should cost at most 1.3
+// times the raw one and allocate nothing of its own.
 //
 // Each iteration times the engine's batch and then the raw batch, so both
-// see the same machine load and warm caches. The reported time is the
-// engine's; the counters give both batches in milliseconds, their ratio,
-// the hits of each batch (they must agree) and heap allocations per batch.
+// see the same machine load and warm caches, then (untimed) checks that
+// every ray hit the same box at the same distance both ways and steps the
+// world, so that the bodies move. The reported time is the engine's; the
+// counters give both batches in milliseconds, their ratio, the hits of a
+// batch and heap allocations (new and malloc) per batch of each side. Bullet's
+// broadphase grows a stack of its own on the first cast that needs a deeper
+// one; the engine's side runs first, so that allocation lands on it.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <random>
 #include <vector>
 
+#include "bench/Main.h"
 #include "bench/SideBySide.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/BulletAccess.h"
 #include "engine/runtime/Engine.h"
 
@@ -26,15 +34,35 @@ namespace {
 using engine::Vec3;
 
 constexpr int kBoxCount = 2'000;
+constexpr int kBodyCount = 200;
 constexpr int kRayCount = 100'000;
 constexpr float kRayLength = 100.0f;
 constexpr float kFieldSize = 200.0f;
+constexpr float kFrameTime = 1.0f / 60.0f;
+// Apart by less than this, two answers are the same: the engine's distance
+// is Bullet's hit fraction times the ray's length.
+constexpr float kSameDistance = 1e-3f;
+constexpr float kSamePlace = 1e-3f;
 
 struct Ray {
     Vec3 origin;
     Vec3 direction;
     btVector3 from;
     btVector3 to;
+};
+
+// What one ray hit: the box, told apart by where it stands (every box has a
+// place of its own), and how far along the ray.
+struct Answer {
+    bool hit = false;
+    Vec3 boxPosition{0.0f};
+    float distance = 0.0f;
+
+    bool sameAs(const Answer& other) const {
+        return hit == other.hit &&
+               (!hit || (glm::distance(boxPosition, other.boxPosition) < kSamePlace &&
+                         std::abs(distance - other.distance) < kSameDistance));
+    }
 };
 
 // Boxes of 1 to 5 m strewn over a 200 m square, 0 to 20 m up, and rays from
@@ -50,6 +78,16 @@ void buildWorld(engine::Engine& engine, std::vector<Ray>& rays) {
         box.transform().setPosition(Vec3(across(random), height(random), across(random)));
         box.transform().setEulerAngles(Vec3(0.0f, 360.0f * unit(random), 0.0f));
         box.addComponent<engine::BoxCollider>(Vec3(size(random), size(random), size(random)));
+    }
+    std::uniform_real_distribution<float> speed(-8.0f, 8.0f);
+    for (int i = 0; i < kBodyCount; ++i) {
+        engine::GameObject& box = engine.world().createObject("Flying box");
+        box.transform().setPosition(Vec3(across(random), height(random), across(random)));
+        box.addComponent<engine::BoxCollider>(Vec3(size(random), size(random), size(random)));
+        auto& body = box.addComponent<engine::Rigidbody>();
+        body.setUseGravity(false);
+        body.setVelocity(Vec3(speed(random), 0.2f * speed(random), speed(random)));
+        body.setAngularVelocity(Vec3(0.0f, 0.1f * speed(random), 0.0f));
     }
     rays.reserve(kRayCount);
     while (rays.size() < kRayCount) {
@@ -69,47 +107,63 @@ void raycastAgainstBullet(benchmark::State& state) {
     engine::Engine engine({.dataDirectory = std::filesystem::temp_directory_path()});
     std::vector<Ray> rays;
     buildWorld(engine, rays);
-    engine.tick(1.0f / 60.0f);
+    engine.tick(kFrameTime);
     engine::PhysicsWorld& physics = engine.physics();
     const btCollisionWorld& bullet = engine::bulletWorld(physics);
 
-    uint64_t engineHits = 0;
-    uint64_t rawHits = 0;
+    std::vector<Answer> engineAnswers(rays.size());
+    std::vector<Answer> rawAnswers(rays.size());
+    uint64_t hits = 0;
+    bool agree = true;
     const bench::SideBySide measured = bench::runSideBySide(
         state,
         [&] {
-            for (const Ray& ray : rays) {
-                const auto hit = physics.raycast(ray.origin, ray.direction, kRayLength);
-                engineHits += hit.has_value();
-                benchmark::DoNotOptimize(hit);
+            for (size_t i = 0; i < rays.size(); ++i) {
+                const auto hit = physics.raycast(rays[i].origin, rays[i].direction, kRayLength);
+                engineAnswers[i] =
+                    hit ? Answer{true, hit->collider->transform().position(), hit->distance}
+                        : Answer{};
             }
         },
         [&] {
-            for (const Ray& ray : rays) {
+            for (size_t i = 0; i < rays.size(); ++i) {
+                const Ray& ray = rays[i];
                 btCollisionWorld::ClosestRayResultCallback result(ray.from, ray.to);
                 bullet.rayTest(ray.from, ray.to, result);
-                rawHits += result.hasHit();
-                benchmark::DoNotOptimize(result.m_hitPointWorld);
+                if (result.hasHit()) {
+                    const btVector3& at = result.m_collisionObject->getWorldTransform().getOrigin();
+                    rawAnswers[i] = {true, Vec3(at.x(), at.y(), at.z()),
+                                     result.m_closestHitFraction * kRayLength};
+                } else {
+                    rawAnswers[i] = {};
+                }
             }
+        },
+        [&] {
+            for (size_t i = 0; i < rays.size(); ++i) {
+                agree = agree && engineAnswers[i].sameAs(rawAnswers[i]);
+                hits += engineAnswers[i].hit;
+            }
+            engine.tick(kFrameTime);
         });
 
-    if (engineHits != rawHits) {
-        state.SkipWithError("the engine and Bullet disagree on what the rays hit");
+    if (!agree) {
+        state.SkipWithError("the engine and Bullet disagree on what a ray hit or how far away");
         return;
     }
     bench::reportTimes(state, measured, "engine_ms", "raw_ms", 1e3);
-    state.counters["hits"] = bench::meanPerIteration(static_cast<double>(engineHits));
+    state.counters["hits"] = bench::meanPerIteration(static_cast<double>(hits));
     state.counters["allocs"] =
         bench::meanPerIteration(static_cast<double>(measured.engineAllocations));
+    state.counters["raw_allocs"] =
+        bench::meanPerIteration(static_cast<double>(measured.plainAllocations));
 }
 
-BENCHMARK(raycastAgainstBullet)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(5)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(raycastAgainstBullet)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::runBenchmarks(
+        argc, argv, {"--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"});
+}

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Main.h"
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 
@@ -23,7 +24,6 @@ namespace fs = std::filesystem;
 constexpr const char* kStoreName = "storeSetInt";
 constexpr const char* kRawName = "rawUpsert";
 constexpr double kGoalRatio = 1.2;
-constexpr int kRepetitions = 9;
 
 const fs::path& benchFolder() {
     static const fs::path folder =
@@ -89,8 +89,8 @@ void rawUpsert(benchmark::State& state) {
     sqlite3_close(db);
 }
 
-BENCHMARK(storeSetInt)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(kRepetitions);
-BENCHMARK(rawUpsert)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(kRepetitions);
+BENCHMARK(storeSetInt)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(rawUpsert)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The console table, plus the median time of each benchmark for the ratio.
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -115,13 +115,11 @@ public:
 
 int main(int argc, char** argv) {
     // Repetitions of the two sides take turns, so a drift in the machine's
-    // speed or the file's state does not land on one side only.
-    std::vector<char*> arguments(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave.data());
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) {
+    // speed or the file's state does not land on one side only; the ratio
+    // needs at least two of each.
+    if (!bench::initialize(
+            argc, argv,
+            {"--benchmark_enable_random_interleaving=true", "--benchmark_repetitions=9"})) {
         return 1;
     }
 

@@ -8,9 +8,24 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderScene.h"
+#include "engine/render/detail/EffectPass.h"
+#include "engine/render/detail/MeshPass.h"
+#include "engine/render/detail/SkyPass.h"
+#include "engine/render/detail/UiPass.h"
 #include "engine/scene/Services.h"
 
 namespace engine {
+
+struct Renderer::Passes {
+    MeshPass meshes;
+    SkyPass sky;
+    EffectPass effects;
+    UiPass ui;
+};
+
+Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
+
+Renderer::~Renderer() = default;
 
 std::unique_ptr<Renderer> Renderer::create() {
     std::unique_ptr<Renderer> renderer(new Renderer());
@@ -22,7 +37,16 @@ std::unique_ptr<Renderer> Renderer::create() {
 }
 
 bool Renderer::init() {
-    return meshes_.init() && sky_.init() && effects_.init() && ui_.init();
+    return passes_->meshes.init() && passes_->sky.init() && passes_->effects.init() &&
+           passes_->ui.init();
+}
+
+int32_t Renderer::meshDrawCalls() const {
+    return passes_->meshes.drawCalls();
+}
+
+const TextureCache& Renderer::textures() const {
+    return passes_->ui.textures();
 }
 
 void Renderer::joined(const Services& services) {
@@ -50,7 +74,7 @@ void Renderer::renderFrame(glm::ivec2 size) {
     if (painter_) {
         uiList_.clear();
         painter_->paint(Vec2(size), uiList_);
-        ui_.draw(uiList_, size);
+        passes_->ui.draw(uiList_, size);
     }
 }
 
@@ -67,7 +91,7 @@ void Renderer::drawScene(const Camera& camera, glm::ivec2 size) {
     glClearColor(c.r, c.g, c.b, c.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (camera.background == Camera::Background::Starfield) {
-        sky_.draw(frame);
+        passes_->sky.draw(frame);
     }
 
     const RenderScene& scene = RenderScene::get();
@@ -77,8 +101,8 @@ void Renderer::drawScene(const Camera& camera, glm::ivec2 size) {
     glCullFace(GL_BACK);
     glFrontFace(GL_CCW);
     glDisable(GL_BLEND);
-    meshes_.draw(scene.meshRenderers, frame, settings_);
-    effects_.draw(scene.lineRenderers, scene.particleEmitters, frame);
+    passes_->meshes.draw(scene.meshRenderers, frame, settings_);
+    passes_->effects.draw(scene.lineRenderers, scene.particleEmitters, frame);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
 }

@@ -1,13 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <memory>
 
-#include "engine/render/EffectPass.h"
-#include "engine/render/detail/MeshPass.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/SkyPass.h"
-#include "engine/render/detail/UiPass.h"
 #include "engine/scene/EngineSystem.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -15,6 +12,7 @@ namespace engine {
 
 class Camera;
 class Screen;
+class TextureCache;
 
 // Draws the frame into the bound framebuffer at the end of the engine's
 // frame: the main camera's background (stars or a plain colour), the lit
@@ -25,6 +23,7 @@ class Renderer : public EngineSystem {
 public:
     // The renderer, or none with a log line when its shaders do not build.
     static std::unique_ptr<Renderer> create();
+    ~Renderer() override;
 
     RenderSettings& settings() { return settings_; }
     // Paints the interface each frame after the scene; not owned, may be none.
@@ -37,11 +36,14 @@ public:
     void renderFrame(glm::ivec2 size);
 
     // Instanced mesh draw calls of the last frame.
-    int32_t meshDrawCalls() const { return meshes_.drawCalls(); }
-    const TextureCache& textures() const { return ui_.textures(); }
+    int32_t meshDrawCalls() const;
+    const TextureCache& textures() const;
 
 private:
-    Renderer() = default;
+    // The GL side, which game code has no business seeing.
+    struct Passes;
+
+    Renderer();
     bool init();
     void drawScene(const Camera& camera, glm::ivec2 size);
 
@@ -49,10 +51,7 @@ private:
     const Screen* screen_ = nullptr;
     RenderSettings settings_;
     UiPainter* painter_ = nullptr;
-    MeshPass meshes_;
-    SkyPass sky_;
-    EffectPass effects_;
-    UiPass ui_;
+    std::unique_ptr<Passes> passes_;
     UiDrawList uiList_;
 };
 

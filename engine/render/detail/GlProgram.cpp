@@ -1,6 +1,8 @@
 #include "engine/render/detail/GlProgram.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -17,11 +19,17 @@ std::string infoLog(GLuint object, bool isProgram) {
     return text.c_str();
 }
 
-GLuint compile(std::string_view name, GLenum stage, std::string_view source) {
+constexpr std::string_view kVersionLine = "#version 330 core\n";
+
+GLuint compile(std::string_view name, GLenum stage, ShaderSource source) {
+    std::vector<const GLchar*> texts{kVersionLine.data()};
+    std::vector<GLint> lengths{static_cast<GLint>(kVersionLine.size())};
+    for (std::string_view piece : source) {
+        texts.push_back(piece.data());
+        lengths.push_back(static_cast<GLint>(piece.size()));
+    }
     const GLuint shader = glCreateShader(stage);
-    const GLchar* text = source.data();
-    const auto length = static_cast<GLint>(source.size());
-    glShaderSource(shader, 1, &text, &length);
+    glShaderSource(shader, static_cast<GLsizei>(texts.size()), texts.data(), lengths.data());
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -43,8 +51,8 @@ GlProgram::~GlProgram() {
     }
 }
 
-bool GlProgram::build(std::string_view name, std::string_view vertexSource,
-                      std::string_view fragmentSource) {
+bool GlProgram::build(std::string_view name, ShaderSource vertexSource, ShaderSource fragmentSource,
+                      std::initializer_list<UniformSlot> uniforms) {
     const GLuint vertex = compile(name, GL_VERTEX_SHADER, vertexSource);
     const GLuint fragment = compile(name, GL_FRAGMENT_SHADER, fragmentSource);
     if (vertex == 0 || fragment == 0) {
@@ -69,6 +77,9 @@ bool GlProgram::build(std::string_view name, std::string_view vertexSource,
         glDeleteProgram(program_);
     }
     program_ = program;
+    for (const UniformSlot& slot : uniforms) {
+        *slot.location = uniform(slot.name);
+    }
     return true;
 }
 

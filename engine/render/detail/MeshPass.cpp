@@ -1,5 +1,6 @@
 #include "engine/render/detail/MeshPass.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
@@ -11,7 +12,9 @@
 namespace engine {
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 330 core
+// The fog variant is compiled with FOG defined. Colour and emission are the
+// same over a whole copy, so they are not interpolated.
+constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aModel0;
@@ -24,13 +27,17 @@ layout(location = 8) in vec3 aNormal2;
 layout(location = 9) in vec4 aColor;
 layout(location = 10) in vec4 aEmission;
 uniform mat4 uViewProjection;
+#ifdef FOG
 out vec3 vWorld;
+#endif
 out vec3 vNormal;
-out vec4 vColor;
-out vec3 vEmission;
+flat out vec4 vColor;
+flat out vec3 vEmission;
 void main() {
     vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+#ifdef FOG
     vWorld = world.xyz;
+#endif
     vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
     vColor = aColor;
     vEmission = aEmission.rgb;
@@ -38,25 +45,30 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 330 core
+constexpr std::string_view kFragmentShader = R"(
+#ifdef FOG
 in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
-in vec3 vEmission;
 uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+#endif
+in vec3 vNormal;
+flat in vec4 vColor;
+flat in vec3 vEmission;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
     vec3 normal = normalize(vNormal);
     float diffuse = max(dot(normal, -uLightDirection), 0.0);
     vec3 lit = vColor.rgb * (uAmbient + uLightColor * diffuse) + vEmission;
+#ifdef FOG
     float distanceToEye = distance(vWorld, uCameraPosition);
     float fog = clamp((distanceToEye - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-    fragColor = vec4(mix(lit, uFogColor, fog), vColor.a);
+    lit = mix(lit, uFogColor, fog);
+#endif
+    fragColor = vec4(lit, vColor.a);
 }
 )";
 
@@ -72,17 +84,34 @@ MeshPass::~MeshPass() {
     glDeleteBuffers(1, &instanceBuffer_);
 }
 
+bool MeshPass::LitProgram::build(std::string_view name, std::string_view defines) {
+    return program.build(name, {defines, kVertexShader}, {defines, kFragmentShader},
+                         {{"uViewProjection", &viewProjection},
+                          {"uCameraPosition", &cameraPosition},
+                          {"uLightDirection", &lightDirection},
+                          {"uLightColor", &lightColor},
+                          {"uAmbient", &ambient},
+                          {"uFogColor", &fogColor},
+                          {"uFogRange", &fogRange}});
+}
+
+void MeshPass::LitProgram::use(const FrameView& frame, const RenderSettings& settings,
+                               const Vec3& sunDirection, const Vec3& sunColor) const {
+    program.use();
+    glUniformMatrix4fv(viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+    glUniform3fv(cameraPosition, 1, glm::value_ptr(frame.cameraPosition));
+    glUniform3fv(lightDirection, 1, glm::value_ptr(sunDirection));
+    glUniform3fv(lightColor, 1, glm::value_ptr(sunColor));
+    glUniform3f(ambient, settings.ambient.r, settings.ambient.g, settings.ambient.b);
+    glUniform3f(fogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
+    glUniform2f(fogRange, settings.fogStart, settings.fogEnd);
+}
+
 bool MeshPass::init() {
-    if (!program_.build("lit", kVertexShader, kFragmentShader)) {
+    if (!programs_[kClear].build("lit", "") ||
+        !programs_[kFogged].build("lit with fog", "#define FOG\n")) {
         return false;
     }
-    viewProjection_ = program_.uniform("uViewProjection");
-    cameraPosition_ = program_.uniform("uCameraPosition");
-    lightDirection_ = program_.uniform("uLightDirection");
-    lightColor_ = program_.uniform("uLightColor");
-    ambient_ = program_.uniform("uAmbient");
-    fogColor_ = program_.uniform("uFogColor");
-    fogRange_ = program_.uniform("uFogRange");
     glGenBuffers(1, &instanceBuffer_);
     return true;
 }
@@ -114,6 +143,9 @@ MeshPass::GpuMesh& MeshPass::gpuMesh(const MeshRef& mesh) {
     GpuMesh& gpu = meshes_[mesh->id()];
     gpu.mesh = mesh;
     gpu.indexCount = static_cast<GLsizei>(mesh->indices().size());
+    for (const Mesh::Vertex& vertex : mesh->vertices()) {
+        gpu.radius = std::max(gpu.radius, glm::length(vertex.position));
+    }
     glGenVertexArrays(1, &gpu.vertexArray);
     glGenBuffers(1, &gpu.vertexBuffer);
     glGenBuffers(1, &gpu.indexBuffer);
@@ -149,7 +181,8 @@ void MeshPass::draw(const std::vector<MeshRenderer*>& renderers, const FrameView
             continue;
         }
         const glm::mat4& model = renderer->transform().localToWorldMatrix();
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+        const glm::mat3 placement(model);
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(placement));
         const Material& material = renderer->material();
         Instance instance{};
         for (int c = 0; c < 4; ++c) {
@@ -160,13 +193,43 @@ void MeshPass::draw(const std::vector<MeshRenderer*>& renderers, const FrameView
         }
         instance.color = material.color;
         instance.emission = material.emission;
-        gpuMesh(mesh).instances.push_back(instance);
+        GpuMesh& gpu = gpuMesh(mesh);
+        const float scale = std::max(
+            {glm::length(placement[0]), glm::length(placement[1]), glm::length(placement[2])});
+        const float farthest =
+            glm::distance(Vec3(model[3]), frame.cameraPosition) + gpu.radius * scale;
+        gpu.instances[farthest < settings.fogStart ? kClear : kFogged].push_back(instance);
+    }
+    upload();
+    if (frameInstances_.empty()) {
+        return;
     }
 
+    Vec3 lightDirection = settings.lightDirection;
+    Vec3 lightColor = Vec3(settings.lightColor);
+    if (const auto& lights = RenderScene::get().lights; !lights.empty()) {
+        lightDirection = lights.front()->direction();
+        lightColor = Vec3(lights.front()->color) * lights.front()->intensity;
+    }
+    lightDirection =
+        glm::length(lightDirection) > 1e-6f ? glm::normalize(lightDirection) : -kVec3Up;
+    // The nearer copies first, so that they hide what the fogged ones would
+    // have drawn behind them.
+    for (const Air air : {kClear, kFogged}) {
+        programs_[air].use(frame, settings, lightDirection, lightColor);
+        drawInstances(air);
+    }
+    glBindVertexArray(0);
+}
+
+void MeshPass::upload() {
     frameInstances_.clear();
     for (auto& [id, gpu] : meshes_) {
-        gpu.firstInstance = frameInstances_.size();
-        frameInstances_.insert(frameInstances_.end(), gpu.instances.begin(), gpu.instances.end());
+        for (const Air air : {kClear, kFogged}) {
+            gpu.firstInstance[air] = frameInstances_.size();
+            frameInstances_.insert(frameInstances_.end(), gpu.instances[air].begin(),
+                                   gpu.instances[air].end());
+        }
     }
     if (frameInstances_.empty()) {
         return;
@@ -179,33 +242,18 @@ void MeshPass::draw(const std::vector<MeshRenderer*>& renderers, const FrameView
                      GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), frameInstances_.data());
+}
 
-    Vec3 lightDirection = settings.lightDirection;
-    Vec3 lightColor = Vec3(settings.lightColor);
-    if (const auto& lights = RenderScene::get().lights; !lights.empty()) {
-        lightDirection = lights.front()->direction();
-        lightColor = Vec3(lights.front()->color) * lights.front()->intensity;
-    }
-    lightDirection =
-        glm::length(lightDirection) > 1e-6f ? glm::normalize(lightDirection) : -kVec3Up;
-
-    program_.use();
-    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
-    glUniform3fv(cameraPosition_, 1, glm::value_ptr(frame.cameraPosition));
-    glUniform3fv(lightDirection_, 1, glm::value_ptr(lightDirection));
-    glUniform3fv(lightColor_, 1, glm::value_ptr(lightColor));
-    glUniform3f(ambient_, settings.ambient.r, settings.ambient.g, settings.ambient.b);
-    glUniform3f(fogColor_, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
-    glUniform2f(fogRange_, settings.fogStart, settings.fogEnd);
-
+void MeshPass::drawInstances(Air air) {
     for (auto& [id, gpu] : meshes_) {
-        if (gpu.instances.empty()) {
+        std::vector<Instance>& instances = gpu.instances[air];
+        if (instances.empty()) {
             continue;
         }
         glBindVertexArray(gpu.vertexArray);
         // The instance data of this mesh starts at its own place in the
         // shared buffer; GL 3.3 has no base instance, so the pointers move.
-        const size_t base = gpu.firstInstance * sizeof(Instance);
+        const size_t base = gpu.firstInstance[air] * sizeof(Instance);
         for (GLuint i = 0; i < kInstanceAttributes; ++i) {
             const GLint size = i >= 4 && i < 7 ? 3 : 4;
             glVertexAttribPointer(kFirstInstanceAttribute + i, size, GL_FLOAT, GL_FALSE,
@@ -213,11 +261,10 @@ void MeshPass::draw(const std::vector<MeshRenderer*>& renderers, const FrameView
                                   reinterpret_cast<const void*>(base + i * sizeof(glm::vec4)));
         }
         glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(gpu.instances.size()));
+                                static_cast<GLsizei>(instances.size()));
         ++drawCalls_;
-        gpu.instances.clear();
+        instances.clear();
     }
-    glBindVertexArray(0);
 }
 
 }  // namespace engine

@@ -5,20 +5,24 @@
 #include <cstdint>
 #include <glm/vec4.hpp>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/FrameView.h"
-#include "engine/render/detail/GlProgram.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/detail/GlProgram.h"
 
 namespace engine {
 
 class MeshRenderer;
 
-// Draws the mesh renderers with the lit shader: one instanced draw call per
-// mesh, with each renderer's placement and material as instance data.
+// Draws the mesh renderers with the lit shader: an instanced draw call per
+// mesh, with each renderer's placement and material as instance data. The
+// copies that stand wholly nearer than the fog starts are drawn with a
+// shader that skips the fog, which is most of them in play and saves a
+// distance a pixel; the others make a second draw call of their mesh.
 class MeshPass {
 public:
     MeshPass() = default;
@@ -40,28 +44,42 @@ private:
         glm::vec4 color;
         glm::vec4 emission;
     };
+    // The copies out of the fog and those that may be in it.
+    enum Air { kClear, kFogged, kAirs };
     struct GpuMesh {
         std::weak_ptr<const Mesh> mesh;
         GLuint vertexArray = 0;
         GLuint vertexBuffer = 0;
         GLuint indexBuffer = 0;
         GLsizei indexCount = 0;
-        std::vector<Instance> instances;
-        size_t firstInstance = 0;
+        // Of the sphere round the mesh's origin that holds all its vertices.
+        float radius = 0.0f;
+        std::vector<Instance> instances[kAirs];
+        size_t firstInstance[kAirs] = {0, 0};
+    };
+    // One variant of the lit shader and its uniforms.
+    struct LitProgram {
+        GlProgram program;
+        GLint viewProjection = -1;
+        GLint cameraPosition = -1;
+        GLint lightDirection = -1;
+        GLint lightColor = -1;
+        GLint ambient = -1;
+        GLint fogColor = -1;
+        GLint fogRange = -1;
+
+        bool build(std::string_view name, std::string_view defines);
+        void use(const FrameView& frame, const RenderSettings& settings, const Vec3& sunDirection,
+                 const Vec3& sunColor) const;
     };
 
     GpuMesh& gpuMesh(const MeshRef& mesh);
     void release(GpuMesh& gpu);
     void dropDeadMeshes();
+    void upload();
+    void drawInstances(Air air);
 
-    GlProgram program_;
-    GLint viewProjection_ = -1;
-    GLint cameraPosition_ = -1;
-    GLint lightDirection_ = -1;
-    GLint lightColor_ = -1;
-    GLint ambient_ = -1;
-    GLint fogColor_ = -1;
-    GLint fogRange_ = -1;
+    LitProgram programs_[kAirs];
     GLuint instanceBuffer_ = 0;
     size_t instanceBufferBytes_ = 0;
     std::unordered_map<uint64_t, GpuMesh> meshes_;

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <cstddef>
+#include <string_view>
 
 namespace engine {
 
@@ -11,6 +12,16 @@ namespace engine {
 // position, a texture coordinate and a colour: attributes 0, 1 and 2.
 class StreamedGeometry {
 public:
+    // The vertex shader's inputs after the position (aUv and aColor, at the
+    // attributes create() sets up) and what it hands on to the fragment
+    // shader: vUv and vColor. The shader declares aPosition itself.
+    static constexpr std::string_view kVertexInputs = R"(
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+out vec2 vUv;
+out vec4 vColor;
+)";
+
     StreamedGeometry() = default;
     ~StreamedGeometry();
     StreamedGeometry(const StreamedGeometry&) = delete;

@@ -1,19 +1,16 @@
 #include "engine/render/detail/UiPass.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 330 core
+constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
 uniform vec2 uScreenSize;
-out vec2 vUv;
-out vec4 vColor;
 void main() {
     vUv = aUv;
     vColor = aColor;
@@ -21,7 +18,7 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 330 core
+constexpr std::string_view kFragmentShader = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
@@ -34,12 +31,14 @@ void main() {
 }  // namespace
 
 bool UiPass::init() {
-    if (!program_.build("interface", kVertexShader, kFragmentShader)) {
+    GLint texture = -1;
+    if (!program_.build("interface", {StreamedGeometry::kVertexInputs, kVertexShader},
+                        {kFragmentShader},
+                        {{"uScreenSize", &screenSize_}, {"uTexture", &texture}})) {
         return false;
     }
-    screenSize_ = program_.uniform("uScreenSize");
     program_.use();
-    glUniform1i(program_.uniform("uTexture"), 0);
+    glUniform1i(texture, 0);
     textures_.init();
     geometry_.create<UiVertex>();
     return true;

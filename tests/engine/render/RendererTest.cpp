@@ -107,6 +107,31 @@ TEST_F(RendererTest, FarSurfacesFadeIntoTheFog) {
     EXPECT_EQ(Pixel(Capture("fog"), 80, 60), (Rgb{0, 0, 255}));
 }
 
+// Copies wholly nearer than the fog start skip the fog; one whose origin is
+// near but whose scaled size reaches into the fog must still fade there. The
+// floor's origin is 5 m away, its far end 25 m; a small box of the same mesh
+// stands in clear air. The fog is whole from 15 m on.
+TEST_F(RendererTest, ANearCopyThatReachesIntoTheFogFadesWhereItIsFar) {
+    AddCamera({0, 0, 0}, kBackground);
+    renderer().settings().ambient = Color(0, 0, 0, 1);
+    renderer().settings().lightColor = Color(0, 0, 0, 1);
+    renderer().settings().fogColor = Color(0, 0, 1, 1);
+    renderer().settings().fogStart = 10.0f;
+    renderer().settings().fogEnd = 15.0f;
+    const engine::MeshRef box = engine::Mesh::box();
+    const Color red(1, 0, 0, 1);
+    engine::MeshRenderer& floor = AddBox({0, -1.05f, 5}, box, Color(0, 0, 0, 1));
+    floor.transform().setLocalScale({40, 0.1f, 40});
+    floor.material().emission = red;
+    AddBox({0, 1, 4}, box, Color(0, 0, 0, 1)).material().emission = red;
+
+    const engine::Bitmap picture = Capture("fog-reach");
+    EXPECT_EQ(Pixel(picture, 80, 60 - 25), (Rgb{255, 0, 0})) << "the small box, 4 m away";
+    EXPECT_EQ(Pixel(picture, 80, 60 + 35), (Rgb{255, 0, 0})) << "the floor 3 m away";
+    EXPECT_EQ(Pixel(picture, 80, 60 + 5), (Rgb{0, 0, 255})) << "the floor 19 m away";
+    EXPECT_EQ(renderer().meshDrawCalls(), 2);
+}
+
 TEST_F(RendererTest, RenderersOfOneMeshShareOneDrawCall) {
     AddCamera({0, 0, -20}, kBackground);
     const engine::MeshRef box = engine::Mesh::box(Vec3(0.5f));

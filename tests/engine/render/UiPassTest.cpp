@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/render/detail/TextureCache.h"
 #include "tests/engine/render/RenderTest.h"
 
 namespace testing_support {

@@ -1,7 +1,8 @@
-#include "engine/render/EffectPass.h"
+#include "engine/render/detail/EffectPass.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <string_view>
 
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleEmitter.h"
@@ -12,13 +13,9 @@ namespace {
 constexpr int kLineShape = 0;
 constexpr int kParticleShape = 1;
 
-constexpr const char* kVertexShader = R"(#version 330 core
+constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
-out vec2 vUv;
-out vec4 vColor;
 void main() {
     vUv = aUv;
     vColor = aColor;
@@ -27,7 +24,7 @@ void main() {
 )";
 
 // Lines fade across their width; particles are soft round spots.
-constexpr const char* kFragmentShader = R"(#version 330 core
+constexpr std::string_view kFragmentShader = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform int uShape;
@@ -43,11 +40,11 @@ void main() {
 }  // namespace
 
 bool EffectPass::init() {
-    if (!program_.build("effect", kVertexShader, kFragmentShader)) {
+    if (!program_.build("effect", {StreamedGeometry::kVertexInputs, kVertexShader},
+                        {kFragmentShader},
+                        {{"uViewProjection", &viewProjection_}, {"uShape", &shape_}})) {
         return false;
     }
-    viewProjection_ = program_.uniform("uViewProjection");
-    shape_ = program_.uniform("uShape");
     geometry_.create<Vertex>();
     return true;
 }

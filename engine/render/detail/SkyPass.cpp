@@ -1,10 +1,11 @@
-#include "engine/render/SkyPass.h"
+#include "engine/render/detail/SkyPass.h"
 
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -12,7 +13,7 @@ namespace {
 
 constexpr int kStars = 2400;
 
-constexpr const char* kVertexShader = R"(#version 330 core
+constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec3 aDirection;
 layout(location = 1) in vec2 aSizeBrightness;
 uniform mat4 uRotationProjection;
@@ -26,7 +27,7 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 330 core
+constexpr std::string_view kFragmentShader = R"(
 in float vBrightness;
 out vec4 fragColor;
 void main() {
@@ -49,10 +50,10 @@ SkyPass::~SkyPass() {
 }
 
 bool SkyPass::init() {
-    if (!program_.build("starfield", kVertexShader, kFragmentShader)) {
+    if (!program_.build("starfield", {kVertexShader}, {kFragmentShader},
+                        {{"uRotationProjection", &rotationProjection_}})) {
         return false;
     }
-    rotationProjection_ = program_.uniform("uRotationProjection");
 
     // The same sky every run: a fixed seed.
     uint32_t seed = 0x9e3779b9u;
