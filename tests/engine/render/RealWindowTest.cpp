@@ -1,7 +1,9 @@
 #include <SDL2/SDL_events.h>
+#include <SDL2/SDL_timer.h>
 #include <SDL2/SDL_video.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/render/Camera.h"
@@ -54,8 +56,9 @@ TEST_F(RealWindowTest, DrawsIntoAnXWindowAndReadsItBack) {
 // With no window manager a full-screen switch is never carried out: SDL
 // reports the screen's size while the window keeps its own. Drawing at the
 // reported size would leave the picture in a corner and read back pixels
-// that were never drawn.
-TEST_F(RealWindowTest, FullScreenSwitchesFollowTheSurfaceTheWindowHas) {
+// that were never drawn. A resize, which the server does carry out, is
+// followed to the new size.
+TEST_F(RealWindowTest, DrawingFollowsTheSurfaceAfterFullScreenSwitchesAndResizes) {
     window_ = engine::GlWindow::open({.size = {200, 150}, .vsync = false});
     ASSERT_TRUE(window_);
     auto renderer = engine::Renderer::create();
@@ -65,15 +68,29 @@ TEST_F(RealWindowTest, FullScreenSwitchesFollowTheSurfaceTheWindowHas) {
     camera.clearColor = FromRgb(0, 0, 255);
     engine().addSystem(*renderer);
 
-    for (const bool fullscreen : {true, false}) {
-        SCOPED_TRACE(fullscreen ? "full screen" : "back to a window");
-        window_->setFullscreen(fullscreen);
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            window_->handle(event);
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        glm::ivec2 size;
+    };
+    const Change changes[] = {
+        {"full screen", [&] { window_->setFullscreen(true); }, {200, 150}},
+        {"back to a window", [&] { window_->setFullscreen(false); }, {200, 150}},
+        {"resized", [&] { SDL_SetWindowSize(window_->sdlWindow(), 240, 180); }, {240, 180}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.make();
+        // The server answers in its own time; the events say when.
+        for (int i = 0; i < 100 && window_->drawableSize() != change.size; ++i) {
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) {
+                window_->handle(event);
+            }
+            SDL_Delay(10);
         }
         const glm::ivec2 size = window_->drawableSize();
-        EXPECT_EQ(size, glm::ivec2(200, 150));
+        ASSERT_EQ(size, change.size);
         engine().setScreenSize(engine::Vec2(size));
         Step();
         const engine::Bitmap picture = engine::Screenshot::readFramebuffer(size);
