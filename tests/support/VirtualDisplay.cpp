@@ -1,6 +1,5 @@
 #include "tests/support/VirtualDisplay.h"
 
-#include <SDL2/SDL.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -67,11 +66,6 @@ VirtualDisplay::VirtualDisplay(glm::ivec2 screenSize) {
 }
 
 VirtualDisplay::~VirtualDisplay() {
-    // SDL's video lets go of the display first: Xlib ends the whole process
-    // when the server goes away under a connection it still holds.
-    if (running()) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
     if (server_ > 0) {
         kill(server_, SIGTERM);
         waitpid(server_, nullptr, 0);

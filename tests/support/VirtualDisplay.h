@@ -9,8 +9,7 @@
 namespace testing_support {
 
 // A real X server with no window manager (Xvfb) on a display number it
-// picks itself, named in DISPLAY while the object lives. SDL's video is shut
-// down when it ends, as it cannot outlive its display.
+// picks itself, named in DISPLAY while the object lives.
 class VirtualDisplay {
 public:
     explicit VirtualDisplay(glm::ivec2 screenSize = {640, 480});

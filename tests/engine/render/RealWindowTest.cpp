@@ -14,13 +14,20 @@
 namespace testing_support {
 namespace {
 
-// A real X window on a virtual display (Xvfb) that the test starts and stops.
+// A real X window on a virtual display (Xvfb). The display lives to the end
+// of the process: SDL's video, once on X11, stays connected to it (shutting
+// video down would unload the GL driver), and Xlib ends the process when its
+// server goes away under it.
 class RealWindowTest : public EngineTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(display_.running()) << display_.error(); }
+    void SetUp() override { ASSERT_TRUE(display().running()) << display().error(); }
     void TearDown() override { window_.reset(); }
 
-    VirtualDisplay display_;
+    static VirtualDisplay& display() {
+        static VirtualDisplay shared;
+        return shared;
+    }
+
     std::unique_ptr<engine::GlWindow> window_;
 };
 
