@@ -101,13 +101,9 @@ TEST_F(OutputChoiceTest, ADisplayThatCannotBeHadIsSaidSo) {
 }
 
 TEST_F(OutputChoiceTest, ADisplayThatAnswersGetsTheWindow) {
-    testing_support::VirtualDisplay display;
-    // Video lets go of the display before the server stops: Xlib ends the
-    // process when its server goes away under it.
-    struct VideoClosedFirst {
-        ~VideoClosedFirst() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-    } videoClosedFirst;
+    const testing_support::VirtualDisplay& display = testing_support::VirtualDisplay::shared();
     ASSERT_TRUE(display.running()) << display.error();
+    const ScopedVariable named("DISPLAY", display.name().c_str());
     EXPECT_EQ(app::chooseOutput(With(false, std::nullopt, false)), app::Output::Window);
     EXPECT_EQ(app::chooseOutput(With(false, 3, true)), app::Output::Window);
     EXPECT_TRUE(log.texts().empty()) << OnlyLine();

@@ -80,4 +80,9 @@ VirtualDisplay::~VirtualDisplay() {
     }
 }
 
+VirtualDisplay& VirtualDisplay::shared() {
+    static VirtualDisplay display;
+    return display;
+}
+
 }  // namespace testing_support

@@ -23,6 +23,12 @@ public:
     // ":N"
     const std::string& name() const { return name_; }
 
+    // One display for the rest of the process. SDL's video, once on X11,
+    // stays connected to its display (shutting video down would unload the
+    // GL driver), and Xlib ends the process when the server goes away under
+    // it: tests that open real windows share this one.
+    static VirtualDisplay& shared();
+
 private:
     pid_t server_ = 0;
     std::string name_;

@@ -14,19 +14,13 @@
 namespace testing_support {
 namespace {
 
-// A real X window on a virtual display (Xvfb). The display lives to the end
-// of the process: SDL's video, once on X11, stays connected to it (shutting
-// video down would unload the GL driver), and Xlib ends the process when its
-// server goes away under it.
+// A real X window on a virtual display (Xvfb) with no window manager.
 class RealWindowTest : public EngineTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(display().running()) << display().error(); }
-    void TearDown() override { window_.reset(); }
-
-    static VirtualDisplay& display() {
-        static VirtualDisplay shared;
-        return shared;
+    void SetUp() override {
+        ASSERT_TRUE(VirtualDisplay::shared().running()) << VirtualDisplay::shared().error();
     }
+    void TearDown() override { window_.reset(); }
 
     std::unique_ptr<engine::GlWindow> window_;
 };
