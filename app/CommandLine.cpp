@@ -1,7 +1,6 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
-
 #include <charconv>
 
 namespace app {
@@ -50,7 +49,8 @@ const CLI::Validator kGiven(
 const CLI::Validator kFrameCount(
     [](const std::string& value) {
         long frames = 0;
-        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), frames);
+        const auto [end, error] =
+            std::from_chars(value.data(), value.data() + value.size(), frames);
         return error == std::errc() && end == value.data() + value.size() && frames >= 0
                    ? std::string()
                    : "needs a whole number of frames, not \"" + value + "\"";
@@ -119,7 +119,8 @@ ParseResult parseCommandLine(const std::vector<std::string_view>& arguments) {
         options.windowSize = *parseSize(window);
     }
     if (options.screenshot && (!options.frames || *options.frames < 1)) {
-        return {std::nullopt, "--screenshot needs --frames N (at least 1): it keeps the last frame"};
+        return {std::nullopt,
+                "--screenshot needs --frames N (at least 1): it keeps the last frame"};
     }
     return {options, {}};
 }

@@ -58,7 +58,9 @@ void runRealTime(engine::Engine& engine) {
 
 namespace app {
 
-void requestStop() { stopRequested = true; }
+void requestStop() {
+    stopRequested = true;
+}
 
 int runGame(const Options& options, std::unique_ptr<engine::Host> host) {
     engine::Engine engine(engine::EngineOptions{.dataDirectory = options.dataDirectory});

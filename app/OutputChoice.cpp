@@ -20,7 +20,7 @@ std::optional<Output> chooseOutput(const Options& options) {
                                 : "cannot open the display " + display + " (" + failure + ")";
     if (options.frames) {
         engine::Log::warning(why + (withoutWindow == Output::Offscreen ? ": drawing offscreen"
-                                                                        : ": running headless"));
+                                                                       : ": running headless"));
         return withoutWindow;
     }
     engine::Log::error(why + ": the game needs a window (--headless runs without one)");

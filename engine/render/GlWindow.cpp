@@ -71,8 +71,6 @@ std::string displayName() {
     return x11.empty() ? environment("WAYLAND_DISPLAY") : x11;
 }
 
-bool displayAvailable() { return !displayName().empty(); }
-
 bool connectDisplay(std::string& failure) {
     const bool x11 = !environment("DISPLAY").empty();
     const bool wayland = !environment("WAYLAND_DISPLAY").empty();

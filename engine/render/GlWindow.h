@@ -72,8 +72,6 @@ private:
 // The display a real window opens on: $DISPLAY (X11), else $WAYLAND_DISPLAY;
 // empty when neither is set.
 std::string displayName();
-// True when the environment names a display to open a real window on.
-bool displayAvailable();
 // Starts SDL's video on the display the environment names. False, with SDL's
 // reason in `failure`, when there is none or it cannot be reached.
 bool connectDisplay(std::string& failure);

@@ -1,9 +1,9 @@
-#include "app/CommandLine.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "app/CommandLine.h"
 
 namespace {
 
@@ -82,9 +82,9 @@ TEST(CommandLineTest, RefusesWhatCannotBeRun) {
 
 TEST(CommandLineTest, UsageTextNamesEveryOptionAndItsValue) {
     const std::string usage = app::usageText();
-    for (const char* entry : {"--help", "--headless", "--window WxH", "--fullscreen",
-                              "--screenshot FILE", "--frames N", "--data-dir DIR", "--scene NAME",
-                              "--log-file FILE", "Usage: space-sandbox"}) {
+    for (const char* entry :
+         {"--help", "--headless", "--window WxH", "--fullscreen", "--screenshot FILE", "--frames N",
+          "--data-dir DIR", "--scene NAME", "--log-file FILE", "Usage: space-sandbox"}) {
         EXPECT_NE(usage.find(entry), std::string::npos) << entry;
     }
 }

@@ -1,8 +1,8 @@
-#include "app/FramePacer.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "app/FramePacer.h"
 
 namespace {
 
@@ -22,9 +22,7 @@ public:
             });
     }
     // Elapsed time since the start, in whole milliseconds.
-    long elapsedMs() const {
-        return std::chrono::duration_cast<milliseconds>(now - start).count();
-    }
+    long elapsedMs() const { return std::chrono::duration_cast<milliseconds>(now - start).count(); }
 
     const Clock::time_point start = Clock::time_point() + std::chrono::hours(1);
     Clock::time_point now = start;

@@ -1,5 +1,3 @@
-#include "app/OutputChoice.h"
-
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/OutputChoice.h"
 #include "engine/core/Log.h"
 #include "tests/support/VirtualDisplay.h"
 
@@ -76,7 +75,8 @@ TEST_F(OutputChoiceTest, ADisplayThatCannotBeHadIsSaidSo) {
     };
     const Case cases[] = {
         {kDeadDisplay, With(false, std::nullopt, false), std::nullopt,
-         "cannot open the display :6173 (", "): the game needs a window (--headless runs without one)"},
+         "cannot open the display :6173 (",
+         "): the game needs a window (--headless runs without one)"},
         {kDeadDisplay, With(false, 3, false), app::Output::Headless,
          "cannot open the display :6173 (", "): running headless"},
         {kDeadDisplay, With(false, 3, true), app::Output::Offscreen,

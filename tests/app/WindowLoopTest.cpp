@@ -1,5 +1,3 @@
-#include "app/WindowLoop.h"
-
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <stb_image.h>
@@ -7,6 +5,7 @@
 #include <atomic>
 #include <filesystem>
 
+#include "app/WindowLoop.h"
 #include "engine/render/Camera.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/VirtualDisplay.h"

@@ -37,8 +37,9 @@ VirtualDisplay::VirtualDisplay(glm::ivec2 screenSize) {
     const std::string displayFd = std::to_string(pipeEnds[1]);
     const std::string screen =
         std::to_string(screenSize.x) + "x" + std::to_string(screenSize.y) + "x24";
-    const char* argv[] = {"Xvfb",    "-displayfd",   displayFd.c_str(), "-screen", "0",
-                          screen.c_str(), "-nolisten", "tcp",             nullptr};
+    const char* argv[] = {"Xvfb",      "-displayfd", displayFd.c_str(),
+                          "-screen",   "0",          screen.c_str(),
+                          "-nolisten", "tcp",        nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);

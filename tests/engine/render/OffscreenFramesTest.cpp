@@ -38,8 +38,8 @@ TEST_F(OffscreenFramesTest, ManyFramesHoldNoMoreMemoryThanAFew) {
     drawFrames(9000);
     const long afterMany = peakMemoryKb();
     ASSERT_GT(afterAFew, 0);
-    EXPECT_LT(afterMany - afterAFew, 16 * 1024) << "peak kB after 1,000 frames: " << afterAFew
-                                                << ", after 10,000: " << afterMany;
+    EXPECT_LT(afterMany - afterAFew, 16 * 1024)
+        << "peak kB after 1,000 frames: " << afterAFew << ", after 10,000: " << afterMany;
 }
 
 }  // namespace
