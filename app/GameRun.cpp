@@ -1,9 +1,10 @@
 #include "app/GameRun.h"
 
+#include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <thread>
 
+#include "app/FramePacer.h"
+#include "app/OutputChoice.h"
 #include "app/WindowLoop.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
@@ -19,15 +20,18 @@ constexpr std::string_view kMuteInBackgroundKey = "MuteInBackground";
 
 std::atomic<bool> stopRequested{false};
 
-void loadFirstScene(engine::SceneManager& scenes, const app::Options& options) {
-    if (options.scene && scenes.buildIndexOf(*options.scene) < 0) {
-        engine::Log::error("there is no scene \"" + *options.scene +
-                           "\"; starting in the first scene");
-    } else if (options.scene) {
-        scenes.loadScene(*options.scene);
-        return;
+// The build index of the scene to start in: the one asked for, or the first.
+int firstScene(const engine::SceneManager& scenes, const app::Options& options) {
+    return options.scene ? std::max(scenes.buildIndexOf(*options.scene), 0) : 0;
+}
+
+void reportUnknownScene(const engine::SceneManager& scenes, const std::string& asked) {
+    std::string names;
+    for (int i = 0; i < scenes.sceneCount(); ++i) {
+        names += (i > 0 ? ", " : "") + scenes.sceneName(i);
     }
-    scenes.loadScene(0);
+    engine::Log::error("there is no scene \"" + asked + "\" (the scenes are " + names +
+                       "); starting in the first scene");
 }
 
 // Runs frames of a fixed length as fast as they go (tests, soak runs).
@@ -37,19 +41,16 @@ void runFrames(engine::Engine& engine, long frames) {
     }
 }
 
-// Runs in real time at the frame rate until stopped or out of frames.
-void runRealTime(engine::Engine& engine, std::optional<long> frames) {
-    using Clock = std::chrono::steady_clock;
-    const auto frameLength =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kFrameTime));
+// Runs in real time at the frame rate until stopped.
+void runRealTime(engine::Engine& engine) {
+    using Clock = app::FramePacer::Clock;
+    app::FramePacer pacer(1.0 / kFrameTime);
     auto previous = Clock::now();
-    auto nextFrame = previous;
-    for (long i = 0; !stopRequested && !engine.quitRequested() && (!frames || i < *frames); ++i) {
+    while (!stopRequested && !engine.quitRequested()) {
         const auto now = Clock::now();
         engine.tick(std::chrono::duration<float>(now - previous).count());
         previous = now;
-        nextFrame += frameLength;
-        std::this_thread::sleep_until(nextFrame);
+        pacer.wait();
     }
 }
 
@@ -57,7 +58,9 @@ void runRealTime(engine::Engine& engine, std::optional<long> frames) {
 
 namespace app {
 
-void requestStop() { stopRequested = true; }
+void requestStop() {
+    stopRequested = true;
+}
 
 int runGame(const Options& options, std::unique_ptr<engine::Host> host) {
     engine::Engine engine(engine::EngineOptions{.dataDirectory = options.dataDirectory});
@@ -65,30 +68,38 @@ int runGame(const Options& options, std::unique_ptr<engine::Host> host) {
         engine.setHost(std::move(host));
     }
     scenes::registerScenes(engine.scenes());
-    loadFirstScene(engine.scenes(), options);
-
-    if (options.headless && !options.screenshot) {
-        options.frames ? runFrames(engine, *options.frames) : runRealTime(engine, std::nullopt);
-        return 0;
+    const int scene = firstScene(engine.scenes(), options);
+    engine::Log::info("Space Sandbox " SANDBOX_VERSION "; data folder " +
+                      engine.dataDirectory().string() + "; scene " +
+                      engine.scenes().sceneName(scene));
+    if (options.scene && *options.scene != engine.scenes().sceneName(scene)) {
+        reportUnknownScene(engine.scenes(), *options.scene);
     }
-    if (auto window = app::WindowLoop::open(engine, options)) {
-        window->renderer().setUiPainter(&engine.ui());
-        if (!options.headless) {
-            engine.audio().openDevice();
-            window->onFocusChanged = [&engine](bool focused) {
-                const bool muteInBackground = engine.store().getInt(kMuteInBackgroundKey, 1) != 0;
-                engine.audio().mixer().setMuted(!focused && muteInBackground);
-            };
-        }
-        return window->run(stopRequested) ? 0 : 1;
-    }
-    if (options.screenshot) {
-        engine::Log::error("nothing can be drawn, so there is no screenshot");
+    const std::optional<Output> output = chooseOutput(options);
+    if (!output) {
         return 1;
     }
-    engine::Log::warning("no window: running headless in real time");
-    runRealTime(engine, options.frames);
-    return 0;
+    engine.scenes().loadScene(scene);
+
+    if (*output == Output::Headless) {
+        options.frames ? runFrames(engine, *options.frames) : runRealTime(engine);
+        return 0;
+    }
+    auto window = WindowLoop::open(engine, options, *output == Output::Offscreen);
+    if (!window) {
+        engine::Log::error(options.screenshot ? "nothing can be drawn, so there is no screenshot"
+                                              : "nothing can be drawn, so the game cannot run");
+        return 1;
+    }
+    window->renderer().setUiPainter(&engine.ui());
+    if (*output == Output::Window) {
+        engine.audio().openDevice();
+        window->onFocusChanged = [&engine](bool focused) {
+            const bool muteInBackground = engine.store().getInt(kMuteInBackgroundKey, 1) != 0;
+            engine.audio().mixer().setMuted(!focused && muteInBackground);
+        };
+    }
+    return window->run(stopRequested) ? 0 : 1;
 }
 
 }  // namespace app

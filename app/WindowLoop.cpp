@@ -14,18 +14,13 @@ namespace app {
 namespace {
 
 constexpr float kFrameTime = 1.0f / 60.0f;
+// When the display does not say its own.
+constexpr int kDefaultRefreshRate = 60;
 
 }  // namespace
 
-std::unique_ptr<WindowLoop> WindowLoop::open(engine::Engine& engine, const Options& options) {
-    const bool offscreen = options.headless || !engine::displayAvailable();
-    if (offscreen && !options.screenshot) {
-        // Nobody would see the frames; the caller runs headless instead.
-        return nullptr;
-    }
-    if (offscreen && !options.headless) {
-        engine::Log::info("no display: drawing offscreen");
-    }
+std::unique_ptr<WindowLoop> WindowLoop::open(engine::Engine& engine, const Options& options,
+                                             bool offscreen) {
     auto window = engine::GlWindow::open({.size = options.windowSize,
                                           .fullscreen = options.fullscreen && !offscreen,
                                           .vsync = !offscreen,
@@ -52,6 +47,13 @@ WindowLoop::WindowLoop(engine::Engine& engine, const Options& options,
       window_(std::move(window)),
       renderer_(std::move(renderer)),
       input_(engine.input()) {
+    if (!window_->offscreen() && !window_->vsync()) {
+        const int refreshRate = window_->refreshRate();
+        const int rate = refreshRate > 0 ? refreshRate : kDefaultRefreshRate;
+        engine::Log::info("vsync is not available: frames are paced to " + std::to_string(rate) +
+                          " Hz");
+        pacer_.emplace(rate);
+    }
     // Headless, only the last frame is drawn (for its screenshot).
     if (!options_.headless) {
         engine_.addSystem(*renderer_);
@@ -92,12 +94,21 @@ bool WindowLoop::run(const std::atomic<bool>& stop) {
             written = saveScreenshot(*options_.screenshot);
         }
         window_->swap();
-        if (!fixedFrames && !focused_) {
-            // Nobody looks at an unfocused window: no need to spin.
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!fixedFrames) {
+            pace();
         }
     }
     return written;
+}
+
+void WindowLoop::pace() {
+    if (pacer_) {
+        pacer_->wait();
+    }
+    if (!focused_) {
+        // Nobody looks at an unfocused window: no need to spin.
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 bool WindowLoop::pollEvents() {
@@ -126,6 +137,7 @@ bool WindowLoop::pollEvents() {
             default:
                 break;
         }
+        window_->handle(event);
         input_.handle(event, window_->windowSize(), window_->drawableSize());
     }
     return open;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/CommandLine.h"
+#include "app/FramePacer.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Renderer.h"
@@ -20,9 +21,10 @@ namespace app {
 //   F12  a screenshot into <data folder>/screenshots/
 class WindowLoop {
 public:
-    // None when there is no display and no screenshot to draw, or (with a
-    // log line) when no window or renderer can be had.
-    static std::unique_ptr<WindowLoop> open(engine::Engine& engine, const Options& options);
+    // A real window, or an offscreen one for a screenshot; none (with a log
+    // line) when no window or renderer can be had.
+    static std::unique_ptr<WindowLoop> open(engine::Engine& engine, const Options& options,
+                                            bool offscreen);
     ~WindowLoop();
     WindowLoop(const WindowLoop&) = delete;
     WindowLoop& operator=(const WindowLoop&) = delete;
@@ -45,6 +47,8 @@ private:
     // False when the window was closed.
     bool pollEvents();
     void setFocus(bool focused);
+    // Waits for the next frame when vsync does not.
+    void pace();
     bool saveScreenshot(const std::filesystem::path& path);
     std::filesystem::path nextScreenshotPath() const;
 
@@ -53,6 +57,7 @@ private:
     std::unique_ptr<engine::GlWindow> window_;
     std::unique_ptr<engine::Renderer> renderer_;
     engine::SdlInput input_;
+    std::optional<FramePacer> pacer_;
     bool focused_ = true;
     bool screenshotRequested_ = false;
 };

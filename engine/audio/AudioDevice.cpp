@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <span>
@@ -27,6 +28,26 @@ void SDLCALL fillFromRing(void* device, Uint8* stream, int bytes) {
     std::fill(out.begin() + static_cast<ptrdiff_t>(got), out.end(), 0.0f);
 }
 
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card, ALSA prints lines of its own ("ALSA lib ...") on
+// stderr while SDL tries it, before the game's one line says so. SDL loads
+// libasound at run time; the handler goes onto that same library, first.
+void silenceAlsa() {
+    static const bool silenced = [] {
+        // Kept loaded for the rest of the process, as SDL keeps it.
+        void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+        if (!alsa) {
+            return false;
+        }
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(Handler);
+        auto setHandler = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+        return setHandler && setHandler(&ignoreAlsaMessage) == 0;
+    }();
+    (void)silenced;
+}
+
 }  // namespace
 
 AudioDevice::AudioDevice() : ring_(std::make_unique<SampleRing>(kRingSamples)) {}
@@ -39,6 +60,7 @@ bool AudioDevice::open() {
     if (isOpen()) {
         return true;
     }
+    silenceAlsa();
     std::string failure;
     if (tryOpen(failure)) {
         return true;

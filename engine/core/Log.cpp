@@ -1,10 +1,14 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -33,20 +37,43 @@ std::string_view prefix(LogLevel level) {
     return "";
 }
 
+// The local time to the millisecond, as in "2026-12-23 18:55:01.123 ".
+std::string timeStamp() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    const auto milliseconds =
+        duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[40];
+    const size_t length = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    std::snprintf(text + length, sizeof text - length, ".%03d ",
+                  static_cast<int>(milliseconds.count()));
+    return text;
+}
+
 }  // namespace
 
-void Log::info(std::string_view line) { write(LogLevel::Info, line); }
-void Log::warning(std::string_view line) { write(LogLevel::Warning, line); }
-void Log::error(std::string_view line) { write(LogLevel::Error, line); }
+void Log::info(std::string_view line) {
+    write(LogLevel::Info, line);
+}
+void Log::warning(std::string_view line) {
+    write(LogLevel::Warning, line);
+}
+void Log::error(std::string_view line) {
+    write(LogLevel::Error, line);
+}
 
 void Log::write(LogLevel level, std::string_view line) {
     LogState& s = state();
+    const std::string stamp = timeStamp();
     std::lock_guard lock(s.mutex);
     if (!s.quiet) {
-        std::cerr << prefix(level) << line << '\n';
+        std::cerr << stamp << prefix(level) << line << '\n';
     }
     if (s.file.is_open()) {
-        s.file << prefix(level) << line << '\n';
+        s.file << stamp << prefix(level) << line << '\n';
         s.file.flush();
     }
     for (LogCapture* capture : s.captures) {
@@ -59,9 +86,19 @@ bool Log::openFile(const std::filesystem::path& path) {
     std::lock_guard lock(s.mutex);
     s.file.close();
     s.file.clear();
+    if (path.has_parent_path()) {
+        std::error_code error;
+        std::filesystem::create_directories(path.parent_path(), error);
+        if (error) {
+            std::cerr << "error: cannot make the folder of the log file " << path.string() << ": "
+                      << error.message() << '\n';
+            return false;
+        }
+    }
     s.file.open(path, std::ios::app);
     if (!s.file.is_open()) {
-        std::cerr << "error: cannot open the log file " << path.string() << '\n';
+        std::cerr << "error: cannot open the log file " << path.string() << ": "
+                  << std::generic_category().message(errno) << '\n';
         return false;
     }
     return true;
@@ -110,7 +147,9 @@ std::vector<std::string> LogCapture::texts() const {
     return result;
 }
 
-bool LogCapture::contains(std::string_view text) const { return count(text) > 0; }
+bool LogCapture::contains(std::string_view text) const {
+    return count(text) > 0;
+}
 
 size_t LogCapture::count(std::string_view text) const {
     std::lock_guard lock(state().mutex);

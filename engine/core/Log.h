@@ -11,8 +11,8 @@ namespace engine {
 enum class LogLevel : int32_t { Info, Warning, Error };
 
 // The game's log. Several lines are part of the game's behaviour, so their
-// text is written exactly as given: the level shows only as a prefix on
-// stderr and in the log file. Safe to call from any thread.
+// text is written exactly as given: the time and the level show only as a
+// prefix on stderr and in the log file. Safe to call from any thread.
 class Log {
 public:
     static void info(std::string_view line);
@@ -20,8 +20,9 @@ public:
     static void error(std::string_view line);
     static void write(LogLevel level, std::string_view line);
 
-    // Copies every line to `path` as well (appending). Returns false, with a
-    // line on stderr, when the file cannot be opened.
+    // Copies every line to `path` as well (appending), making its folder when
+    // needed. Returns false, with a line on stderr, when the file cannot be
+    // opened.
     static bool openFile(const std::filesystem::path& path);
     static void closeFile();
 

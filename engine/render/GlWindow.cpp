@@ -1,50 +1,100 @@
 #include "engine/render/GlWindow.h"
 
 #include <SDL2/SDL.h>
+#include <epoxy/egl.h>
 #include <epoxy/gl.h>
+#include <epoxy/glx.h>
 
+#include <array>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
-bool initVideo(bool offscreen) {
-    // A driver chosen earlier in the process stays until video is shut down.
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+bool videoDriverIs(std::string_view name) {
     const char* current = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : nullptr;
-    const bool wantOffscreen = offscreen || !displayAvailable();
-    if (current && (std::string_view(current) == "offscreen") != wantOffscreen) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    } else if (current) {
+    return current && name == current;
+}
+
+// Starts video on `driver`, unless it already runs there. A driver chosen
+// earlier in the process stays until video is shut down.
+bool startVideo(const char* driver, std::string& failure) {
+    if (videoDriverIs(driver)) {
         return true;
     }
-    if (wantOffscreen) {
-        // Without a display SDL would otherwise try Wayland and warn.
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    } else {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, nullptr, SDL_HINT_OVERRIDE);
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::error(std::string("cannot start SDL video: ") + SDL_GetError());
-        return false;
+    // Named explicitly: left to choose, SDL falls back from a display that
+    // does not answer to its offscreen driver, and the game would run on
+    // with no window at all.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!started) {
+        failure = SDL_GetError();
     }
-    return true;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, nullptr, SDL_HINT_OVERRIDE);
+    return started;
+}
+
+// The GL surface's own size. SDL reports the size it asked for, which a
+// full-screen switch on X11 with no window manager never gets.
+glm::ivec2 surfaceSize() {
+    glm::ivec2 size{0};
+    if (eglGetCurrentContext() != EGL_NO_CONTEXT) {
+        EGLDisplay display = eglGetCurrentDisplay();
+        EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+        eglQuerySurface(display, surface, EGL_WIDTH, &size.x);
+        eglQuerySurface(display, surface, EGL_HEIGHT, &size.y);
+    } else if (glXGetCurrentContext()) {
+        unsigned int width = 0;
+        unsigned int height = 0;
+        glXQueryDrawable(glXGetCurrentDisplay(), glXGetCurrentDrawable(), GLX_WIDTH, &width);
+        glXQueryDrawable(glXGetCurrentDisplay(), glXGetCurrentDrawable(), GLX_HEIGHT, &height);
+        size = {static_cast<int>(width), static_cast<int>(height)};
+    }
+    return size;
 }
 
 }  // namespace
 
-bool displayAvailable() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
+std::string displayName() {
+    const std::string x11 = environment("DISPLAY");
+    return x11.empty() ? environment("WAYLAND_DISPLAY") : x11;
+}
+
+bool connectDisplay(std::string& failure) {
+    const bool x11 = !environment("DISPLAY").empty();
+    const bool wayland = !environment("WAYLAND_DISPLAY").empty();
+    if (!x11 && !wayland) {
+        failure = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return false;
+    }
+    if (x11 && startVideo("x11", failure)) {
+        return true;
+    }
+    std::string waylandFailure;
+    if (wayland && startVideo("wayland", waylandFailure)) {
+        return true;
+    }
+    failure = x11 ? failure : waylandFailure;
+    return false;
 }
 
 std::unique_ptr<GlWindow> GlWindow::open(const GlWindowOptions& options) {
-    if (!initVideo(options.offscreen)) {
+    std::string failure;
+    if (options.offscreen ? !startVideo("offscreen", failure) : !connectDisplay(failure)) {
+        Log::error("cannot start SDL video: " + failure);
         return nullptr;
     }
-    const bool offscreen = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -80,30 +130,50 @@ std::unique_ptr<GlWindow> GlWindow::open(const GlWindowOptions& options) {
         SDL_DestroyWindow(window);
         return nullptr;
     }
-    if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync && !offscreen) {
-        Log::warning(std::string("vsync is not available: ") + SDL_GetError());
+    const bool vsync = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
+    if (!options.vsync) {
+        SDL_GL_SetSwapInterval(0);
     }
-    return std::unique_ptr<GlWindow>(new GlWindow(window, context, offscreen));
+    return std::unique_ptr<GlWindow>(new GlWindow(window, context, options.offscreen, vsync));
 }
 
-GlWindow::GlWindow(SDL_Window* window, SDL_GLContext context, bool offscreen)
-    : window_(window), context_(context), offscreen_(offscreen) {}
+GlWindow::GlWindow(SDL_Window* window, SDL_GLContext context, bool offscreen, bool vsync)
+    : window_(window), context_(context), offscreen_(offscreen), vsync_(vsync) {
+    refreshSizes();
+}
 
 GlWindow::~GlWindow() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
 }
 
-glm::ivec2 GlWindow::drawableSize() const {
-    glm::ivec2 size{0};
-    SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
-    return size;
+int GlWindow::refreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) {
+        return 0;
+    }
+    return mode.refresh_rate;
 }
 
-glm::ivec2 GlWindow::windowSize() const {
-    glm::ivec2 size{0};
-    SDL_GetWindowSize(window_, &size.x, &size.y);
-    return size;
+void GlWindow::handle(const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT && event.window.windowID == SDL_GetWindowID(window_) &&
+        (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+         event.window.event == SDL_WINDOWEVENT_RESIZED)) {
+        refreshSizes();
+    }
+}
+
+void GlWindow::refreshSizes() {
+    glm::ivec2 reported{0};
+    SDL_GL_GetDrawableSize(window_, &reported.x, &reported.y);
+    SDL_GetWindowSize(window_, &windowSize_.x, &windowSize_.y);
+    const glm::ivec2 actual = surfaceSize();
+    drawableSize_ = actual.x > 0 && actual.y > 0 ? actual : reported;
+    if (reported.x > 0 && reported.y > 0 && drawableSize_ != reported) {
+        // The window kept its old size; mouse positions are in that one.
+        windowSize_ = windowSize_ * drawableSize_ / reported;
+    }
 }
 
 bool GlWindow::fullscreen() const {
@@ -114,9 +184,13 @@ void GlWindow::setFullscreen(bool fullscreen) {
     if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::warning(std::string("cannot change full screen: ") + SDL_GetError());
     }
+    refreshSizes();
 }
 
 void GlWindow::swap() {
+    if (offscreen_) {
+        glFinish();
+    }
     SDL_GL_SwapWindow(window_);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <SDL2/SDL_events.h>
 #include <SDL2/SDL_video.h>
 
 #include <glm/vec2.hpp>
@@ -15,8 +16,9 @@ struct GlWindowOptions {
     bool fullscreen = false;
     bool resizable = true;
     bool vsync = true;
-    // Renders through SDL's offscreen driver (EGL, no display server). A
-    // real window is opened only when a display is there to show it.
+    // Renders through SDL's offscreen driver (EGL, no display server).
+    // Otherwise the window opens on the display the environment names, or
+    // not at all.
     bool offscreen = false;
 };
 
@@ -32,27 +34,46 @@ public:
 
     SDL_Window* sdlWindow() const { return window_; }
     bool offscreen() const { return offscreen_; }
-    // The size of the GL drawable in pixels; may differ from the window's
-    // size in screen points on high-density displays.
-    glm::ivec2 drawableSize() const;
-    // The window's size in SDL's screen points (mouse coordinates).
-    glm::ivec2 windowSize() const;
+    // True when swapping waits for the display's refresh.
+    bool vsync() const { return vsync_; }
+    // The display's refresh rate in Hz; 0 when it does not say.
+    int refreshRate() const;
+    // The size of the GL drawable in pixels, as the GL surface has it: it may
+    // differ from the window's size in screen points on high-density
+    // displays, and from what SDL reports when a full-screen switch was not
+    // carried out (X11 with no window manager).
+    glm::ivec2 drawableSize() const { return drawableSize_; }
+    // The window's size in screen points (mouse coordinates).
+    glm::ivec2 windowSize() const { return windowSize_; }
+    // Keeps the sizes up to date; give it every SDL event of this window.
+    void handle(const SDL_Event& event);
 
     bool fullscreen() const;
     void setFullscreen(bool fullscreen);
     void toggleFullscreen() { setFullscreen(!fullscreen()); }
 
+    // Shows the frame. Offscreen there is nothing to show, so it waits for
+    // the frame to be drawn instead: otherwise the software rasteriser
+    // queues frame after frame and the memory grows without end.
     void swap();
 
 private:
-    GlWindow(SDL_Window* window, SDL_GLContext context, bool offscreen);
+    GlWindow(SDL_Window* window, SDL_GLContext context, bool offscreen, bool vsync);
+    void refreshSizes();
 
     SDL_Window* window_;
     SDL_GLContext context_;
     bool offscreen_;
+    bool vsync_;
+    glm::ivec2 drawableSize_{0};
+    glm::ivec2 windowSize_{0};
 };
 
-// True when an X or Wayland display is there to open a real window on.
-bool displayAvailable();
+// The display a real window opens on: $DISPLAY (X11), else $WAYLAND_DISPLAY;
+// empty when neither is set.
+std::string displayName();
+// Starts SDL's video on the display the environment names. False, with SDL's
+// reason in `failure`, when there is none or it cannot be reached.
+bool connectDisplay(std::string& failure);
 
 }  // namespace engine

@@ -4,11 +4,39 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+// Writes all of `bytes` to `path`; false, with the system's reason in the
+// log, when it cannot (no such folder, no permission, a full disk).
+bool writeFile(const std::vector<unsigned char>& bytes, const std::filesystem::path& path) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        Log::error("cannot write " + path.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const int writeError = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed) {
+        Log::error("cannot write " + path.string() + ": " +
+                   std::strerror(written ? errno : writeError));
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 Bitmap Screenshot::readFramebuffer(glm::ivec2 size) {
     Bitmap bitmap;
@@ -48,14 +76,20 @@ bool Screenshot::writePng(const Bitmap& bitmap, const std::filesystem::path& pat
             return false;
         }
     }
-    const int written =
-        stbi_write_png(path.c_str(), bitmap.width, bitmap.height, bitmap.bytesPerPixel(),
-                       bitmap.pixels.data(), bitmap.width * bitmap.bytesPerPixel());
-    if (written == 0) {
-        Log::error("cannot write " + path.string());
+    std::vector<unsigned char> png;
+    const int encoded = stbi_write_png_to_func(
+        [](void* out, void* data, int size) {
+            auto& bytes = *static_cast<std::vector<unsigned char>*>(out);
+            const auto* chunk = static_cast<const unsigned char*>(data);
+            bytes.insert(bytes.end(), chunk, chunk + size);
+        },
+        &png, bitmap.width, bitmap.height, bitmap.bytesPerPixel(), bitmap.pixels.data(),
+        bitmap.width * bitmap.bytesPerPixel());
+    if (encoded == 0) {
+        Log::error("cannot write " + path.string() + ": the picture cannot be encoded as a PNG");
         return false;
     }
-    return true;
+    return writeFile(png, path);
 }
 
 }  // namespace engine

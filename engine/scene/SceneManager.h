@@ -84,6 +84,10 @@ public:
     int registerScene(SceneDefinition definition);
     int sceneCount() const { return static_cast<int>(scenes_.size()); }
     int buildIndexOf(std::string_view name) const;
+    // The name of the scene at `buildIndex`, which must be a registered one.
+    const std::string& sceneName(int buildIndex) const {
+        return scenes_.at(static_cast<size_t>(buildIndex)).name;
+    }
 
     // Replaces the current scene. Inside a frame the change happens at the
     // frame's end; while a scene is being made (its hooks, the start hooks),

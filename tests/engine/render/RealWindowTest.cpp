@@ -1,53 +1,27 @@
+#include <SDL2/SDL_events.h>
+#include <SDL2/SDL_timer.h>
 #include <SDL2/SDL_video.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <thread>
+#include <functional>
+#include <memory>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Screenshot.h"
 #include "tests/engine/render/RenderTest.h"
-
-extern char** environ;
+#include "tests/support/VirtualDisplay.h"
 
 namespace testing_support {
 namespace {
 
-// A real X window on a virtual display (Xvfb) that the test starts and stops.
+// A real X window on a virtual display (Xvfb) with no window manager.
 class RealWindowTest : public EngineTest {
 protected:
     void SetUp() override {
-        // A display number of its own, so parallel runs do not meet.
-        display_ = 100 + static_cast<int>(getpid() % 800);
-        const std::string name = ":" + std::to_string(display_);
-        const char* argv[] = {"Xvfb",       name.c_str(), "-screen", "0",
-                              "640x480x24", "-nolisten",  "tcp",     nullptr};
-        ASSERT_EQ(
-            posix_spawnp(&server_, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
-        const std::filesystem::path socket = "/tmp/.X11-unix/X" + std::to_string(display_);
-        for (int i = 0; i < 200 && !std::filesystem::exists(socket); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        }
-        ASSERT_TRUE(std::filesystem::exists(socket)) << "Xvfb did not start";
-        setenv("DISPLAY", name.c_str(), 1);
+        ASSERT_TRUE(VirtualDisplay::shared().running()) << VirtualDisplay::shared().error();
     }
-    void TearDown() override {
-        window_.reset();
-        if (server_ > 0) {
-            kill(server_, SIGTERM);
-            waitpid(server_, nullptr, 0);
-        }
-    }
+    void TearDown() override { window_.reset(); }
 
-    int display_ = 0;
-    pid_t server_ = 0;
     std::unique_ptr<engine::GlWindow> window_;
 };
 
@@ -78,6 +52,56 @@ TEST_F(RealWindowTest, DrawsIntoAnXWindowAndReadsItBack) {
         ASSERT_EQ(picture.pixels[at + 1], 255) << "pixel " << at / 4;
         ASSERT_EQ(picture.pixels[at], 0) << "pixel " << at / 4;
     }
+}
+
+// With no window manager a full-screen switch is never carried out: SDL
+// reports the screen's size while the window keeps its own. Drawing at the
+// reported size would leave the picture in a corner and read back pixels
+// that were never drawn. A resize, which the server does carry out, is
+// followed to the new size.
+TEST_F(RealWindowTest, DrawingFollowsTheSurfaceAfterFullScreenSwitchesAndResizes) {
+    window_ = engine::GlWindow::open({.size = {200, 150}, .vsync = false});
+    ASSERT_TRUE(window_);
+    auto renderer = engine::Renderer::create();
+    ASSERT_TRUE(renderer);
+    auto& camera = world().createObject("Camera").addComponent<engine::Camera>();
+    camera.background = engine::Camera::Background::SolidColor;
+    camera.clearColor = FromRgb(0, 0, 255);
+    engine().addSystem(*renderer);
+
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        glm::ivec2 size;
+    };
+    const Change changes[] = {
+        {"full screen", [&] { window_->setFullscreen(true); }, {200, 150}},
+        {"back to a window", [&] { window_->setFullscreen(false); }, {200, 150}},
+        {"resized", [&] { SDL_SetWindowSize(window_->sdlWindow(), 240, 180); }, {240, 180}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.make();
+        // The server answers in its own time; the events say when.
+        for (int i = 0; i < 100 && window_->drawableSize() != change.size; ++i) {
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) {
+                window_->handle(event);
+            }
+            SDL_Delay(10);
+        }
+        const glm::ivec2 size = window_->drawableSize();
+        ASSERT_EQ(size, change.size);
+        engine().setScreenSize(engine::Vec2(size));
+        Step();
+        const engine::Bitmap picture = engine::Screenshot::readFramebuffer(size);
+        window_->swap();
+        for (size_t at = 0; at < picture.pixels.size(); at += 4) {
+            ASSERT_EQ(picture.pixels[at + 2], 255) << "pixel " << at / 4;
+            ASSERT_EQ(picture.pixels[at + 3], 255) << "pixel " << at / 4;
+        }
+    }
+    engine().removeSystem(*renderer);
 }
 
 }  // namespace

@@ -197,6 +197,9 @@ TEST_F(RendererTest, ScreenshotThatCannotBeWrittenIsLogged) {
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& line) {
         return line.starts_with("cannot make the folder " + blocker.string() + ": ");
     }));
+    // The system's own reason, not only that it failed.
+    EXPECT_FALSE(engine::Screenshot::writePng(picture, dataDirectory()));
+    EXPECT_TRUE(log.contains("cannot write " + dataDirectory().string() + ": Is a directory"));
 }
 
 TEST_F(RendererTest, NoCameraDrawsOnlyTheBackground) {

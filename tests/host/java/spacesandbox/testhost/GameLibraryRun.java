@@ -60,7 +60,9 @@ public final class GameLibraryRun {
         game.start();
         game.join();
 
-        List<String> lines = Files.readAllLines(log, StandardCharsets.UTF_8);
+        List<String> lines = Files.readAllLines(log, StandardCharsets.UTF_8).stream()
+                .map(GameLibraryRun::withoutTimeStamp)
+                .toList();
         expect(status[0] == 0, name + ": the game's exit status is " + status[0]);
         expect(EnginePlayer.currentActivity == activity,
                 name + ": the activity given did not become the current one");
@@ -69,6 +71,12 @@ public final class GameLibraryRun {
         // The library finds the assets beside itself, not beside the JVM.
         expect(lines.stream().noneMatch(line -> line.contains("no packaged assets")),
                 name + ": the game library found no packaged assets; the log: " + lines);
+    }
+
+    /** A log line's message: what follows its date and time. */
+    private static String withoutTimeStamp(String line) {
+        String[] parts = line.split(" ", 3);
+        return parts.length == 3 ? parts[2] : line;
     }
 
     private void expect(boolean condition, String failure) {

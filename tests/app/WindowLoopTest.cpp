@@ -1,0 +1,74 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <atomic>
+#include <filesystem>
+
+#include "app/WindowLoop.h"
+#include "engine/render/Camera.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/VirtualDisplay.h"
+
+namespace testing_support {
+namespace {
+
+// The game's window loop on a virtual display with no window manager, fed
+// keys as a player presses them.
+class WindowLoopTest : public EngineTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(VirtualDisplay::shared().running()) << VirtualDisplay::shared().error();
+    }
+
+    static void Press(SDL_Scancode key) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.state = SDL_PRESSED;
+        event.key.keysym.scancode = key;
+        event.key.keysym.sym = SDL_GetKeyFromScancode(key);
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    }
+};
+
+// F11 asks for full screen, which no window manager carries out: the window
+// keeps 200x150 on a 640x480 screen. The F12 screenshot of that frame is the
+// window's picture, drawn all over, not a screen-sized frame with the
+// picture in a corner.
+TEST_F(WindowLoopTest, F12AfterF11ShootsThePictureTheWindowHas) {
+    app::Options options;
+    options.windowSize = {200, 150};
+    options.frames = 3;
+    auto loop = app::WindowLoop::open(engine(), options, false);
+    ASSERT_TRUE(loop);
+    auto& camera = world().createObject("Camera").addComponent<engine::Camera>();
+    camera.background = engine::Camera::Background::SolidColor;
+    camera.clearColor = engine::Color{1.0f, 0.0f, 0.0f, 1.0f};
+
+    Press(SDL_SCANCODE_F11);
+    Press(SDL_SCANCODE_F12);
+    const std::atomic<bool> stop{false};
+    EXPECT_TRUE(loop->run(stop));
+
+    const std::filesystem::path folder = dataDirectory() / "screenshots";
+    ASSERT_TRUE(std::filesystem::is_directory(folder));
+    const auto shot = std::filesystem::directory_iterator(folder);
+    ASSERT_NE(shot, std::filesystem::directory_iterator());
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load(shot->path().c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(pixels, nullptr) << shot->path();
+    EXPECT_EQ(width, 200);
+    EXPECT_EQ(height, 150);
+    size_t unlike = 0;
+    for (int at = 0; at < width * height * 4; at += 4) {
+        unlike += pixels[at] != 255 || pixels[at + 1] != 0 || pixels[at + 2] != 0;
+    }
+    stbi_image_free(pixels);
+    EXPECT_EQ(unlike, 0u) << "pixels not of the camera's colour";
+    EXPECT_TRUE(log.contains("screenshot saved: " + shot->path().string()));
+}
+
+}  // namespace
+}  // namespace testing_support
