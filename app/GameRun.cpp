@@ -63,6 +63,9 @@ void requestStop() {
 }
 
 int runGame(const Options& options, std::unique_ptr<engine::Host> host) {
+    // A stop asked of an earlier run in this process (an Android activity
+    // made again) is not one of this run's.
+    stopRequested = false;
     engine::Engine engine(engine::EngineOptions{.dataDirectory = options.dataDirectory});
     if (host) {
         engine.setHost(std::move(host));
