@@ -19,17 +19,6 @@ constexpr std::string_view kMuteInBackgroundKey = "MuteInBackground";
 
 std::atomic<bool> stopRequested{false};
 
-void loadFirstScene(engine::SceneManager& scenes, const app::Options& options) {
-    if (options.scene && scenes.buildIndexOf(*options.scene) < 0) {
-        engine::Log::error("there is no scene \"" + *options.scene +
-                           "\"; starting in the first scene");
-    } else if (options.scene) {
-        scenes.loadScene(*options.scene);
-        return;
-    }
-    scenes.loadScene(0);
-}
-
 // Runs frames of a fixed length as fast as they go (tests, soak runs).
 void runFrames(engine::Engine& engine, long frames) {
     for (long i = 0; i < frames && !stopRequested && !engine.quitRequested(); ++i) {
@@ -65,7 +54,7 @@ int runGame(const Options& options, std::unique_ptr<engine::Host> host) {
         engine.setHost(std::move(host));
     }
     scenes::registerScenes(engine.scenes());
-    loadFirstScene(engine.scenes(), options);
+    scenes::startGame(engine.scenes(), engine.world(), options.scene);
 
     if (options.headless && !options.screenshot) {
         options.frames ? runFrames(engine, *options.frames) : runRealTime(engine, std::nullopt);

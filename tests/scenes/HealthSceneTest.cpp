@@ -1,4 +1,5 @@
 #include "scenes/HealthScene.h"
+#include "scenes/ProcessObjects.h"
 
 #include <gtest/gtest.h>
 
