@@ -4,12 +4,14 @@
 #include "engine/scene/SceneManager.h"
 #include "game/menus/Health.h"
 #include "scenes/HealthScene.h"
+#include "scenes/MainScene.h"
 #include "scenes/ProcessObjects.h"
 
 namespace scenes {
 
 void registerScenes(engine::SceneManager& scenes) {
     scenes.registerScene(healthScene());
+    scenes.registerScene(mainScene());
 }
 
 void startGame(engine::SceneManager& scenes, engine::World& world,
