@@ -4,6 +4,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/menus/Health.h"
 #include "scenes/HealthScene.h"
+#include "scenes/LoadingScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/ProcessObjects.h"
 
@@ -12,6 +13,7 @@ namespace scenes {
 void registerScenes(engine::SceneManager& scenes) {
     scenes.registerScene(healthScene());
     scenes.registerScene(mainScene());
+    scenes.registerScene(loadingScene());
 }
 
 void startGame(engine::SceneManager& scenes, engine::World& world,
