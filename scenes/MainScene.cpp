@@ -70,7 +70,8 @@ void ageBadge(engine::World& world, engine::RectTransform& view) {
     engine::RectTransform& badge = element(world, "AGE", view, {840.0f, 420.0f}, {180.0f, 180.0f});
     coloured(badge, kBadge);
     badge.gameObject().addComponent<engine::Button>();
-    coloured(fullPanel(world, "img", badge), kBadge).setRaycastTarget(false);
+    // Untinted, so the rating's own colours show.
+    coloured(fullPanel(world, "img", badge), engine::Color(1.0f)).setRaycastTarget(false);
     localisedLabel(fullPanel(world, "Text", badge), "age_adult", 64);
     badge.gameObject().addComponent<game::ButtonMgr>().name = BTN::AGE;
 }
