@@ -7,6 +7,7 @@
 #include "game/core/RewardNode.h"
 #include "game/services/AudioMgr.h"
 #include "game/services/SoundBank.h"
+#include "scenes/CheatPanel.h"
 #include "scenes/ToastPanel.h"
 
 namespace scenes {
@@ -47,6 +48,7 @@ void buildProcessObjects(engine::World& world) {
 
     buildBridge(world);
     buildRewardNode(world);
+    buildCheatPanel(world);
 }
 
 }  // namespace scenes

@@ -11,9 +11,10 @@ namespace scenes {
 inline constexpr const char* kRewardNodeObject = "RewardNode";
 
 // The objects that live for the whole run, kept across scene loads: the
-// settings store, the host bridge, the audio object and the reward node.
-// "Health" makes them at launch; a start in another scene makes them first.
-// Made again while the first ones live, they are not duplicated.
+// settings store, the host bridge, the audio object, the reward node and
+// the test panel. "Health" makes them at launch; a start in another scene
+// makes them first. Made again while the first ones live, they are not
+// duplicated.
 void buildProcessObjects(engine::World& world);
 
 }  // namespace scenes

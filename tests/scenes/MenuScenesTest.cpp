@@ -180,3 +180,55 @@ TEST_F(MenuScenesTest, AStartInAnotherSceneHasTheObjectsHealthKeepsForTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+class CheatPanelTest : public MenuScenesTest {
+protected:
+    void PressF9() {
+        engine().input().pressKey(engine::Key::F9);
+        Step();
+        engine().input().releaseKey(engine::Key::F9);
+        Step();
+    }
+};
+
+TEST_F(CheatPanelTest, F9ShowsAndHidesThePanelThatTheFirstSceneMadeForTheRun) {
+    LaunchInTestMode();
+    EXPECT_FALSE(Shows("CheatCanvas/Panel"));
+    PressF9();
+    EXPECT_TRUE(Shows("CheatCanvas/Panel"));
+    PressF9();
+    EXPECT_FALSE(Shows("CheatCanvas/Panel"));
+    size_t panels = 0;
+    for (const engine::GameObject* root : world().roots()) {
+        panels += root->name() == "CheatCanvas" ? 1 : 0;
+    }
+    EXPECT_EQ(panels, 1u);
+}
+
+TEST_F(CheatPanelTest, ItsButtonsToastClearTheDataAndReloadThePlaySceneOrLogWithoutACharacter) {
+    LaunchInTestMode();
+    PressF9();
+    Click("CheatCanvas/Panel/Message");
+    EXPECT_TRUE(Shows("ToastCanvas/Content"));
+    EXPECT_EQ(Label("ToastCanvas/Content/Message"), "信息内容提示测试");
+
+    Click("CheatCanvas/Panel/Place2");
+    Click("CheatCanvas/Panel/Weapon3");
+    EXPECT_TRUE(log.contains(
+        "CheatTool: Position_Cheat(2): there is no character in this scene; nothing done"));
+    EXPECT_TRUE(log.contains(
+        "CheatTool: Weapon_Cheat(3): there is no character in this scene; nothing done"));
+
+    engine().store().setInt("Guide", 0);
+    Click("CheatCanvas/Panel/ClearData");
+    EXPECT_FALSE(engine().store().hasKey("Guide"));
+    EXPECT_FALSE(engine().store().hasKey("lang"));
+    Click("CheatCanvas/Panel/Reload");
+    EXPECT_EQ(scenes().activeSceneName(), "Loading");
+    EXPECT_EQ(Stored("Scene"), "Game");
+    EXPECT_TRUE(Shows("CheatCanvas/Panel"));
+}
+
+}  // namespace
