@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/SoundPlayer.h"
+#include "engine/image/SpriteLibrary.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "game/menus/ButtonMgr.h"
@@ -21,7 +22,7 @@ using BTN = game::ButtonMgr::BTN;
 using engine::Vec2;
 
 constexpr engine::Color kBackground{0.04f, 0.06f, 0.14f, 0.85f};
-constexpr engine::Color kWorldPicture{0.22f, 0.45f, 0.62f, 1.0f};
+constexpr engine::Color kWorldPicture{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kHint{0.95f, 0.7f, 0.2f, 1.0f};
 constexpr engine::Color kBadge{0.3f, 0.3f, 0.35f, 1.0f};
 constexpr Vec2 kMenuButton{460.0f, 120.0f};
@@ -97,8 +98,11 @@ engine::GameObject& mainView(engine::World& world, engine::RectTransform& canvas
 void mapButton(engine::World& world, engine::RectTransform& view, game::MainMgr& menu) {
     engine::RectTransform& rect = element(world, "Map1", view, {0.0f, 0.0f}, {640.0f, 420.0f});
     coloured(rect, kBadge);
-    coloured(element(world, "Picture", rect, {0.0f, 30.0f}, {600.0f, 320.0f}), kWorldPicture)
-        .setRaycastTarget(false);
+    engine::Image& picture =
+        coloured(element(world, "Picture", rect, {0.0f, 30.0f}, {600.0f, 320.0f}), kWorldPicture);
+    picture.setSprite(engine::SpriteLibrary::load("Sprites/Maps/Map1"));
+    picture.setPreserveAspect(true);
+    picture.setRaycastTarget(false);
     localisedLabel(element(world, "Label", rect, {0.0f, -170.0f}, {600.0f, 70.0f}), "map1", 44);
     rect.gameObject().addComponent<engine::Button>().onClick.addPersistentListener(
         [menu = engine::Handle<game::MainMgr>(menu)] {

@@ -83,7 +83,7 @@ engine::Slider& valueSlider(engine::World& world, std::string name,
     coloured(handle, kHandle).setRaycastTarget(false);
 
     engine::RectTransform& value =
-        element(world, "Value", rect, {380.0f, 0.0f}, {140.0f, 60.0f});
+        element(world, "Value", rect, {430.0f, 0.0f}, {140.0f, 60.0f});
     auto& label = value.gameObject().addComponent<engine::Text>();
     label.setFontSize(kValueFontSize);
     label.setAlignment(engine::TextAnchor::MiddleLeft);
