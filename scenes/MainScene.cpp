@@ -6,7 +6,6 @@
 #include "engine/audio/SoundPlayer.h"
 #include "engine/image/SpriteLibrary.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Canvas.h"
 #include "game/menus/ButtonMgr.h"
 #include "game/menus/ControlTool.h"
 #include "game/menus/MainMgr.h"
@@ -22,7 +21,6 @@ using BTN = game::ButtonMgr::BTN;
 using engine::Vec2;
 
 constexpr engine::Color kBackground{0.04f, 0.06f, 0.14f, 0.85f};
-constexpr engine::Color kWorldPicture{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kHint{0.95f, 0.7f, 0.2f, 1.0f};
 constexpr engine::Color kBadge{0.3f, 0.3f, 0.35f, 1.0f};
 constexpr Vec2 kMenuButton{460.0f, 120.0f};
@@ -98,8 +96,8 @@ engine::GameObject& mainView(engine::World& world, engine::RectTransform& canvas
 void mapButton(engine::World& world, engine::RectTransform& view, game::MainMgr& menu) {
     engine::RectTransform& rect = element(world, "Map1", view, {0.0f, 0.0f}, {640.0f, 420.0f});
     coloured(rect, kBadge);
-    engine::Image& picture =
-        coloured(element(world, "Picture", rect, {0.0f, 30.0f}, {600.0f, 320.0f}), kWorldPicture);
+    engine::RectTransform& frame = element(world, "Picture", rect, {0.0f, 30.0f}, {600.0f, 320.0f});
+    engine::Image& picture = coloured(frame, engine::Color(1.0f));
     picture.setSprite(engine::SpriteLibrary::load("Sprites/Maps/Map1"));
     picture.setPreserveAspect(true);
     picture.setRaycastTarget(false);
