@@ -59,7 +59,17 @@ void channelButtons(engine::World& world, engine::RectTransform& view) {
     for (const ChannelButton& entry : kChannelButtons) {
         engine::Button& button =
             textButton(world, entry.object, view, {x, -440.0f}, kRowButton, entry.key, 28);
-        button.gameObject().addComponent<game::ButtonMgr>().name = entry.name;
+        auto& manager = button.gameObject().addComponent<game::ButtonMgr>();
+        manager.name = entry.name;
+        // The reward button plays the rewarded video.
+        if (entry.name == BTN::REWARD) {
+            button.onClick.addPersistentListener(
+                [reward = engine::Handle<game::ButtonMgr>(manager)] {
+                    if (reward) {
+                        reward->clickReward();
+                    }
+                });
+        }
         x += kSpacing;
     }
 }

@@ -76,6 +76,10 @@ TEST_F(MenuScenesTest, TheDesktopDefaultsShowTheAdvisoryForThreeSecondsThenTheir
     EXPECT_EQ(badge->overrideSprite()->name, "My/Textrues/8");
     EXPECT_EQ(Stored("lang"), "zh");
     EXPECT_EQ(Label("Canvas/MainView/Title"), "太空沙盒");
+
+    // Off Android a rewarded video succeeds at once.
+    Click("Canvas/MainView/REWARD");
+    EXPECT_TRUE(log.contains("激励回调成功"));
 }
 
 TEST_F(MenuScenesTest, TestModeSkipsTheAdvisoryAndShowsExitAndTheAgeText) {
