@@ -82,7 +82,7 @@ int runGame(const Options& options, std::unique_ptr<engine::Host> host) {
     if (!output) {
         return 1;
     }
-    engine.scenes().loadScene(scene);
+    scenes::startGame(engine.scenes(), engine.world(), scene);
 
     if (*output == Output::Headless) {
         options.frames ? runFrames(engine, *options.frames) : runRealTime(engine);

@@ -1,16 +1,35 @@
 #include "scenes/HealthScene.h"
 
-#include "engine/audio/SoundPlayer.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
-#include "game/core/DataMgr.h"
-#include "game/core/RewardNode.h"
-#include "game/services/AudioMgr.h"
+#include "game/menus/Health.h"
 #include "game/services/LocalizationManager.h"
-#include "game/services/SoundBank.h"
+#include "scenes/ProcessObjects.h"
 #include "scenes/ToastPanel.h"
+#include "scenes/Widgets.h"
 
 namespace scenes {
+namespace {
+
+// A calm, deep blue behind the advisory, and a pale text on it.
+constexpr engine::Color kAdvisoryBackground{0.06f, 0.13f, 0.22f, 1.0f};
+constexpr engine::Color kAdvisoryText{0.9f, 0.94f, 1.0f, 1.0f};
+
+engine::GameObject& buildAdvisory(engine::World& world) {
+    engine::RectTransform& canvas = screenCanvas(world, "HealthCanvas");
+    engine::RectTransform& panel = fullPanel(world, "Advisory", canvas);
+    coloured(panel, kAdvisoryBackground);
+
+    engine::RectTransform& title = element(world, "Title", panel, {0.0f, 260.0f}, {1400.0f, 120.0f});
+    localisedLabel(title, "health_title", 72).setColor(kAdvisoryText);
+
+    engine::RectTransform& body = element(world, "Text", panel, {0.0f, -60.0f}, {1400.0f, 420.0f});
+    engine::Text& text = localisedLabel(body, "health_text", 48);
+    text.setColor(kAdvisoryText);
+    text.setWrap(true);
+    return panel.gameObject();
+}
+
+}  // namespace
 
 engine::SceneDefinition healthScene() {
     engine::SceneDefinition scene;
@@ -18,23 +37,15 @@ engine::SceneDefinition healthScene() {
     scene.build = [](engine::World& world, engine::ScenePreparation*) {
         // The language table serves the scenes that follow from this world.
         game::LocalizationManager::ResetInstance(world);
-        world.createObject("DataMgr").addComponent<game::DataMgr>();
-
-        engine::GameObject& audio = world.createObject("AudioMgr");
-        audio.addComponent<engine::SoundPlayer>();
-        audio.addComponent<game::AudioMgr>().clips.click = game::SoundBank::Instance().click;
-        audio.addComponent<game::AudioTool>();
-
+        buildProcessObjects(world);
         buildToastPanel(world);
-        auto& rewardNode = world.createObject(kRewardNodeObject).addComponent<game::RewardNode>();
-        // The node outlives this scene: the toast goes to the panel of the scene
-        // the player is in.
-        rewardNode.storeCleared.addSetupListener([] { showToast("data_cleared"); });
 
-        // The stars behind the advisory.
-        engine::GameObject& camera = world.createObject("Main Camera");
-        camera.setTag("MainCamera");
-        camera.addComponent<engine::Camera>();
+        menuCamera(world);
+
+        engine::GameObject& advisory = buildAdvisory(world);
+        auto& health = world.createObject("Health").addComponent<game::Health>();
+        health.health = &advisory;
+        health.Scene = "Main";
     };
     return scene;
 }

@@ -4,13 +4,8 @@
 
 namespace scenes {
 
-// The object that carries RewardNode: the host sends "RewardSuccess" to it
-// by this name.
-inline constexpr const char* kRewardNodeObject = "RewardNode";
-
-// The first scene of the game. It holds the objects that live for the whole
-// process (the settings store, the audio object and the reward node) and a
-// toast panel.
+// The first scene of the game: the objects that live for the whole process,
+// a toast panel, and the health advisory, which leads on to "Main".
 engine::SceneDefinition healthScene();
 
 }  // namespace scenes

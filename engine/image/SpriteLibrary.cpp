@@ -44,6 +44,11 @@ SpriteRef SpriteLibrary::load(std::string_view resourcePath) {
     return sprite;
 }
 
+size_t SpriteLibrary::releaseUnused() {
+    // The library's own reference is the only one left: no image shows it.
+    return std::erase_if(cache(), [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 void SpriteLibrary::clear() {
     cache().clear();
 }

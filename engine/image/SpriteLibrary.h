@@ -16,6 +16,11 @@ public:
     // cannot be decoded (and asked again, it is looked for again).
     static SpriteRef load(std::string_view resourcePath);
 
+    // Frees the sprites nobody holds any more (only this library does) and
+    // gives how many; a later load decodes them afresh. A scene change calls
+    // it once the old scene is gone.
+    static size_t releaseUnused();
+
     // Forgets every loaded sprite (tests that change the asset roots).
     static void clear();
 

@@ -110,7 +110,10 @@ void SceneManager::processPending() {
         if (!load->isPrepared() || !load->allowActivation_) {
             break;
         }
-        load->worker_.join();
+        // A scene without a prepare step had no worker to wait for.
+        if (load->worker_.joinable()) {
+            load->worker_.join();
+        }
         backgroundLoads_.erase(backgroundLoads_.begin());
         activate(load->buildIndex_, std::move(load->preparation_));
         load->progress_ = 1.0f;

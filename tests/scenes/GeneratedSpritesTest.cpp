@@ -21,6 +21,7 @@ TEST(GeneratedSpritesTest, BuildDrawsTheGamesSprites) {
         {"My/Textrues/16", 256.0f},        {"Sprites/Buttons/Fire", 256.0f},
         {"Sprites/Weapons/Rifle", 256.0f}, {"Sprites/Hand", 256.0f},
         {"Sprites/Crosshair", 128.0f},     {"Sprites/Joystick/Handle", 128.0f},
+        {"Sprites/Maps/Map1", 256.0f},
     };
     for (const auto& [path, size] : expected) {
         const SpriteRef sprite = SpriteLibrary::load(path);

@@ -1,4 +1,5 @@
 #include "scenes/HealthScene.h"
+#include "scenes/ProcessObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,8 @@ protected:
 
 TEST_F(HealthSceneTest, CarriesTheRewardNodeTheHostAddresses) {
     StartGame();
-    world().createObject("Constant").addComponent<game::Constant>().openVideo([] {});
+    ASSERT_TRUE(game::Constant::instance);
+    game::Constant::instance->openVideo([] {});
     engine().hostMessages().post({scenes::kRewardNodeObject, "RewardSuccess", ""});
     Step();
     EXPECT_EQ(log.count("RewardSuccess"), 1u);
@@ -66,6 +68,21 @@ TEST_F(HealthSceneTest, OpeningItTwiceLeavesTheFirstAudioObjectOnly) {
     Step();
     EXPECT_EQ(game::AudioMgr::Instance.get(), first);
     EXPECT_EQ(AudioManagers(), std::vector<game::AudioMgr*>{first});
+}
+
+TEST_F(HealthSceneTest, OpeningItAgainMakesNoSecondBridgeRewardNodeOrTestPanel) {
+    StartGame();
+    game::Constant* bridge = game::Constant::instance.get();
+    scenes().loadScene(0);
+    Step();
+    EXPECT_EQ(game::Constant::instance.get(), bridge);
+    for (const char* kept : {"Constant", scenes::kRewardNodeObject, "CheatCanvas"}) {
+        size_t copies = 0;
+        for (const engine::GameObject* root : world().roots()) {
+            copies += root->name() == kept ? 1 : 0;
+        }
+        EXPECT_EQ(copies, 1u) << kept;
+    }
 }
 
 TEST_F(HealthSceneTest, TheDeleteKeyClearsTheStoreAndSaysSoInTheLanguageThePlayerReads) {

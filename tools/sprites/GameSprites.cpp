@@ -420,6 +420,37 @@ void ageBadge(SpriteCanvas& canvas, int age, vec4 colour) {
     });
 }
 
+// The map choice's picture of the world: a planet with its ring and the
+// carrier beside it, on a starry sky.
+void worldMap(SpriteCanvas& canvas) {
+    canvas.fill(rgb(0x0B1530), [](vec2 p) { return box(p, kCentre, {0.49f, 0.49f}, 0.08f); });
+    const vec2 stars[] = {{0.1f, 0.12f}, {0.3f, 0.08f}, {0.85f, 0.15f}, {0.92f, 0.6f},
+                          {0.12f, 0.8f}, {0.6f, 0.9f},  {0.75f, 0.78f}, {0.05f, 0.45f}};
+    canvas.fill(kWhite, [&](vec2 p) {
+        float d = 1.0f;
+        for (const vec2 star : stars) {
+            d = unite(d, circle(p, star, 0.008f));
+        }
+        return d;
+    });
+    const vec2 planet(0.42f, 0.52f);
+    canvas.fill(rgb(0x2F6FB0), [&](vec2 p) { return circle(p, planet, 0.26f); });
+    canvas.fill(rgb(0x5BA86A), [&](vec2 p) {
+        return intersect(circle(p, planet, 0.26f),
+                         unite(circle(p, {0.34f, 0.44f}, 0.09f), circle(p, {0.5f, 0.62f}, 0.07f)));
+    });
+    canvas.fill(rgb(0xE8C46A, 0.9f), [&](vec2 p) {
+        const vec2 q = turn(p, planet, -18.0f);
+        const vec2 squash(q.x, planet.y + (q.y - planet.y) * 4.0f);
+        return subtract(outline(circle(squash, planet, 0.36f), 0.025f),
+                        intersect(circle(p, planet, 0.26f), box(p, {0.42f, 0.4f}, {0.4f, 0.12f})));
+    });
+    canvas.fill(rgb(0xB8C2D0), [](vec2 p) {
+        return unite(box(p, {0.8f, 0.32f}, {0.1f, 0.025f}, 0.01f),
+                     polygon(p, {{0.9f, 0.295f}, {0.97f, 0.32f}, {0.9f, 0.345f}}));
+    });
+}
+
 }  // namespace
 
 std::vector<SpriteDefinition> gameSprites() {
@@ -429,6 +460,7 @@ std::vector<SpriteDefinition> gameSprites() {
         {"My/Textrues/12", kIcon, [](SpriteCanvas& c) { ageBadge(c, 12, rgb(0x2F80ED)); }},
         {"My/Textrues/16", kIcon, [](SpriteCanvas& c) { ageBadge(c, 16, rgb(0xE89A1C)); }},
 
+        {"Sprites/Maps/Map1", kIcon, worldMap},
         {"Sprites/Buttons/Round", kIcon, roundButton},
         {"Sprites/Buttons/Fire", kIcon, fireButton},
         {"Sprites/Buttons/Jump", kIcon, jumpButton},

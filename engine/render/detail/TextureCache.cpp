@@ -22,11 +22,28 @@ void TextureCache::init() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
+void TextureCache::beginFrame() {
+    ++frame_;
+    // Once a second is often enough to look.
+    if (frame_ % 60 != 0) {
+        return;
+    }
+    std::erase_if(entries_, [this](auto& item) {
+        const Entry& entry = item.second;
+        if (frame_ - entry.lastDrawnFrame <= kIdleFrames) {
+            return false;
+        }
+        glDeleteTextures(1, &entry.texture);
+        return true;
+    });
+}
+
 GLuint TextureCache::texture(const Bitmap* bitmap) {
     if (!bitmap) {
         return white_;
     }
     Entry& entry = entries_[bitmap];
+    entry.lastDrawnFrame = frame_;
     if (entry.texture == 0 || entry.version != bitmap->version || entry.width != bitmap->width ||
         entry.height != bitmap->height || entry.format != bitmap->format) {
         upload(entry, *bitmap);

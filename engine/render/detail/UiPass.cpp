@@ -45,6 +45,7 @@ bool UiPass::init() {
 }
 
 void UiPass::draw(const UiDrawList& list, glm::ivec2 screenSize) {
+    textures_.beginFrame();
     if (list.commands.empty() || list.vertices.empty()) {
         return;
     }

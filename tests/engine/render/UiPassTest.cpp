@@ -126,6 +126,31 @@ TEST_F(UiPassTest, CoverageBitmapTakesTheVertexColourAndUploadsOnlyWhenChanged) 
     EXPECT_EQ(renderer().textures().uploads(), uploads + 1);
 }
 
+TEST_F(UiPassTest, ATextureNoFrameDrawsForAWhileIsDeletedAndComesBackWhenDrawnAgain) {
+    const engine::Bitmap kept = MakeBitmap(1, 1, engine::Bitmap::Format::Alpha8, {255});
+    const engine::Bitmap left = MakeBitmap(1, 1, engine::Bitmap::Format::Alpha8, {255});
+    bool drawLeft = true;
+    painter.draw = [&](Vec2, engine::UiDrawList& list) {
+        AddQuad(list, {0, 0}, {20, 20}, Color(1.0f), &kept);
+        if (drawLeft) {
+            AddQuad(list, {40, 0}, {60, 20}, Color(1.0f), &left);
+        }
+    };
+    Step();
+    EXPECT_EQ(renderer().textures().size(), 2u);
+
+    drawLeft = false;
+    Step(static_cast<int>(engine::TextureCache::kIdleFrames) - 60);
+    EXPECT_EQ(renderer().textures().size(), 2u);
+    Step(120);
+    EXPECT_EQ(renderer().textures().size(), 1u);
+
+    drawLeft = true;
+    const uint64_t uploads = renderer().textures().uploads();
+    EXPECT_EQ(Pixel(Capture("ui-texture-back"), 50, kSize.y - 10), (Rgb{255, 255, 255}));
+    EXPECT_EQ(renderer().textures().uploads(), uploads + 1);
+}
+
 TEST_F(UiPassTest, BadListsAreRefusedWithALogLine) {
     const engine::Bitmap truncated = MakeBitmap(4, 4, engine::Bitmap::Format::Rgba8, {});
     painter.draw = [&truncated](Vec2, engine::UiDrawList& list) {

@@ -317,6 +317,24 @@ TEST_F(SceneManagerTest, ABackgroundLoadPreparesOnAWorkerThreadAndWaitsForActiva
     EXPECT_NE(prepareThread, std::this_thread::get_id());
 }
 
+TEST_F(SceneManagerTest, ABackgroundLoadOfASceneWithNoPrepareStepWaitsOnlyForActivation) {
+    AddScene("Menu", {"Title"});
+    AddScene("Level", {"Ship"});
+    scenes().loadScene("Menu");
+
+    const std::shared_ptr<SceneLoad> load = scenes().loadSceneAsync("Level");
+    load->setAllowActivation(false);
+    EXPECT_FLOAT_EQ(load->progress(), 0.9f);
+    Step(3);
+    EXPECT_EQ(scenes().activeSceneName(), "Menu");
+
+    load->setAllowActivation(true);
+    Step();
+    EXPECT_TRUE(load->isDone());
+    EXPECT_EQ(scenes().activeSceneName(), "Level");
+    EXPECT_NE(world().find("Ship"), nullptr);
+}
+
 TEST_F(SceneManagerTest, ABackgroundLoadOfAnUnknownSceneFailsAndNeverCompletes) {
     AddScene("Menu", {"Title"});
     scenes().loadScene("Menu");

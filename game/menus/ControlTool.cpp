@@ -1,0 +1,93 @@
+#include "game/menus/ControlTool.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/core/DataMgr.h"
+
+namespace game {
+namespace {
+
+// Numbers in labels: up to 7 significant digits, no trailing zeros
+// (0.5, 1, 100, 47.5).
+std::string general(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
+    return text;
+}
+
+}  // namespace
+
+void ControlTool::start() {
+    switch (type) {
+        case CONTROL_TYPE::VIEW: Init_View(); break;
+        case CONTROL_TYPE::SOUND: Init_Sound(); break;
+        case CONTROL_TYPE::VIBRATION: Init_Vibration(); break;
+    }
+}
+
+void ControlTool::findSliderAndLabel() {
+    textCom = gameObject().getComponentInChildren<engine::Text>(true);
+    sliderCom = getComponent<engine::Slider>();
+    if (!sliderCom) {
+        engine::Log::error("ControlTool: \"" + gameObject().name() + "\" has no slider");
+    }
+}
+
+float ControlTool::sliderValue() const {
+    const engine::Slider* slider = sliderCom.get();
+    return slider ? slider->value() : 0.0f;
+}
+
+void ControlTool::showValue(float value) {
+    if (engine::Text* label = textCom.get()) {
+        label->setText(general(value));
+    }
+}
+
+void ControlTool::Init_View() {
+    findSliderAndLabel();
+    if (engine::Slider* slider = sliderCom.get()) {
+        slider->setValueWithoutNotify(static_cast<float>(DataMgr::View()));
+    }
+    showValue(sliderValue() / 10.0f);
+}
+
+void ControlTool::Init_Sound() {
+    findSliderAndLabel();
+    if (engine::Slider* slider = sliderCom.get()) {
+        slider->setValueWithoutNotify(static_cast<float>(DataMgr::Volume()));
+    }
+    showValue(sliderValue());
+}
+
+void ControlTool::Init_Vibration() {
+    toggleCom = getComponent<engine::Toggle>();
+    if (engine::Toggle* toggle = toggleCom.get()) {
+        toggle->setIsOnWithoutNotify(DataMgr::Vibration());
+    } else {
+        engine::Log::error("ControlTool: \"" + gameObject().name() + "\" has no switch");
+    }
+}
+
+void ControlTool::Update_View() {
+    DataMgr::View(static_cast<int32_t>(sliderValue()));
+    showValue(sliderValue() / 10.0f);
+}
+
+void ControlTool::Update_Sound() {
+    DataMgr::Volume(static_cast<int32_t>(sliderValue()));
+    showValue(sliderValue());
+    if (MainMgr* menu = main.get()) {
+        menu->UpdateVolume();
+    }
+}
+
+void ControlTool::Update_Vibration() {
+    if (const engine::Toggle* toggle = toggleCom.get()) {
+        DataMgr::Vibration(toggle->isOn());
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#include "game/menus/LoadScene.h"
+
+#include "engine/core/Log.h"
+#include "engine/image/SpriteLibrary.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kFallbackScene = "Main";
+constexpr float kStep = 0.02f;
+constexpr float kFirstFill = 0.1f;
+constexpr float kSettleSeconds = 0.1f;
+
+}  // namespace
+
+void LoadScene::start() {
+    // The scene that was left is gone: free the assets nothing uses now.
+    const size_t freed = engine::SpriteLibrary::releaseUnused();
+    if (freed > 0) {
+        engine::Log::info("LoadScene: freed " + std::to_string(freed) + " sprites nothing uses");
+    }
+    if (!progress) {
+        engine::Log::error("LoadScene: the field progress (the bar) is not set");
+    }
+    sceneName = service<engine::KeyValueStore>().getString("Scene", kFallbackScene);
+    // The store is outside input: a name no scene of the build has would
+    // leave the player on the loader for good.
+    if (service<engine::SceneManager>().buildIndexOf(sceneName) < 0) {
+        engine::Log::error("LoadScene: the stored scene \"" + sceneName +
+                           "\" is not in the build; opening \"" + kFallbackScene + "\"");
+        sceneName = kFallbackScene;
+    }
+    startRoutine(Loading());
+}
+
+void LoadScene::setFill(float amount) {
+    if (engine::Image* bar = progress.get()) {
+        bar->setFillAmount(amount);
+    }
+}
+
+engine::Routine LoadScene::Loading() {
+    float fill = kFirstFill;
+    float counted = 0.0f;
+    setFill(fill);
+    asyncLoad = service<engine::SceneManager>().loadSceneAsync(sceneName);
+    asyncLoad->setAllowActivation(false);
+    waitSecond = engine::WaitRealSeconds(kStep);
+    while (counted < delayTime) {
+        counted += kStep;
+        fill += 0.9f / (delayTime * 50.0f);
+        setFill(fill);
+        co_await waitSecond;
+    }
+    co_await engine::WaitRealSeconds(kSettleSeconds);
+    asyncLoad->setAllowActivation(true);
+}
+
+}  // namespace game

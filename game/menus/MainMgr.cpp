@@ -1,0 +1,88 @@
+#include "game/menus/MainMgr.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/core/Constant.h"
+#include "game/core/DataMgr.h"
+
+namespace game {
+namespace {
+
+// The screen numbers the host is told for each view.
+constexpr int32_t kMainScreen = 1;
+constexpr int32_t kMapScreen = 5;
+constexpr int32_t kSettingScreen = 4;
+
+float loudness() { return static_cast<float>(DataMgr::Volume()) / 100.0f; }
+
+}  // namespace
+
+void MainMgr::start() {
+    Switch_View(MAIN_VIEW::MAIN);
+    if (DataMgr::Volume() > 0) {
+        if (engine::SoundPlayer* music = audio_BGM.get()) {
+            music->setVolume(loudness());
+            music->play();
+        } else {
+            engine::Log::error("MainMgr: the field audio_BGM (the menu music) is not set");
+        }
+    }
+    if (engine::GameObject* hint = guide.get()) {
+        hint->setActive(DataMgr::Guide());
+    }
+}
+
+void MainMgr::Switch_View(MAIN_VIEW view) {
+    for (size_t i = 0; i < views.size(); ++i) {
+        if (engine::GameObject* panel = views[i].get()) {
+            panel->setActive(view != MAIN_VIEW::NONE && i == static_cast<size_t>(view));
+        }
+    }
+    int32_t screen = 0;
+    switch (view) {
+        case MAIN_VIEW::MAIN: screen = kMainScreen; break;
+        case MAIN_VIEW::MAP: screen = kMapScreen; break;
+        case MAIN_VIEW::SETTING: screen = kSettingScreen; break;
+        case MAIN_VIEW::NONE: return;
+    }
+    if (Constant* bridge = Constant::instance.get()) {
+        bridge->changeState(screen);
+    }
+}
+
+void MainMgr::Button_Click(std::string_view name) {
+    if (DataMgr::Volume() > 0) {
+        if (engine::SoundPlayer* click = audio_Click.get()) {
+            click->playOneShot(clip_Click, loudness());
+        }
+    }
+    if (name == "Play") {
+        Switch_View(MAIN_VIEW::MAP);
+    } else if (name == "Setting") {
+        Switch_View(MAIN_VIEW::SETTING);
+    } else if (name == "SettingClose" || name == "MapClose") {
+        Switch_View(MAIN_VIEW::MAIN);
+    } else if (name == "Map1") {
+        service<engine::KeyValueStore>().setString("Scene", "Game");
+        service<engine::SceneManager>().loadScene("Loading");
+    }
+}
+
+void MainMgr::UpdateVolume() {
+    engine::SoundPlayer* music = audio_BGM.get();
+    if (!music) {
+        return;
+    }
+    if (DataMgr::Volume() <= 0) {
+        music->setEnabled(false);
+        return;
+    }
+    music->setEnabled(true);
+    music->setVolume(loudness());
+    if (!music->isPlaying()) {
+        music->play();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,217 @@
+#include "scenes/MainScene.h"
+
+#include <array>
+#include <string>
+
+#include "engine/audio/SoundPlayer.h"
+#include "engine/image/SpriteLibrary.h"
+#include "engine/scene/World.h"
+#include "game/menus/ButtonMgr.h"
+#include "game/menus/ControlTool.h"
+#include "game/menus/MainMgr.h"
+#include "game/services/LocalizationManager.h"
+#include "game/services/SoundBank.h"
+#include "scenes/ToastPanel.h"
+#include "scenes/Widgets.h"
+
+namespace scenes {
+namespace {
+
+using BTN = game::ButtonMgr::BTN;
+using engine::Vec2;
+
+constexpr engine::Color kBackground{0.04f, 0.06f, 0.14f, 0.85f};
+constexpr engine::Color kHint{0.95f, 0.7f, 0.2f, 1.0f};
+constexpr engine::Color kBadge{0.3f, 0.3f, 0.35f, 1.0f};
+constexpr Vec2 kMenuButton{460.0f, 120.0f};
+constexpr Vec2 kRowButton{250.0f, 100.0f};
+
+// The buttons that exist on some channels only, in a row along the bottom.
+struct ChannelButton {
+    BTN name;
+    const char* object;
+    const char* key;
+};
+constexpr std::array kChannelButtons{
+    ChannelButton{BTN::REWARD, "REWARD", "reward"},
+    ChannelButton{BTN::MOREGAME, "MOREGAME", "more_game"},
+    ChannelButton{BTN::YINSI, "YINSI", "privacy"},
+    ChannelButton{BTN::KEFU, "KEFU", "service"},
+    ChannelButton{BTN::EXIT, "EXIT", "exit"},
+    ChannelButton{BTN::LANG, "LANG", "language"},
+    ChannelButton{BTN::LOGOFF, "LOGOFF", "log_off"},
+};
+
+// A button whose press MainMgr handles by the button's name.
+void menuButton(engine::World& world, engine::RectTransform& parent, const std::string& name,
+                Vec2 position, Vec2 size, std::string key, game::MainMgr& menu) {
+    engine::Button& button = textButton(world, name, parent, position, size, std::move(key));
+    button.onClick.addPersistentListener([menu = engine::Handle<game::MainMgr>(menu), name] {
+        if (menu) {
+            menu->Button_Click(name);
+        }
+    });
+}
+
+void channelButtons(engine::World& world, engine::RectTransform& view) {
+    constexpr float kSpacing = 265.0f;
+    float x = -kSpacing * (static_cast<float>(kChannelButtons.size()) - 1.0f) / 2.0f;
+    for (const ChannelButton& entry : kChannelButtons) {
+        engine::Button& button =
+            textButton(world, entry.object, view, {x, -440.0f}, kRowButton, entry.key, 28);
+        auto& manager = button.gameObject().addComponent<game::ButtonMgr>();
+        manager.name = entry.name;
+        // The reward button plays the rewarded video.
+        if (entry.name == BTN::REWARD) {
+            button.onClick.addPersistentListener(
+                [reward = engine::Handle<game::ButtonMgr>(manager)] {
+                    if (reward) {
+                        reward->clickReward();
+                    }
+                });
+        }
+        x += kSpacing;
+    }
+}
+
+// The age-rating badge: a picture of the rating, or the 18+ text.
+void ageBadge(engine::World& world, engine::RectTransform& view) {
+    engine::RectTransform& badge = element(world, "AGE", view, {840.0f, 420.0f}, {180.0f, 180.0f});
+    coloured(badge, kBadge);
+    badge.gameObject().addComponent<engine::Button>();
+    // Untinted, so the rating's own colours show.
+    coloured(fullPanel(world, "img", badge), engine::Color(1.0f)).setRaycastTarget(false);
+    localisedLabel(fullPanel(world, "Text", badge), "age_adult", 64);
+    badge.gameObject().addComponent<game::ButtonMgr>().name = BTN::AGE;
+}
+
+engine::GameObject& mainView(engine::World& world, engine::RectTransform& canvas,
+                             game::MainMgr& menu) {
+    engine::RectTransform& view = fullPanel(world, "MainView", canvas);
+    localisedLabel(element(world, "Title", view, {0.0f, 300.0f}, {1400.0f, 160.0f}), "title", 110);
+    menuButton(world, view, "Play", {0.0f, 60.0f}, kMenuButton, "play", menu);
+    menuButton(world, view, "Setting", {0.0f, -110.0f}, kMenuButton, "setting", menu);
+
+    engine::RectTransform& hint = element(world, "Guide", view, {330.0f, 120.0f}, {220.0f, 64.0f});
+    coloured(hint, kHint).setRaycastTarget(false);
+    localisedLabel(fullPanel(world, "Label", hint), "guide_hint", 32);
+    menu.guide = &hint.gameObject();
+
+    channelButtons(world, view);
+    ageBadge(world, view);
+    return view.gameObject();
+}
+
+// "Map1": the world's picture with its name across the bottom.
+void mapButton(engine::World& world, engine::RectTransform& view, game::MainMgr& menu) {
+    engine::RectTransform& rect = element(world, "Map1", view, {0.0f, 0.0f}, {640.0f, 420.0f});
+    coloured(rect, kBadge);
+    engine::RectTransform& frame = element(world, "Picture", rect, {0.0f, 30.0f}, {600.0f, 320.0f});
+    engine::Image& picture = coloured(frame, engine::Color(1.0f));
+    picture.setSprite(engine::SpriteLibrary::load("Sprites/Maps/Map1"));
+    picture.setPreserveAspect(true);
+    picture.setRaycastTarget(false);
+    localisedLabel(element(world, "Label", rect, {0.0f, -170.0f}, {600.0f, 70.0f}), "map1", 44);
+    rect.gameObject().addComponent<engine::Button>().onClick.addPersistentListener(
+        [menu = engine::Handle<game::MainMgr>(menu)] {
+            if (menu) {
+                menu->Button_Click("Map1");
+            }
+        });
+}
+
+engine::GameObject& mapView(engine::World& world, engine::RectTransform& canvas,
+                            game::MainMgr& menu) {
+    engine::RectTransform& view = fullPanel(world, "MapView", canvas);
+    localisedLabel(element(world, "Title", view, {0.0f, 380.0f}, {1200.0f, 120.0f}), "map_title",
+                   80);
+    mapButton(world, view, menu);
+    menuButton(world, view, "MapClose", {0.0f, -380.0f}, kMenuButton, "close", menu);
+    return view.gameObject();
+}
+
+// A settings row: its name on the left, the control on the right.
+void settingName(engine::World& world, engine::RectTransform& view, float y, std::string key) {
+    engine::RectTransform& label = element(world, key, view, {-500.0f, y}, {360.0f, 90.0f});
+    localisedLabel(label, std::move(key), 48);
+}
+
+void bindControl(engine::GameObject& object, game::CONTROL_TYPE type, game::MainMgr& menu) {
+    auto& tool = object.addComponent<game::ControlTool>();
+    tool.type = type;
+    tool.main = menu;
+}
+
+engine::GameObject& settingView(engine::World& world, engine::RectTransform& canvas,
+                                game::MainMgr& menu) {
+    using game::CONTROL_TYPE;
+    engine::RectTransform& view = fullPanel(world, "SettingView", canvas);
+    localisedLabel(element(world, "Title", view, {0.0f, 380.0f}, {1200.0f, 120.0f}), "setting", 80);
+
+    settingName(world, view, 180.0f, "view");
+    engine::Slider& viewSlider = valueSlider(world, "View", view, {60.0f, 180.0f}, 0.0f, 10.0f);
+    viewSlider.setWholeNumbers(true);
+    bindControl(viewSlider.gameObject(), CONTROL_TYPE::VIEW, menu);
+
+    settingName(world, view, 30.0f, "sound");
+    engine::Slider& soundSlider = valueSlider(world, "Sound", view, {60.0f, 30.0f}, 0.0f, 100.0f);
+    soundSlider.setWholeNumbers(true);
+    bindControl(soundSlider.gameObject(), CONTROL_TYPE::SOUND, menu);
+
+    settingName(world, view, -120.0f, "vibration");
+    engine::Toggle& vibration = onOffSwitch(world, "Vibration", view, {-195.0f, -120.0f});
+    bindControl(vibration.gameObject(), CONTROL_TYPE::VIBRATION, menu);
+
+    // Each control writes its setting as it changes.
+    auto tool = [](engine::Component& control) {
+        return engine::Handle<game::ControlTool>(control.getComponent<game::ControlTool>());
+    };
+    viewSlider.onValueChanged.addPersistentListener([t = tool(viewSlider)](float) {
+        if (t) t->Update_View();
+    });
+    soundSlider.onValueChanged.addPersistentListener([t = tool(soundSlider)](float) {
+        if (t) t->Update_Sound();
+    });
+    vibration.onValueChanged.addPersistentListener([t = tool(vibration)](bool) {
+        if (t) t->Update_Vibration();
+    });
+
+    menuButton(world, view, "SettingClose", {0.0f, -380.0f}, kMenuButton, "close", menu);
+    return view.gameObject();
+}
+
+void menuSounds(engine::World& world, game::MainMgr& menu) {
+    const game::SoundBank& sounds = game::SoundBank::Instance();
+    engine::GameObject& music = world.createObject("BGM");
+    auto& musicPlayer = music.addComponent<engine::SoundPlayer>();
+    musicPlayer.setClip(sounds.menuMusic);
+    musicPlayer.setLoop(true);
+    menu.audio_BGM = musicPlayer;
+
+    auto& clickPlayer = world.createObject("Click").addComponent<engine::SoundPlayer>();
+    menu.audio_Click = clickPlayer;
+    menu.clip_Click = sounds.click;
+}
+
+}  // namespace
+
+engine::SceneDefinition mainScene() {
+    engine::SceneDefinition scene;
+    scene.name = "Main";
+    scene.build = [](engine::World& world, engine::ScenePreparation*) {
+        // The language stored at the advisory (or by the language button) holds here.
+        game::LocalizationManager::ResetInstance(world);
+        menuCamera(world);
+        buildToastPanel(world);
+
+        engine::RectTransform& canvas = screenCanvas(world, "Canvas");
+        coloured(fullPanel(world, "Background", canvas), kBackground).setRaycastTarget(false);
+        auto& menu = world.createObject("MainMgr").addComponent<game::MainMgr>();
+        menuSounds(world, menu);
+        menu.views = {&mainView(world, canvas, menu), &mapView(world, canvas, menu),
+                      &settingView(world, canvas, menu)};
+    };
+    return scene;
+}
+
+}  // namespace scenes

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
+#include "tests/support/EngineTest.h"
+
+namespace testing_support {
+
+// Drives real scenes as a player would: controls are found by their object
+// path and pressed at a point of their on-screen rectangle through the
+// pointer feed, never by calling their components.
+class SceneTest : public EngineTest {
+protected:
+    // The object at `path` ("Canvas/MainView/Play"), active or not, from the
+    // first top-level object of that name; nullptr (and a failure of the
+    // test) when there is none.
+    engine::GameObject* Object(std::string_view path);
+    // True when the object at `path` exists and is active in the hierarchy.
+    bool Shows(std::string_view path);
+
+    // Presses and releases at the centre of the control's rectangle, one
+    // frame each.
+    void Click(std::string_view path);
+    // Presses and releases at `fraction` (0 left, 1 right) of the control's
+    // width, half-way up: where a slider is set by a tap.
+    void Tap(std::string_view path, float fraction);
+
+private:
+    engine::Vec2 PointOn(std::string_view path, float fraction);
+};
+
+}  // namespace testing_support
