@@ -29,6 +29,7 @@ public final class GameLibraryRun {
 
     private int check(String[] gameArguments) throws Exception {
         RecordingActivity activity = new RecordingActivity();
+        activity.channel = "xiaomi";
         expect(EnginePlayer.runGame(activity, new String[] {"--frames"}) == 2,
                 "a command line the game refuses does not end the run with status 2");
         for (int run = 1; run <= 2; ++run) {
@@ -66,6 +67,12 @@ public final class GameLibraryRun {
         expect(status[0] == 0, name + ": the game's exit status is " + status[0]);
         expect(EnginePlayer.currentActivity == activity,
                 name + ": the activity given did not become the current one");
+        List<String> calls = List.of(activity.takeCalls());
+        expect(calls.contains("getChannel()"),
+                name + ": the game did not ask the activity for its channel; its calls: " + calls);
+        // The advisory passes (3 s) and the menu opens: screen 1.
+        expect(calls.contains("changeState(1)"),
+                name + ": the menu did not report its screen; the activity's calls: " + calls);
         expect(lines.stream().filter("RewardSuccess"::equals).count() == 1,
                 name + ": the reward node did not log one \"RewardSuccess\"; the log: " + lines);
         // The library finds the assets beside itself, not beside the JVM.
