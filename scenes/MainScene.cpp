@@ -22,6 +22,9 @@ using engine::Vec2;
 
 constexpr engine::Color kBackground{0.04f, 0.06f, 0.14f, 0.85f};
 constexpr engine::Color kHint{0.95f, 0.7f, 0.2f, 1.0f};
+// Dark text on the orange tag: white on it reads at a contrast of under 2:1,
+// this deep blue at about 10:1.
+constexpr engine::Color kHintText{0.04f, 0.06f, 0.14f, 1.0f};
 constexpr engine::Color kBadge{0.3f, 0.3f, 0.35f, 1.0f};
 constexpr Vec2 kMenuButton{460.0f, 120.0f};
 constexpr Vec2 kRowButton{250.0f, 100.0f};
@@ -94,7 +97,7 @@ engine::GameObject& mainView(engine::World& world, engine::RectTransform& canvas
 
     engine::RectTransform& hint = element(world, "Guide", view, {330.0f, 120.0f}, {220.0f, 64.0f});
     coloured(hint, kHint).setRaycastTarget(false);
-    localisedLabel(fullPanel(world, "Label", hint), "guide_hint", 32);
+    localisedLabel(fullPanel(world, "Label", hint), "guide_hint", 32).setColor(kHintText);
     menu.guide = &hint.gameObject();
 
     channelButtons(world, view);

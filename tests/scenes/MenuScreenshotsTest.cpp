@@ -266,10 +266,10 @@ TEST_F(MenuScreenshotsTest, MainMenu) {
     for (const char* button : {"Play", "Setting", "REWARD", "YINSI", "EXIT"}) {
         ExpectButton(picture, std::string("Canvas/MainView/") + button);
     }
-    // The tutorial tag on Play's corner: orange, with its light label.
+    // The tutorial tag on Play's corner: orange, with its dark label.
     const Region guide = OnScreen("Canvas/MainView/Guide");
     EXPECT_GT(shareNear(picture, guide, {242, 179, 51}), 0.6);
-    EXPECT_GT(shareOfText(picture, guide), 0.01);
+    EXPECT_GT(share(picture, guide, [](Rgb c) { return c.brightness() < 200; }), 0.01);
     // The age badge's picture: a green rating mark on the grey badge.
     const Region badge = OnScreen("Canvas/MainView/AGE");
     EXPECT_GT(share(picture, badge, [](Rgb c) { return c.g > c.r + 60 && c.g > c.b + 60; }), 0.3);
