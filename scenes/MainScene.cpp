@@ -6,6 +6,7 @@
 #include "engine/audio/SoundPlayer.h"
 #include "engine/image/SpriteLibrary.h"
 #include "engine/scene/World.h"
+#include "engine/ui/RowLayout.h"
 #include "game/menus/ButtonMgr.h"
 #include "game/menus/ControlTool.h"
 #include "game/menus/MainMgr.h"
@@ -29,7 +30,7 @@ constexpr engine::Color kBadge{0.3f, 0.3f, 0.35f, 1.0f};
 constexpr Vec2 kMenuButton{460.0f, 120.0f};
 constexpr Vec2 kRowButton{250.0f, 100.0f};
 
-// The buttons that exist on some channels only, in a row along the bottom.
+// The buttons that exist on some channels only.
 struct ChannelButton {
     BTN name;
     const char* object;
@@ -56,12 +57,14 @@ void menuButton(engine::World& world, engine::RectTransform& parent, const std::
     });
 }
 
+// The channel's buttons, centred along the bottom whichever of them show.
 void channelButtons(engine::World& world, engine::RectTransform& view) {
-    constexpr float kSpacing = 265.0f;
-    float x = -kSpacing * (static_cast<float>(kChannelButtons.size()) - 1.0f) / 2.0f;
+    engine::RectTransform& row =
+        element(world, "ChannelButtons", view, {0.0f, -440.0f}, {1900.0f, kRowButton.y});
+    row.gameObject().addComponent<engine::RowLayout>().spacing = 265.0f;
     for (const ChannelButton& entry : kChannelButtons) {
         engine::Button& button =
-            textButton(world, entry.object, view, {x, -440.0f}, kRowButton, entry.key, 28);
+            textButton(world, entry.object, row, {0.0f, 0.0f}, kRowButton, entry.key, 28);
         auto& manager = button.gameObject().addComponent<game::ButtonMgr>();
         manager.name = entry.name;
         // The reward button plays the rewarded video.
@@ -73,7 +76,6 @@ void channelButtons(engine::World& world, engine::RectTransform& view) {
                     }
                 });
         }
-        x += kSpacing;
     }
 }
 
@@ -170,13 +172,19 @@ engine::GameObject& settingView(engine::World& world, engine::RectTransform& can
         return engine::Handle<game::ControlTool>(control.getComponent<game::ControlTool>());
     };
     viewSlider.onValueChanged.addPersistentListener([t = tool(viewSlider)](float) {
-        if (t) t->Update_View();
+        if (t) {
+            t->Update_View();
+        }
     });
     soundSlider.onValueChanged.addPersistentListener([t = tool(soundSlider)](float) {
-        if (t) t->Update_Sound();
+        if (t) {
+            t->Update_Sound();
+        }
     });
     vibration.onValueChanged.addPersistentListener([t = tool(vibration)](bool) {
-        if (t) t->Update_Vibration();
+        if (t) {
+            t->Update_Vibration();
+        }
     });
 
     menuButton(world, view, "SettingClose", {0.0f, -380.0f}, kMenuButton, "close", menu);

@@ -3,10 +3,13 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/audio/SoundPlayer.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/Constant.h"
@@ -17,6 +20,12 @@ namespace {
 
 constexpr const char* kChannelButtons[] = {"REWARD", "MOREGAME", "YINSI", "KEFU",
                                            "EXIT",   "AGE",      "LANG",  "LOGOFF"};
+
+// The age badge stands on its own; the other channel buttons share the bottom row.
+std::string ChannelButtonPath(std::string_view name) {
+    return name == "AGE" ? "Canvas/MainView/AGE"
+                         : "Canvas/MainView/ChannelButtons/" + std::string(name);
+}
 
 // The game from a plain launch, played through its menus headless.
 class MenuScenesTest : public testing_support::SceneTest {
@@ -41,7 +50,7 @@ protected:
     std::set<std::string> ChannelButtonsShown() {
         std::set<std::string> shown;
         for (const char* name : kChannelButtons) {
-            if (Shows(std::string("Canvas/MainView/") + name)) {
+            if (Shows(ChannelButtonPath(name))) {
                 shown.insert(name);
             }
         }
@@ -69,6 +78,15 @@ TEST_F(MenuScenesTest, TheDesktopDefaultsShowTheAdvisoryForThreeSecondsThenTheir
     Step();
 
     EXPECT_EQ(ChannelButtonsShown(), (std::set<std::string>{"REWARD", "YINSI", "EXIT", "AGE"}));
+    // The three of the row close up around the middle, whichever are hidden.
+    std::vector<float> rowPositions;
+    for (const char* name : {"REWARD", "YINSI", "EXIT"}) {
+        rowPositions.push_back(Object(ChannelButtonPath(name))
+                                   ->getComponent<engine::RectTransform>()
+                                   ->anchoredPosition()
+                                   .x);
+    }
+    EXPECT_EQ(rowPositions, (std::vector<float>{-265.0f, 0.0f, 265.0f}));
     EXPECT_TRUE(Shows("Canvas/MainView/AGE/img"));
     EXPECT_FALSE(Shows("Canvas/MainView/AGE/Text"));
     const auto* badge = Object("Canvas/MainView/AGE/img")->getComponent<engine::Image>();
@@ -78,7 +96,7 @@ TEST_F(MenuScenesTest, TheDesktopDefaultsShowTheAdvisoryForThreeSecondsThenTheir
     EXPECT_EQ(Label("Canvas/MainView/Title"), "太空沙盒");
 
     // Off Android a rewarded video succeeds at once.
-    Click("Canvas/MainView/REWARD");
+    Click(ChannelButtonPath("REWARD"));
     EXPECT_TRUE(log.contains("激励回调成功"));
 }
 
@@ -132,8 +150,8 @@ TEST_F(MenuScenesTest, PlayThenTheMapFillsTheLoadingBarOverAboutTwoSeconds) {
     EXPECT_LT(seconds, 2.4f);
     // The play scene is not in this build yet: the loader falls back on the menu.
     EXPECT_EQ(scenes().activeSceneName(), "Main");
-    EXPECT_TRUE(log.contains(
-        "LoadScene: the stored scene \"Game\" is not in the build; opening \"Main\""));
+    EXPECT_TRUE(
+        log.contains("LoadScene: the stored scene \"Game\" is not in the build; opening \"Main\""));
 }
 
 TEST_F(MenuScenesTest, TheSettingsStartFromTheStoreAndTheSoundSliderLeadsTheMusic) {
@@ -180,7 +198,7 @@ TEST_F(MenuScenesTest, AStartInAnotherSceneHasTheObjectsHealthKeepsForTheRun) {
     // The launch redirect is for plain launches only.
     Simulate(4.0f);
     EXPECT_EQ(scenes().activeSceneName(), "Main");
-    EXPECT_TRUE(Shows("Canvas/MainView/EXIT"));
+    EXPECT_TRUE(Shows(ChannelButtonPath("EXIT")));
 }
 
 }  // namespace

@@ -263,7 +263,8 @@ TEST_F(MenuScreenshotsTest, MainMenu) {
 
     EXPECT_LE(dominantColour(picture).distance(kMenuBackground), 2) << dominantColour(picture);
     EXPECT_GT(shareOfText(picture, OnScreen("Canvas/MainView/Title")), 0.01);
-    for (const char* button : {"Play", "Setting", "REWARD", "YINSI", "EXIT"}) {
+    for (const char* button : {"Play", "Setting", "ChannelButtons/REWARD", "ChannelButtons/YINSI",
+                               "ChannelButtons/EXIT"}) {
         ExpectButton(picture, std::string("Canvas/MainView/") + button);
     }
     // The tutorial tag on Play's corner: orange, with its dark label.

@@ -1,0 +1,28 @@
+#include "engine/ui/RowLayout.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void RowLayout::lateUpdate() {
+    std::vector<const GameObject*> active;
+    for (const Transform* child : gameObject().transform().children()) {
+        if (child->gameObject().activeSelf()) {
+            active.push_back(&child->gameObject());
+        }
+    }
+    if (active == laidOut_) {
+        return;
+    }
+    laidOut_ = std::move(active);
+    float x = -spacing * (static_cast<float>(laidOut_.size()) - 1.0f) / 2.0f;
+    for (const GameObject* child : laidOut_) {
+        if (auto* rect = child->getComponent<RectTransform>()) {
+            rect->setAnchoredPosition({x, rect->anchoredPosition().y});
+        }
+        x += spacing;
+    }
+}
+
+}  // namespace engine
