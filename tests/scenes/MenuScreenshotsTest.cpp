@@ -182,20 +182,13 @@ protected:
         return picture;
     }
 
-    // Where the element at `path` is on the screen.
+    // Where the element at `path` is on the screen, in rows from the top.
     Region RegionOf(std::string_view path) {
-        const engine::GameObject* object = Object(path);
-        const auto* rect = object ? object->getComponent<engine::RectTransform>() : nullptr;
-        if (!rect) {
-            ADD_FAILURE() << "\"" << path << "\" is no interface element";
-            return {};
-        }
-        // Corners in screen pixels from the lower left.
-        const auto corners = rect->worldCorners();
-        return {static_cast<int>(std::lround(corners[0].x)),
-                kHeight - static_cast<int>(std::lround(corners[2].y)),
-                static_cast<int>(std::lround(corners[2].x)),
-                kHeight - static_cast<int>(std::lround(corners[0].y))};
+        const engine::UiRect rect = ScreenRect(path);
+        return {static_cast<int>(std::lround(rect.min.x)),
+                kHeight - static_cast<int>(std::lround(rect.max().y)),
+                static_cast<int>(std::lround(rect.max().x)),
+                kHeight - static_cast<int>(std::lround(rect.min.y))};
     }
     // As RegionOf, checked to lie on the screen.
     Region OnScreen(std::string_view path) {

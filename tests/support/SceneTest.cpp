@@ -30,19 +30,23 @@ bool SceneTest::Shows(std::string_view path) {
     return object && object->activeInHierarchy();
 }
 
-engine::Vec2 SceneTest::PointOn(std::string_view path, float fraction) {
+engine::UiRect SceneTest::ScreenRect(std::string_view path) {
     const engine::GameObject* object = Object(path);
     const auto* rect = object ? object->getComponent<engine::RectTransform>() : nullptr;
     if (!rect) {
         ADD_FAILURE() << "\"" << path << "\" is no interface element";
         return {};
     }
-    // Corners: lower-left, upper-left, upper-right, lower-right, in screen pixels.
+    // Corners: lower-left, upper-left, upper-right, lower-right.
     const auto corners = rect->worldCorners();
     const engine::Vec2 lowerLeft(corners[0].x, corners[0].y);
     const engine::Vec2 upperRight(corners[2].x, corners[2].y);
-    return {lowerLeft.x + (upperRight.x - lowerLeft.x) * fraction,
-            (lowerLeft.y + upperRight.y) / 2.0f};
+    return {lowerLeft, upperRight - lowerLeft};
+}
+
+engine::Vec2 SceneTest::PointOn(std::string_view path, float fraction) {
+    const engine::UiRect rect = ScreenRect(path);
+    return {rect.min.x + rect.size.x * fraction, rect.center().y};
 }
 
 void SceneTest::Click(std::string_view path) { Tap(path, 0.5f); }

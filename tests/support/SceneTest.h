@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/EngineTest.h"
 
 namespace testing_support {
@@ -26,6 +27,11 @@ protected:
     // Presses and releases at `fraction` (0 left, 1 right) of the control's
     // width, half-way up: where a slider is set by a tap.
     void Tap(std::string_view path, float fraction);
+
+    // The on-screen rectangle of the interface element at `path`, in screen
+    // pixels from the lower left; empty (and a failure of the test) when the
+    // object is no interface element.
+    engine::UiRect ScreenRect(std::string_view path);
 
 private:
     engine::Vec2 PointOn(std::string_view path, float fraction);
