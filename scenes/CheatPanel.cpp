@@ -34,7 +34,8 @@ constexpr std::array kButtons{
     CheatButton{"ClearData", "cheat_clear", [](game::CheatTool& t) { t.ClearData(); }},
 };
 
-void bind(engine::Button& button, game::CheatTool& tool, std::function<void(game::CheatTool&)> act) {
+void bind(engine::Button& button, game::CheatTool& tool,
+          std::function<void(game::CheatTool&)> act) {
     button.onClick.addPersistentListener([tool = engine::Handle<game::CheatTool>(tool), act] {
         if (tool) {
             act(*tool);
@@ -48,16 +49,10 @@ void weaponButtons(engine::World& world, engine::RectTransform& panel, game::Che
     constexpr float kSize = 56.0f;
     for (int id = 0; id < kWeaponButtons; ++id) {
         const float x = (static_cast<float>(id) - (kWeaponButtons - 1) / 2.0f) * (kSize + 4.0f);
-        engine::RectTransform& rect =
-            element(world, "Weapon" + std::to_string(id), panel, {x, y}, {kSize, kSize});
-        coloured(rect, {0.16f, 0.32f, 0.55f, 0.95f});
-        engine::RectTransform& label = fullPanel(world, "Label", rect);
-        auto& text = label.gameObject().addComponent<engine::Text>();
-        text.setText(std::to_string(id));
-        text.setFontSize(32);
-        text.setAlignment(engine::TextAnchor::MiddleCenter);
-        text.setRaycastTarget(false);
-        bind(rect.gameObject().addComponent<engine::Button>(), tool,
+        engine::RectTransform& face =
+            buttonFace(world, "Weapon" + std::to_string(id), panel, {x, y}, {kSize, kSize});
+        label(fullPanel(world, "Label", face), 32).setText(std::to_string(id));
+        bind(*face.gameObject().getComponent<engine::Button>(), tool,
              [id](game::CheatTool& t) { t.Weapon_Cheat(id); });
     }
 }

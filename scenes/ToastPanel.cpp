@@ -1,11 +1,8 @@
 #include "scenes/ToastPanel.h"
 
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "game/core/MessageMgr.h"
 #include "game/services/LocalizationManager.h"
+#include "scenes/Widgets.h"
 
 namespace scenes {
 namespace {
@@ -15,22 +12,11 @@ constexpr float kToastSeconds = 2.0f;
 }  // namespace
 
 void buildToastPanel(engine::World& world) {
-    engine::RectTransform& canvas = engine::RectTransform::create(world, "ToastCanvas");
-    canvas.gameObject().addComponent<engine::Canvas>().setSortOrder(100);
-
-    engine::RectTransform& panel = engine::RectTransform::create(world, "Content", &canvas);
-    panel.setSizeDelta({1200.0f, 140.0f});
-    auto& band = panel.gameObject().addComponent<engine::Image>();
-    band.setColor({0.0f, 0.0f, 0.0f, 0.7f});
-    band.setRaycastTarget(false);
-
-    engine::RectTransform& label = engine::RectTransform::create(world, "Message", &panel);
-    label.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    label.setSizeDelta({0.0f, 0.0f});
-    auto& text = label.gameObject().addComponent<engine::Text>();
-    text.setFontSize(48);
-    text.setAlignment(engine::TextAnchor::MiddleCenter);
-    text.setRaycastTarget(false);
+    engine::RectTransform& canvas = screenCanvas(world, "ToastCanvas", 100);
+    engine::RectTransform& panel =
+        element(world, "Content", canvas, {0.0f, 0.0f}, {1200.0f, 140.0f});
+    coloured(panel, {0.0f, 0.0f, 0.0f, 0.7f}).setRaycastTarget(false);
+    engine::Text& text = label(fullPanel(world, "Message", panel), 48);
 
     auto& toasts = canvas.gameObject().addComponent<game::MessageMgr>();
     toasts.content = &panel.gameObject();

@@ -52,29 +52,42 @@ engine::Image& coloured(engine::RectTransform& rect, engine::Color colour) {
     return image;
 }
 
-engine::Text& localisedLabel(engine::RectTransform& rect, std::string key, int fontSize) {
+engine::Text& label(engine::RectTransform& rect, int fontSize) {
     auto& text = rect.gameObject().addComponent<engine::Text>();
     text.setFontSize(fontSize);
     text.setAlignment(engine::TextAnchor::MiddleCenter);
     text.setColor(kLabelColour);
     text.setRaycastTarget(false);
+    return text;
+}
+
+engine::Text& localisedLabel(engine::RectTransform& rect, std::string key, int fontSize) {
+    engine::Text& text = label(rect, fontSize);
     rect.gameObject().addComponent<game::LocalizationText>().key = std::move(key);
     return text;
+}
+
+engine::RectTransform& buttonFace(engine::World& world, std::string name,
+                                  engine::RectTransform& parent, engine::Vec2 position,
+                                  engine::Vec2 size) {
+    engine::RectTransform& rect = element(world, std::move(name), parent, position, size);
+    coloured(rect, kButtonFace);
+    rect.gameObject().addComponent<engine::Button>();
+    return rect;
 }
 
 engine::Button& textButton(engine::World& world, std::string name, engine::RectTransform& parent,
                            engine::Vec2 position, engine::Vec2 size, std::string key,
                            int fontSize) {
-    engine::RectTransform& rect = element(world, std::move(name), parent, position, size);
-    coloured(rect, kButtonFace);
-    localisedLabel(fullPanel(world, "Label", rect), std::move(key), fontSize);
-    return rect.gameObject().addComponent<engine::Button>();
+    engine::RectTransform& face = buttonFace(world, std::move(name), parent, position, size);
+    localisedLabel(fullPanel(world, "Label", face), std::move(key), fontSize);
+    return *face.gameObject().getComponent<engine::Button>();
 }
 
-engine::Slider& valueSlider(engine::World& world, std::string name,
-                            engine::RectTransform& parent, engine::Vec2 position, float min,
-                            float max) {
-    engine::RectTransform& rect = element(world, std::move(name), parent, position, {600.0f, 40.0f});
+engine::Slider& valueSlider(engine::World& world, std::string name, engine::RectTransform& parent,
+                            engine::Vec2 position, float min, float max) {
+    engine::RectTransform& rect =
+        element(world, std::move(name), parent, position, {600.0f, 40.0f});
     coloured(rect, kTrack);
     engine::RectTransform& fill = fullPanel(world, "Fill", rect);
     coloured(fill, kFill).setRaycastTarget(false);
@@ -82,12 +95,8 @@ engine::Slider& valueSlider(engine::World& world, std::string name,
     engine::RectTransform& handle = element(world, "Handle", area, {0.0f, 0.0f}, {40.0f, 70.0f});
     coloured(handle, kHandle).setRaycastTarget(false);
 
-    engine::RectTransform& value =
-        element(world, "Value", rect, {430.0f, 0.0f}, {140.0f, 60.0f});
-    auto& label = value.gameObject().addComponent<engine::Text>();
-    label.setFontSize(kValueFontSize);
-    label.setAlignment(engine::TextAnchor::MiddleLeft);
-    label.setRaycastTarget(false);
+    engine::RectTransform& value = element(world, "Value", rect, {430.0f, 0.0f}, {140.0f, 60.0f});
+    label(value, kValueFontSize).setAlignment(engine::TextAnchor::MiddleLeft);
 
     auto& slider = rect.gameObject().addComponent<engine::Slider>();
     slider.setMinValue(min);
@@ -97,8 +106,8 @@ engine::Slider& valueSlider(engine::World& world, std::string name,
     return slider;
 }
 
-engine::Toggle& onOffSwitch(engine::World& world, std::string name,
-                            engine::RectTransform& parent, engine::Vec2 position) {
+engine::Toggle& onOffSwitch(engine::World& world, std::string name, engine::RectTransform& parent,
+                            engine::Vec2 position) {
     engine::RectTransform& rect = element(world, std::move(name), parent, position, {90.0f, 90.0f});
     coloured(rect, kTrack);
     engine::RectTransform& mark = element(world, "Checkmark", rect, {0.0f, 0.0f}, {60.0f, 60.0f});

@@ -38,9 +38,15 @@ engine::RectTransform& element(engine::World& world, std::string name,
 
 engine::Image& coloured(engine::RectTransform& rect, engine::Color colour);
 
+// A centred white label that lets touches through to what is under it.
+engine::Text& label(engine::RectTransform& rect, int fontSize);
 // A label that shows the language table's `key` in the current language.
 engine::Text& localisedLabel(engine::RectTransform& rect, std::string key, int fontSize);
 
+// A button's coloured face, with its Button; the label is the caller's.
+engine::RectTransform& buttonFace(engine::World& world, std::string name,
+                                  engine::RectTransform& parent, engine::Vec2 position,
+                                  engine::Vec2 size);
 // A button with a coloured face and a localised label in its child "Label".
 engine::Button& textButton(engine::World& world, std::string name, engine::RectTransform& parent,
                            engine::Vec2 position, engine::Vec2 size, std::string key,
@@ -48,12 +54,11 @@ engine::Button& textButton(engine::World& world, std::string name, engine::RectT
 
 // A horizontal slider from `min` to `max`: a track, a fill up to the value
 // and a handle, with a label "Value" on its right.
-engine::Slider& valueSlider(engine::World& world, std::string name,
-                            engine::RectTransform& parent, engine::Vec2 position, float min,
-                            float max);
+engine::Slider& valueSlider(engine::World& world, std::string name, engine::RectTransform& parent,
+                            engine::Vec2 position, float min, float max);
 
 // An on/off switch whose mark shows while it is on.
-engine::Toggle& onOffSwitch(engine::World& world, std::string name,
-                            engine::RectTransform& parent, engine::Vec2 position);
+engine::Toggle& onOffSwitch(engine::World& world, std::string name, engine::RectTransform& parent,
+                            engine::Vec2 position);
 
 }  // namespace scenes
