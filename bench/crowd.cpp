@@ -197,22 +197,19 @@ void chaseAgainstRawCrowd(benchmark::State& state) {
     report(state, bench::runSideBySide(state, engineFrame, rawFrame, [&] { ++frame; }));
 }
 
-BENCHMARK(walkAgainstRawCrowd)
-    ->ArgName("agents")
-    ->Arg(100)
-    ->Arg(500)
-    ->Arg(1000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(kTimedFrames);
-BENCHMARK(chaseAgainstRawCrowd)
-    ->ArgName("agents")
-    ->Arg(100)
-    ->Arg(500)
-    ->Arg(1000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(kTimedFrames);
+// Both cases run crowds of the same sizes for the same frames.
+void crowdSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("agents")
+        ->Arg(100)
+        ->Arg(500)
+        ->Arg(1000)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(kTimedFrames);
+}
+
+BENCHMARK(walkAgainstRawCrowd)->Apply(crowdSizes);
+BENCHMARK(chaseAgainstRawCrowd)->Apply(crowdSizes);
 
 }  // namespace
 
