@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/input/PointerEvent.h"
 #include "engine/ui/RectTransform.h"
 
 namespace testing_support {
@@ -54,9 +53,47 @@ void SceneTest::Click(std::string_view path) { Tap(path, 0.5f); }
 void SceneTest::Tap(std::string_view path, float fraction) {
     using Phase = engine::PointerInput::Phase;
     const engine::Vec2 point = PointOn(path, fraction);
-    engine().input().feedPointer({engine::kMousePointerId, Phase::Down, point});
+    Feed(0, Phase::Down, point);
     Step();
-    engine().input().feedPointer({engine::kMousePointerId, Phase::Up, point});
+    Feed(0, Phase::Up, point);
+    Step();
+}
+
+void SceneTest::Feed(int32_t finger, engine::PointerInput::Phase phase, engine::Vec2 point) {
+    // Finger 0 is the mouse, so a one-finger test is what a desktop player does.
+    const int32_t pointerId = finger == 0 ? engine::kMousePointerId : finger;
+    engine().input().feedPointer({pointerId, phase, point});
+}
+
+void SceneTest::Press(std::string_view path, int32_t finger) {
+    const engine::Vec2 point = PointOn(path, 0.5f);
+    fingers_[finger] = point;
+    Feed(finger, engine::PointerInput::Phase::Down, point);
+    Step();
+}
+
+void SceneTest::DragBy(engine::Vec2 pixels, int frames, int32_t finger) {
+    const auto held = fingers_.find(finger);
+    if (held == fingers_.end()) {
+        ADD_FAILURE() << "DragBy with finger " << finger << " not pressed";
+        return;
+    }
+    const engine::Vec2 step = pixels / static_cast<float>(frames);
+    for (int frame = 0; frame < frames; ++frame) {
+        held->second += step;
+        Feed(finger, engine::PointerInput::Phase::Move, held->second);
+        Step();
+    }
+}
+
+void SceneTest::Release(int32_t finger) {
+    const auto held = fingers_.find(finger);
+    if (held == fingers_.end()) {
+        ADD_FAILURE() << "Release with finger " << finger << " not pressed";
+        return;
+    }
+    Feed(finger, engine::PointerInput::Phase::Up, held->second);
+    fingers_.erase(held);
     Step();
 }
 

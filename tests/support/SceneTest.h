@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "engine/input/PointerEvent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/EngineTest.h"
@@ -28,6 +31,14 @@ protected:
     // width, half-way up: where a slider is set by a tap.
     void Tap(std::string_view path, float fraction);
 
+    // A finger held on a control: Press puts it down at the control's centre
+    // (one frame), DragBy moves it by `pixels` over `frames` frames, Release
+    // lifts it where it is (one frame). `finger` tells fingers apart, so a
+    // test can walk with one while it looks with another.
+    void Press(std::string_view path, int32_t finger = 0);
+    void DragBy(engine::Vec2 pixels, int frames = 10, int32_t finger = 0);
+    void Release(int32_t finger = 0);
+
     // The on-screen rectangle of the interface element at `path`, in screen
     // pixels from the lower left; empty (and a failure of the test) when the
     // object is no interface element.
@@ -35,6 +46,10 @@ protected:
 
 private:
     engine::Vec2 PointOn(std::string_view path, float fraction);
+    void Feed(int32_t finger, engine::PointerInput::Phase phase, engine::Vec2 point);
+
+    // Where each held finger is, by finger number.
+    std::map<int32_t, engine::Vec2> fingers_;
 };
 
 }  // namespace testing_support
