@@ -29,7 +29,11 @@ Piece platform(Vec3 base, Vec3 size, Color color) {
 }
 
 Piece wall(Vec3 base, Vec3 size, Color color, std::string_view tag = "Untagged", float yaw = 0.0f) {
-    return {.kind = PieceKind::Wall, .position = base, .size = size, .yaw = yaw, .color = color,
+    return {.kind = PieceKind::Wall,
+            .position = base,
+            .size = size,
+            .yaw = yaw,
+            .color = color,
             .tag = tag};
 }
 
@@ -42,12 +46,20 @@ Piece pillar(Vec3 base, Vec3 size, Color color, float yaw = 0.0f) {
 }
 
 Piece ramp(Vec3 base, Vec3 size, Color color, float yaw = 0.0f) {
-    return {.kind = PieceKind::Ramp, .position = base, .size = size, .yaw = yaw, .color = color,
+    return {.kind = PieceKind::Ramp,
+            .position = base,
+            .size = size,
+            .yaw = yaw,
+            .color = color,
             .tag = kConcreteTag};
 }
 
 Piece steps(Vec3 base, Vec3 size, Color color, float yaw = 0.0f) {
-    return {.kind = PieceKind::Steps, .position = base, .size = size, .yaw = yaw, .color = color,
+    return {.kind = PieceKind::Steps,
+            .position = base,
+            .size = size,
+            .yaw = yaw,
+            .color = color,
             .tag = kConcreteTag};
 }
 

@@ -121,7 +121,8 @@ TEST_F(PlacePicturesTest, EachPlaceShowsItsGroundAndItsOwnLights) {
         EXPECT_GT(shareNear(picture, all[i].lightColor), 0.0005);
         for (size_t other = 0; other < all.size(); ++other) {
             if (other != i) {
-                EXPECT_LT(shareNear(picture, all[other].lightColor), 0.0001) << "colour of " << other;
+                EXPECT_LT(shareNear(picture, all[other].lightColor), 0.0001)
+                    << "colour of " << other;
             }
         }
     }

@@ -32,8 +32,8 @@ protected:
 
     // The tag of the ground within `depth` below `point`, or "" for none.
     std::string GroundBelow(const Vec3& point, float depth = 1.0f) {
-        const auto hit = engine().physics().raycast(point, {0.0f, -1.0f, 0.0f}, depth,
-                                                     kPlacementLayers);
+        const auto hit =
+            engine().physics().raycast(point, {0.0f, -1.0f, 0.0f}, depth, kPlacementLayers);
         return hit && hit->collider ? hit->collider->gameObject().tag() : std::string();
     }
 };
@@ -139,7 +139,8 @@ TEST_F(WorldTest, NavigationMeshCoversEveryPlace) {
         EXPECT_NEAR(onMesh->y, place.origin().y, 0.3f);
         EXPECT_NEAR(onMesh->x, place.origin().x, 0.3f);
         for (const Vec3& spot : place.pickupSpots) {
-            EXPECT_TRUE(navigation.pathLength(place.origin(), spot - Vec3(0, Place::kSpawnHeight, 0)))
+            EXPECT_TRUE(
+                navigation.pathLength(place.origin(), spot - Vec3(0, Place::kSpawnHeight, 0)))
                 << spot.x << ", " << spot.y << ", " << spot.z;
         }
     }
