@@ -29,11 +29,15 @@ GameObject& pieceRoot(World& world, Transform& place, const Piece& piece, std::s
     return object;
 }
 
-// A solid box of `size` centred at `centre` in `parent`'s axes.
+// A solid box of `size` centred at `centre` in `parent`'s axes, turned by
+// `rotation` there. Placed before its collider joins the physics world,
+// which would otherwise hold the old placement until its next step.
 GameObject& block(World& world, Transform& parent, const Piece& piece, std::string name,
-                  const Vec3& centre, const Vec3& size) {
+                  const Vec3& centre, const Vec3& size,
+                  const engine::Quat& rotation = {1.0f, 0.0f, 0.0f, 0.0f}) {
     GameObject& object = world.createObject(std::move(name), &parent);
     object.transform().setLocalPosition(centre);
+    object.transform().setLocalRotation(rotation);
     object.transform().setLocalScale(size);
     object.setTag(std::string(piece.tag));
     object.setLayer(piece.layer);
@@ -77,9 +81,9 @@ GameObject& buildRamp(World& world, Transform& place, const Piece& piece) {
     // front edge; the slab hangs below that line.
     const Vec3 up{0.0f, std::cos(slope), -std::sin(slope)};
     const Vec3 centre = Vec3(0.0f, rise * 0.5f, 0.0f) - up * (kRampThickness * 0.5f);
-    GameObject& slab = block(world, root.transform(), piece, "RampSlab", centre,
-                             {piece.size.x, kRampThickness, std::sqrt(rise * rise + run * run)});
-    slab.transform().setLocalEulerAngles({-glm::degrees(slope), 0.0f, 0.0f});
+    block(world, root.transform(), piece, "RampSlab", centre,
+          {piece.size.x, kRampThickness, std::sqrt(rise * rise + run * run)},
+          engine::quatFromEuler({-glm::degrees(slope), 0.0f, 0.0f}));
     return root;
 }
 

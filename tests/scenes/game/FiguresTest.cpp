@@ -41,6 +41,15 @@ protected:
         return figure;
     }
     engine::AnimationPoseLibrary& Poses() { return engine().animation().poses(); }
+    // Whether any log line so far has `text` in it.
+    bool LogMentions(std::string_view text) const {
+        for (const std::string& line : log.texts()) {
+            if (line.find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
     engine::Transform& Part(std::string_view path) {
         return *world().find("Figure")->transform().find(path);
     }
@@ -103,8 +112,7 @@ TEST_F(FiguresTest, UnitTriggersReachTheirStates) {
     Simulate(0.5f);
     EXPECT_EQ(animator->currentStateName(0), "Idle");
     EXPECT_GT(Part(part::kBody).position().y, 0.9f);
-    EXPECT_FALSE(log.contains("unknown pose"));
-    EXPECT_FALSE(log.contains("there is no child"));
+    EXPECT_FALSE(LogMentions("animat")) << testing::PrintToString(log.texts());
 }
 
 // The walking floats pick the walk; a jump ("Aim") overrides it until the
@@ -180,8 +188,7 @@ TEST_F(FiguresTest, ReloadSendsItsEventsInOrderAndFirePlaysOnce) {
     EXPECT_EQ(animator->currentStateName(scenes::kPlayerFireLayer), "Fire");
     Simulate(0.4f);
     EXPECT_EQ(animator->currentStateName(scenes::kPlayerFireLayer), "Empty");
-    EXPECT_FALSE(log.contains("unknown pose"));
-    EXPECT_FALSE(log.contains("is left out"));
+    EXPECT_FALSE(LogMentions("animat")) << testing::PrintToString(log.texts());
 }
 
 }  // namespace
