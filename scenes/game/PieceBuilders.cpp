@@ -114,7 +114,7 @@ GameObject& buildLamp(World& world, Transform& place, const Piece& piece) {
 
 GameObject* buildPiece(World& world, Transform& place, const Piece& piece) {
     if (piece.size.x <= 0.0f || piece.size.y <= 0.0f || piece.size.z <= 0.0f) {
-        engine::Log::error("place \"" + place.gameObject().name() +
+        engine::Log::error("place \"" + place.root().gameObject().name() +
                            "\": a piece with no size is left out");
         return nullptr;
     }

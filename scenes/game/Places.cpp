@@ -63,6 +63,11 @@ Piece steps(Vec3 base, Vec3 size, Color color, float yaw = 0.0f) {
             .tag = kConcreteTag};
 }
 
+Piece scenery(Piece piece) {
+    piece.scenery = true;
+    return piece;
+}
+
 Piece lamp(Vec3 base, Vec3 size, Color color) {
     return {.kind = PieceKind::Lamp, .position = base, .size = size, .color = color};
 }
@@ -145,7 +150,7 @@ const std::array kPieces{
     floorPiece({0, 0, 30}, 50, 180, 2, kDeck),
     floorPiece({-28, 0.1f, 30}, 6, 180, 4, kHull, kHullTag),
     floorPiece({28, 0.1f, 30}, 6, 180, 4, kHull, kHullTag),
-    wall({0, -14, 30}, {62, 10, 176}, kHull, kHullTag),
+    scenery(wall({0, -12, 30}, {62, 10, 176}, kHull, kHullTag)),
     ramp({0, 0, 125}, {50, 4, 10}, kDeck),
     wall({0, 0, -60.5f}, {50, 1.2f, 1}, kHull),
     // The island and its masts.
@@ -222,7 +227,7 @@ const std::array kPieces{
     crate({-5, 0, -12}, {1.5f, 1.5f, 1.5f}, kOreCrate),
     crate({5, 0, -15}, {2, 1, 3}, kOreCrate, 5),
     // The cave's roof, far over the floor.
-    wall({0, 22, 11}, {98, 4, 116}, kDarkRock),
+    scenery(wall({0, 22, 11}, {98, 4, 116}, kDarkRock)),
     // Crystals glowing in the walls, and lava showing through cracks.
     lamp({-42.8f, 4, 20}, {0.4f, 3, 1.5f}, kLight),
     lamp({-42.8f, 8, -10}, {0.4f, 2, 3}, kLight),

@@ -123,9 +123,9 @@ TEST_F(WorldTest, PiecesShareOneMeshAndTheWorldHasOneSun) {
 }
 
 // One build of the navigation mesh, as the play scene makes it, checked at
-// every place: the spawn point is on it, the pickups can be walked to
-// (up ramps and stairs onto raised ground), and at the spawn point two
-// spots 30 m apart are joined by a path about that long.
+// every place: the spawn point is on it and scenery is not, the pickups
+// can be walked to (up ramps and stairs onto raised ground), and at the
+// spawn point two spots 30 m apart are joined by a path about that long.
 TEST_F(WorldTest, NavigationMeshCoversEveryPlace) {
     auto mesh = engine::NavMesh::build(engine::WalkableSurface::gather(world()));
     ASSERT_NE(mesh, nullptr);
@@ -138,6 +138,14 @@ TEST_F(WorldTest, NavigationMeshCoversEveryPlace) {
         ASSERT_TRUE(onMesh);
         EXPECT_NEAR(onMesh->y, place.origin().y, 0.3f);
         EXPECT_NEAR(onMesh->x, place.origin().x, 0.3f);
+        // Scenery out of reach has no mesh on it.
+        for (const scenes::Piece& piece : place.pieces) {
+            if (piece.scenery) {
+                const Vec3 top = place.origin() + piece.position + Vec3(0, piece.size.y, 0);
+                const auto near = navigation.closestPoint(top);
+                EXPECT_TRUE(!near || near->y > top.y + 1.0f) << top.x << ", " << top.y;
+            }
+        }
         for (const Vec3& spot : place.pickupSpots) {
             EXPECT_TRUE(
                 navigation.pathLength(place.origin(), spot - Vec3(0, Place::kSpawnHeight, 0)))
