@@ -23,12 +23,14 @@ constexpr float kLegThickness = 0.17f;
 constexpr Color kHeadColor{0.85f, 0.82f, 0.75f, 1.0f};
 constexpr float kLegShade = 0.6f;
 
+// A pivot the poses turn, with nothing drawn of its own.
 GameObject& joint(World& world, std::string_view name, Transform& parent, const Vec3& position) {
     GameObject& object = world.createObject(std::string(name), &parent);
     object.transform().setLocalPosition(position);
     return object;
 }
 
+// A drawn box of the figure, `scale` metres big.
 GameObject& part(World& world, std::string name, Transform& parent, const Material& material,
                  const Vec3& position, const Vec3& scale) {
     GameObject& object = world.createObject(std::move(name), &parent);
