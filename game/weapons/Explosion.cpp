@@ -12,6 +12,8 @@ void Explosion::onEnable() {
     }
 }
 
-void Explosion::Recycle() { PoolMgr::Instance().Push(gameObject()); }
+void Explosion::Recycle() {
+    PoolMgr::Instance().Push(gameObject());
+}
 
 }  // namespace game

@@ -37,7 +37,9 @@ bool GravyTool::CanGravy() {
            std::abs(hit_U.point.y - hit_R.point.y) <= allowed;
 }
 
-engine::Vec3 GravyTool::GravyPos() const { return hit_U.point; }
+engine::Vec3 GravyTool::GravyPos() const {
+    return hit_U.point;
+}
 
 bool GravyTool::Cast(const engine::Handle<engine::GameObject>& node, const char* field,
                      engine::RaycastHit& hit) {

@@ -3,8 +3,8 @@
 #include "engine/core/Math.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Handle.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 #include "game/weapons/SetupFaults.h"
 
 namespace game {

@@ -25,7 +25,8 @@ void HolderTrigger::onTriggerEnter(engine::Collider& other) {
     }
     Constant* bridge = Constant::instance.get();
     if (!bridge) {
-        engine::Log::error(gameObject().name() + ": no Constant in the scene; the reward pickup is not offered");
+        engine::Log::error(gameObject().name() +
+                           ": no Constant in the scene; the reward pickup is not offered");
         return;
     }
     // The host may grant long after this pickup was taken or destroyed.
@@ -55,6 +56,8 @@ void HolderTrigger::Pickup() {
     gameObject().setActive(false);
 }
 
-void HolderTrigger::Show() { gameObject().setActive(true); }
+void HolderTrigger::Show() {
+    gameObject().setActive(true);
+}
 
 }  // namespace game

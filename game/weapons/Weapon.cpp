@@ -120,8 +120,8 @@ bool Weapon::ShootBullet() {
     if (GuideMgr::tip_Index == kGuideMainGunShot && GuideMgr::Instance) {
         GuideMgr::Instance->CompleteGuide();
     }
-    engine::GameObject& shot =
-        PoolMgr::Instance().Get(bullet, start->transform().position(), start->transform().rotation());
+    engine::GameObject& shot = PoolMgr::Instance().Get(bullet, start->transform().position(),
+                                                       start->transform().rotation());
     if (Bullet* projectile = shot.getComponent<Bullet>()) {
         projectile->Init(bulletSpeed, Damage(), maxDistance, &gameObject());
     } else {
@@ -244,13 +244,17 @@ void Weapon::SetHeldEffects(bool state) {
     }
 }
 
-void Weapon::SetActiveMagazine(bool active) { SetActiveIfSet(magazine, active); }
+void Weapon::SetActiveMagazine(bool active) {
+    SetActiveIfSet(magazine, active);
+}
 
 float Weapon::Damage() const {
     return static_cast<float>(Reward ? rewardDamage : defaultDamage);
 }
 
-void Weapon::awake() { TakeOwnSound(); }
+void Weapon::awake() {
+    TakeOwnSound();
+}
 
 void Weapon::onEnable() {
     CanShoot = true;

@@ -5,9 +5,13 @@
 
 namespace game {
 
-bool SoundAllowed() { return DataMgr::Volume() >= 1; }
+bool SoundAllowed() {
+    return DataMgr::Volume() >= 1;
+}
 
-float StoredLoudness() { return static_cast<float>(DataMgr::Volume()) / 100.0f; }
+float StoredLoudness() {
+    return static_cast<float>(DataMgr::Volume()) / 100.0f;
+}
 
 void PlayAtVolume(engine::SoundPlayer& player) {
     if (!SoundAllowed()) {
