@@ -7,13 +7,17 @@ namespace game {
 
 void Explosion::onEnable() {
     callLater([this] { Recycle(); }, delay);
+    // Played once the whole object is enabled: a sound player after this
+    // component on the object is not enabled yet.
+    callLater([this] { PlaySound(); }, 0.0f);
+}
+
+void Explosion::PlaySound() {
     if (audioSource) {
         PlayAtVolume(*audioSource);
     }
 }
 
-void Explosion::Recycle() {
-    PoolMgr::Instance().Push(gameObject());
-}
+void Explosion::Recycle() { PoolMgr::Instance().Push(gameObject()); }
 
 }  // namespace game
