@@ -36,11 +36,11 @@ protected:
         return launched;
     }
 
-    const engine::Template field{"Field", [](GameObject& root) {
-                                     root.addComponent<engine::BoxCollider>(Vec3(2.0f, 0.5f, 2.0f))
-                                         .setTrigger(true);
-                                     root.addComponent<FireField>();
-                                 }};
+    const engine::Template field{
+        "Field", [](GameObject& root) {
+            root.addComponent<engine::BoxCollider>(Vec3(2.0f, 0.5f, 2.0f)).setTrigger(true);
+            root.addComponent<FireField>();
+        }};
     const engine::Template flame{"Flame", [this](GameObject& root) {
                                      root.addComponent<engine::SphereCollider>(0.1f);
                                      root.addComponent<engine::Rigidbody>().setUseGravity(false);
