@@ -83,7 +83,7 @@ void Weapon::Shoot() {
 }
 
 bool Weapon::ShootFlame() {
-    engine::GameObject* start = muzzle.get();
+    const engine::Transform* start = muzzle.get();
     if (!start) {
         faults_.Missing(*this, "muzzle");
         return false;
@@ -93,8 +93,7 @@ bool Weapon::ShootFlame() {
         return false;
     }
     engine::GameObject& flame = PoolMgr::Instance().Get(bullet);
-    const engine::Transform& from = start->transform();
-    flame.transform().setPositionAndRotation(from.position(), from.rotation());
+    flame.transform().setPositionAndRotation(start->position(), start->rotation());
     if (FireBullet* fire = flame.getComponent<FireBullet>()) {
         fire->Init();
     } else {
@@ -104,7 +103,7 @@ bool Weapon::ShootFlame() {
 }
 
 bool Weapon::ShootBullet() {
-    engine::GameObject* start = muzzle.get();
+    const engine::Transform* start = muzzle.get();
     if (!start) {
         faults_.Missing(*this, "muzzle");
         return false;
@@ -120,8 +119,8 @@ bool Weapon::ShootBullet() {
     if (GuideMgr::tip_Index == kGuideMainGunShot && GuideMgr::Instance) {
         GuideMgr::Instance->CompleteGuide();
     }
-    engine::GameObject& shot = PoolMgr::Instance().Get(bullet, start->transform().position(),
-                                                       start->transform().rotation());
+    engine::GameObject& shot =
+        PoolMgr::Instance().Get(bullet, start->position(), start->rotation());
     if (Bullet* projectile = shot.getComponent<Bullet>()) {
         projectile->Init(bulletSpeed, Damage(), maxDistance, &gameObject());
     } else {

@@ -1,5 +1,3 @@
-#include "game/weapons/Weapon.h"
-
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
@@ -23,6 +21,7 @@
 #include "game/weapons/Bullet.h"
 #include "game/weapons/FireBullet.h"
 #include "game/weapons/GravyTool.h"
+#include "game/weapons/Weapon.h"
 #include "tests/game/weapons/WeaponsTest.h"
 
 namespace {
@@ -58,7 +57,7 @@ protected:
         GameObject& muzzle = world().createObject("Muzzle", &object.transform());
         muzzle.transform().setPositionAndRotation(Vec3(1.0f, 2.0f, 0.0f),
                                                   engine::quatLookRotation(Vec3(1.0f, 0.0f, 0.0f)));
-        weapon.muzzle = &muzzle;
+        weapon.muzzle = muzzle.transform();
         weapon.bullet = type == WEAPON_TYPE::FIRE ? flame : bullet;
         return weapon;
     }
@@ -78,12 +77,13 @@ protected:
         game::Character& character = AddCharacter();
         game::GravyTool& aim = character.gameObject().addComponent<game::GravyTool>();
         character.gravyTool = &aim;
-        for (auto [node, x] : {std::pair{&aim.ray_L, -1.0f}, {&aim.ray_U, 0.0f}, {&aim.ray_R, 1.0f}}) {
+        for (auto [node, x] :
+             {std::pair{&aim.ray_L, -1.0f}, {&aim.ray_U, 0.0f}, {&aim.ray_R, 1.0f}}) {
             GameObject& ray = world().createObject("Ray");
             ray.transform().setPositionAndRotation(
                 Vec3(x, 2.0f, 0.0f),
                 engine::quatLookRotation(Vec3(0.0f, -1.0f, 0.0f), engine::kVec3Forward));
-            *node = &ray;
+            *node = ray.transform();
         }
         if (floor) {
             Block("Floor", "Concrete", Vec3(0.0f, -0.5f, 0.0f), Vec3(10.0f, 1.0f, 10.0f));
