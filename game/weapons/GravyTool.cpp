@@ -45,7 +45,7 @@ bool GravyTool::Cast(const engine::Handle<engine::Transform>& node, const char* 
                      engine::RaycastHit& hit) {
     const engine::Transform* origin = node.get();
     if (!origin) {
-        faults_.Missing(*this, field);
+        faults_.Missing(*this, "GravyTool", field);
         hit = {};
         return false;
     }

@@ -85,11 +85,11 @@ void Weapon::Shoot() {
 bool Weapon::ShootFlame() {
     const engine::Transform* start = muzzle.get();
     if (!start) {
-        faults_.Missing(*this, "muzzle");
+        faults_.Missing(*this, "Weapon", "muzzle");
         return false;
     }
     if (bullet.name().empty()) {
-        faults_.Missing(*this, "bullet");
+        faults_.Missing(*this, "Weapon", "bullet");
         return false;
     }
     engine::GameObject& flame = PoolMgr::Instance().Get(bullet);
@@ -97,7 +97,7 @@ bool Weapon::ShootFlame() {
     if (FireBullet* fire = flame.getComponent<FireBullet>()) {
         fire->Init();
     } else {
-        faults_.Missing(*this, "bullet (a template carrying FireBullet)");
+        faults_.Missing(*this, "Weapon", "bullet (a template carrying FireBullet)");
     }
     return true;
 }
@@ -105,11 +105,11 @@ bool Weapon::ShootFlame() {
 bool Weapon::ShootBullet() {
     const engine::Transform* start = muzzle.get();
     if (!start) {
-        faults_.Missing(*this, "muzzle");
+        faults_.Missing(*this, "Weapon", "muzzle");
         return false;
     }
     if (bullet.name().empty()) {
-        faults_.Missing(*this, "bullet");
+        faults_.Missing(*this, "Weapon", "bullet");
         return false;
     }
     if (audioSource) {
@@ -124,7 +124,7 @@ bool Weapon::ShootBullet() {
     if (Bullet* projectile = shot.getComponent<Bullet>()) {
         projectile->Init(bulletSpeed, Damage(), maxDistance, &gameObject());
     } else {
-        faults_.Missing(*this, "bullet (a template carrying Bullet)");
+        faults_.Missing(*this, "Weapon", "bullet (a template carrying Bullet)");
     }
     if (flash) {
         startRoutine(FlashRoutine());
@@ -155,7 +155,7 @@ void Weapon::PlaceUnit() {
     }
     GravyTool* aim = character->gravyTool.get();
     if (!aim) {
-        faults_.Missing(*character, "gravyTool");
+        faults_.Missing(*character, "Character", "gravyTool");
         return;
     }
     if (audioSource) {
@@ -213,7 +213,7 @@ void Weapon::ShootState(bool state) {
     SetHeldEffects(state);
     engine::SoundPlayer* sound = audioSource.get();
     if (!sound) {
-        faults_.Missing(*this, "audioSource");
+        faults_.Missing(*this, "Weapon", "audioSource");
         return;
     }
     if (state && SoundAllowed()) {
@@ -229,7 +229,7 @@ void Weapon::ShootState(bool state) {
 void Weapon::SetHeldEffects(bool state) {
     if (type == WEAPON_TYPE::FIRE) {
         if (!flamethrower) {
-            faults_.Missing(*this, "flamethrower");
+            faults_.Missing(*this, "Weapon", "flamethrower");
         }
         SetActiveIfSet(flamethrower, state);
         return;
@@ -238,7 +238,7 @@ void Weapon::SetHeldEffects(bool state) {
         if (engine::ParticleEmitter* emitter = jet->get()) {
             emitter->gameObject().setActive(state);
         } else {
-            faults_.Missing(*this, jet == &water1 ? "water1" : "water2");
+            faults_.Missing(*this, "Weapon", jet == &water1 ? "water1" : "water2");
         }
     }
 }

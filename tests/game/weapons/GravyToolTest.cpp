@@ -89,7 +89,7 @@ TEST_F(GravyToolTest, AMissingRayNodeIsLoggedOnceAndFindsNoSpot) {
     PhysicsSteps();
     EXPECT_FALSE(tool->CanGravy());
     EXPECT_FALSE(tool->CanGravy());
-    EXPECT_EQ(log.count("Player: the field ray_R is not set"), 1u);
+    EXPECT_EQ(log.count("GravyTool on \"Player\": the field ray_R is not set"), 1u);
 }
 
 }  // namespace

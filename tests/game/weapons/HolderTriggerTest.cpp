@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/host/Host.h"
 #include "engine/physics/BoxCollider.h"
@@ -9,6 +10,7 @@
 #include "game/core/RewardNode.h"
 #include "game/player/Character.h"
 #include "game/weapons/HolderTrigger.h"
+#include "game/weapons/Weapon.h"
 #include "tests/game/weapons/WeaponsTest.h"
 
 namespace {
@@ -88,13 +90,25 @@ TEST_F(HolderTriggerTest, OnlyThePlayerTakesIt) {
     EXPECT_TRUE(pickup.activeSelf());
 }
 
-TEST_F(HolderTriggerTest, AWeaponPickupLeavesTheEnergyAndHides) {
+TEST_F(HolderTriggerTest, AWeaponPickupMakesItsWeaponTheMainOneInHand) {
     holder->type = HOLDER_TYPE::WEAPON;
     holder->weaponID = 3;
-    Character::Instance.take(walker.addComponent<Character>());
+    Character& character = walker.addComponent<Character>();
+    character.weapons.resize(3);
+    for (const int slot : {1, 2}) {
+        GameObject& object = world().createObject("Gun" + std::to_string(slot));
+        game::Weapon& weapon = object.addComponent<game::Weapon>();
+        weapon.id = slot == 1 ? 0 : 3;
+        character.weapons[slot] = &weapon;
+    }
+    Step();
+    Character::Energy = 3.0f;
     WalkIn(walker);
-    EXPECT_FALSE(pickup.activeSelf());
+    ASSERT_NE(character.MainWeapon(), nullptr);
+    EXPECT_EQ(character.MainWeapon()->id, 3);
+    EXPECT_EQ(character.CurrentWeapon(), character.MainWeapon());
     EXPECT_EQ(Character::Energy, 3.0f);
+    EXPECT_FALSE(pickup.activeSelf());
 }
 
 TEST_F(HolderTriggerTest, ARewardPickupWaitsForTheHostsSuccess) {

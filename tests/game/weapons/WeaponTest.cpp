@@ -222,8 +222,8 @@ TEST_F(WeaponTest, AShotWithoutMuzzleOrBulletIsLoggedOnceAndOnlyCoolsDown) {
         EXPECT_EQ(ActiveCopy("Bullet"), nullptr);
         EXPECT_FALSE(Sound(weapon).isPlaying());
     }
-    EXPECT_EQ(log.count("NoMuzzle: the field muzzle is not set"), 1u);
-    EXPECT_EQ(log.count("NoBullet: the field bullet is not set"), 1u);
+    EXPECT_EQ(log.count("Weapon on \"NoMuzzle\": the field muzzle is not set"), 1u);
+    EXPECT_EQ(log.count("Weapon on \"NoBullet\": the field bullet is not set"), 1u);
 }
 
 TEST_F(WeaponTest, ThePlacementGunWithoutAClearSpotShowsTheToastAndCoolsDown) {
@@ -252,7 +252,7 @@ TEST_F(WeaponTest, ThePlacementGunWithoutItsAimIsLoggedOnce) {
     Weapon& gun = AddWeapon(WEAPON_TYPE::GRAVY, "GravyGun");
     gun.Shoot();
     gun.Shoot();
-    EXPECT_EQ(log.count("Player: the field gravyTool is not set"), 1u);
+    EXPECT_EQ(log.count("Character on \"Player\": the field gravyTool is not set"), 1u);
     EXPECT_FALSE(gun.CanShoot);
 }
 
