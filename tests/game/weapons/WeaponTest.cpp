@@ -17,7 +17,10 @@
 #include "game/core/canvas/GameCanvas.h"
 #include "game/menus/GuideMgr.h"
 #include "game/player/Character.h"
+#include "game/player/Character_Animation.h"
 #include "game/player/LookJoystick.h"
+#include "game/sandbox/SandboxItem.h"
+#include "game/sandbox/SandboxMgr.h"
 #include "game/weapons/Bullet.h"
 #include "game/weapons/FireBullet.h"
 #include "game/weapons/GravyTool.h"
@@ -170,7 +173,24 @@ TEST_F(WeaponTest, TheFlashShowsForATenthOfASecond) {
     EXPECT_FALSE(flash.activeSelf());
 }
 
+// An animator whose layer `layers - 1` has the states "Idle" and `state`.
+engine::Animator& AddAnimator(GameObject& object, int layers, const char* state) {
+    auto controller = std::make_shared<engine::AnimatorController>(object.name());
+    for (int layer = 0; layer < layers; ++layer) {
+        controller->addLayer("Layer" + std::to_string(layer));
+        controller->addState(layer, {.name = "Idle"});
+        controller->addState(layer, {.name = layer == 3 ? "Fire" : state});
+    }
+    engine::Animator& animator = object.addComponent<engine::Animator>();
+    animator.setController(controller);
+    return animator;
+}
+
 TEST_F(WeaponTest, WeaponFiveReloadsAfterEveryShotAndSilenceStartsNoSound) {
+    game::Character& character = AddCharacter();
+    GameObject& model = world().createObject("Model", &character.transform());
+    engine::Animator& body = AddAnimator(model, 5, "Reload");
+    character.animation = &model.addComponent<game::Character_Animation>();
     for (const int volume : {50, 0}) {
         game::DataMgr::Volume(volume);
         Weapon& weapon = AddWeapon(WEAPON_TYPE::MAIN, "Pistol");
@@ -179,22 +199,19 @@ TEST_F(WeaponTest, WeaponFiveReloadsAfterEveryShotAndSilenceStartsNoSound) {
         weapon.magazine = &magazine;
         GameObject& reload = world().createObject("ReloadSound", &weapon.transform());
         weapon.reloadAudio = &AddSound(reload);
-        auto controller = std::make_shared<engine::AnimatorController>("Pistol");
-        controller->addLayer("Base");
-        controller->addState(0, {.name = "Idle"});
-        controller->addState(0, {.name = "Reload"});
-        engine::Animator& animator = weapon.gameObject().addComponent<engine::Animator>();
-        animator.setController(controller);
+        engine::Animator& gun = AddAnimator(weapon.gameObject(), 1, "Reload");
         weapon.Shoot();
 
         EXPECT_FALSE(magazine.activeSelf());
-        EXPECT_EQ(animator.nextStateName(0), "Reload");
+        EXPECT_EQ(body.nextStateName(3), "Fire");
+        EXPECT_EQ(body.nextStateName(4), "Reload");
+        EXPECT_EQ(gun.nextStateName(0), "Reload");
         EXPECT_EQ(weapon.reloadAudio->isPlaying(), volume > 0) << "Volume " << volume;
         EXPECT_EQ(Sound(weapon).isPlaying(), volume > 0) << "Volume " << volume;
         weapon.SetActiveMagazine(true);
         EXPECT_TRUE(magazine.activeSelf());
         world().destroy(weapon.gameObject());
-        Step();
+        Step(10);
     }
 }
 
@@ -247,6 +264,38 @@ TEST_F(WeaponTest, ThePlacementGunMovesTheTutorialOnAtItsPlacingSteps) {
     EXPECT_EQ(toastLabel->text(), "") << "a clear spot shows no toast";
 }
 
+TEST_F(WeaponTest, ThePlacementGunPlacesAtTheAimAndOnlyBulletsAndFlamesStartTheFight) {
+    AddAim(true);
+    game::SandboxMgr& sandbox = world().createObject("Sandbox").addComponent<game::SandboxMgr>();
+    sandbox.papers.emplace_back("Paper", [](GameObject& root) {
+        root.setTag("Enemy");
+        root.addComponent<game::SandboxItem>().type = game::ITEM_TYPE::PAPER;
+    });
+    game::DataMgr::ItemType = game::ITEM_TYPE::PAPER;
+    game::DataMgr::ItemIndex = 0;
+    Step();
+    AddWeapon(WEAPON_TYPE::GRAVY, "GravyGun").Shoot();
+    ASSERT_EQ(sandbox.allItems.size(), 1u);
+    EXPECT_LT(glm::distance(sandbox.allItems[0]->transform().position(), Vec3(0.0f)), 1e-4f);
+
+    struct Case {
+        WEAPON_TYPE type;
+        bool fights;
+    };
+    for (const Case c : {Case{WEAPON_TYPE::GRAVY, false},
+                         {WEAPON_TYPE::SERINGE, false},
+                         {WEAPON_TYPE::OTHER, false},
+                         {WEAPON_TYPE::MAIN, true},
+                         {WEAPON_TYPE::FIRE, true}}) {
+        sandbox.StopFight();
+        Weapon& weapon = AddWeapon(c.type, std::string(game::ToString(c.type)));
+        weapon.Shoot();
+        EXPECT_EQ(sandbox.fighting, c.fights) << game::ToString(c.type);
+        world().destroy(weapon.gameObject());
+        Step();
+    }
+}
+
 TEST_F(WeaponTest, ThePlacementGunWithoutItsAimIsLoggedOnce) {
     AddCharacter();
     Weapon& gun = AddWeapon(WEAPON_TYPE::GRAVY, "GravyGun");
@@ -295,6 +344,17 @@ TEST_F(WeaponTest, HoldingFireRunsTheFlameOrTheJetsWithTheirLoopingSound) {
     thrower.ShootState(true);
     EXPECT_TRUE(fire.activeSelf());
     EXPECT_FALSE(Sound(thrower).enabled()) << "silence disables the sound on button down";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WeaponTypeTest, EachKindIsNamedAfterItsMemberAndOthersAreNot) {
+    EXPECT_EQ(game::ToString(game::WEAPON_TYPE::GRAVY), "GRAVY");
+    EXPECT_EQ(game::ToString(game::WEAPON_TYPE::SERINGE), "SERINGE");
+    EXPECT_EQ(game::ToString(game::WEAPON_TYPE::OTHER), "OTHER");
+    EXPECT_EQ(game::ToString(static_cast<game::WEAPON_TYPE>(6)), "");
 }
 
 }  // namespace
