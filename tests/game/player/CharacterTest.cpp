@@ -165,6 +165,32 @@ TEST_F(CharacterTest, BackToThePlacementGunTheLabelsKeepThePreviousWeapon) {
     EXPECT_EQ(canvas->amount->text(), "12");
 }
 
+// A shot restarts the weapon's cool-down; holding the button fires whenever it is over.
+TEST_F(CharacterTest, HoldingFireShootsWheneverTheWeaponIsReadyAndReleasingStops) {
+    Weapon& special = *slots[7];
+    special.type = game::WEAPON_TYPE::OTHER;
+    special.shootInterval = 0.25f;
+    Settle();
+    character->Switch_Weapon(2);
+    character->AnimationEndedHolster();
+    special.CanShoot = true;
+    auto shotsIn = [&](float seconds) {
+        int shots = 0;
+        float last = special.currentTime;
+        for (int frame = 0; frame < static_cast<int>(seconds / kFrameTime); ++frame) {
+            Step();
+            shots += special.currentTime > last ? 1 : 0;
+            last = special.currentTime;
+        }
+        return shots;
+    };
+    EXPECT_EQ(shotsIn(0.5f), 0) << "not held";
+    character->ShootState(true);
+    EXPECT_EQ(shotsIn(1.0f), 4);
+    character->ShootState(false);
+    EXPECT_EQ(shotsIn(1.0f), 0);
+}
+
 TEST_F(CharacterTest, TheReloadAndMagazineEventsReachTheWeaponInHand) {
     Settle();
     gravy->CanShoot = false;
