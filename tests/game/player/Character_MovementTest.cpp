@@ -6,6 +6,10 @@
 
 #include "engine/input/Input.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/game/player/PlayerTest.h"
 
 namespace {
@@ -52,6 +56,24 @@ TEST_F(Character_MovementTest, TheStickWalksAlongTheCharactersAxesWithFootsteps)
     Stick({1.0f, 1.0f});
     Simulate(1.0f);
     EXPECT_NEAR(glm::distance(Feet(), before), 6.0f * std::sqrt(2.0f), 0.3f);
+}
+
+TEST_F(Character_MovementTest, TheOnScreenStickWalksWhereTheAxesAreIdle) {
+    auto& ui = engine::RectTransform::create(world(), "UI");
+    ui.gameObject().addComponent<engine::Canvas>();
+    auto& area = engine::RectTransform::create(world(), "Stick", &ui);
+    area.setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    area.setPivot({0.0f, 0.0f});
+    area.setSizeDelta({200.0f, 200.0f});
+    area.gameObject().addComponent<engine::Image>();
+    movement->joy = area.gameObject().addComponent<engine::Joystick>();
+    Settle();
+    Press("UI/Stick");
+    DragBy({0.0f, 150.0f}, 5);  // pushed fully up
+    Simulate(1.0f);
+    EXPECT_NEAR(Feet().z, 6.0f, 0.5f);
+    EXPECT_NEAR(Feet().x, 0.0f, 0.05f);
+    Release();
 }
 
 TEST_F(Character_MovementTest, WithVolumeZeroTheCharacterWalksSilently) {
