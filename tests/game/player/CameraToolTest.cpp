@@ -1,8 +1,7 @@
-#include "game/player/CameraTool.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/scene/World.h"
+#include "game/player/CameraTool.h"
 #include "game/player/CrosshairTool.h"
 #include "tests/support/EngineTest.h"
 

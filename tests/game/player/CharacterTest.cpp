@@ -1,5 +1,3 @@
-#include "game/player/Character.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/canvas/GameCanvas.h"
+#include "game/player/Character.h"
 #include "tests/game/player/PlayerTest.h"
 
 namespace {

@@ -1,5 +1,3 @@
-#include "game/player/Character_Movement.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
+#include "game/player/Character_Movement.h"
 #include "tests/game/player/PlayerTest.h"
 
 namespace {

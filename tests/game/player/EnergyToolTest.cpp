@@ -1,10 +1,9 @@
-#include "game/player/EnergyTool.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/store/KeyValueStore.h"
+#include "game/player/EnergyTool.h"
 #include "game/services/SoundBank.h"
 #include "tests/game/player/PlayerTest.h"
 

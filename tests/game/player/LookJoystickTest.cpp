@@ -1,5 +1,3 @@
-#include "game/player/LookJoystick.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/player/Camera_Rotation.h"
+#include "game/player/LookJoystick.h"
 #include "tests/game/player/PlayerTest.h"
 
 namespace {

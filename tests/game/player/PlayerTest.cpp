@@ -30,11 +30,12 @@ std::shared_ptr<engine::AnimatorController> CharacterRig(float holsterSeconds) {
                               .to = "Holster",
                               .conditions = {{.parameter = "Holstered"}},
                               .duration = 0.0f});
-    rig->addTransition(base, {.from = "Holster",
-                              .to = "Idle",
-                              .conditions = {{.parameter = "Holstered",
-                                              .mode = engine::AnimatorConditionMode::False}},
-                              .duration = 0.0f});
+    rig->addTransition(
+        base,
+        {.from = "Holster",
+         .to = "Idle",
+         .conditions = {{.parameter = "Holstered", .mode = engine::AnimatorConditionMode::False}},
+         .duration = 0.0f});
     return rig;
 }
 
@@ -55,7 +56,8 @@ PlayerTest::PlayerTest() : rig(CharacterRig(kHolsterSeconds)) {
     for (const char* name : {"SettingPopup", "SandboxPopup", "DeathPopup"}) {
         canvas->popups.push_back(world().createObject(name, &hub.transform()));
     }
-    canvas->health_Player = world().createObject("Health", &hub.transform()).addComponent<engine::Text>();
+    canvas->health_Player =
+        world().createObject("Health", &hub.transform()).addComponent<engine::Text>();
     canvas->amount = world().createObject("Amount", &hub.transform()).addComponent<engine::Text>();
     canvas->mainIcon = world().createObject("Icon", &hub.transform()).addComponent<engine::Image>();
     canvas->gravyBtn = world().createObject("GravyButton", &hub.transform());
