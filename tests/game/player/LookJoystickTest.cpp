@@ -139,6 +139,18 @@ TEST_F(LookJoystickTest, AFingerThatLeavesThePadEndsTheHold) {
     EXPECT_EQ(Input(), Vec2(0.0f));
 }
 
+TEST_F(LookJoystickTest, EnablingThePadAgainFreesItWithoutUpEvents) {
+    Press("UI/Pad/Shoot");
+    look->gameObject().setActive(false);
+    look->gameObject().setActive(true);
+    Step();
+    EXPECT_EQ(raised, Lines{"shoot down"}) << "a hold cut short raises no up events";
+    Release();
+    Press("UI/Pad/Shoot", 1);
+    EXPECT_EQ(raised, (Lines{"shoot down", "shoot down"})) << "a new finger is taken";
+    Release(1);
+}
+
 TEST_F(LookJoystickTest, ThePadTurnsTheViewScaledByTheViewSetting) {
     struct Case {
         int view;
