@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
+#include "game/weapons/SetupFaults.h"
 
 namespace game {
 
@@ -27,6 +28,18 @@ public:
     bool CanGravy();
     // Where the middle ray of the last check hit; zero when it hit nothing.
     engine::Vec3 GravyPos() const;
+
+    // Layers 0 and 4: the ground a unit may be placed on.
+    static constexpr int32_t kGroundLayers = 17;
+    // The most the side hits may differ in height from the middle one.
+    static constexpr float kMaxStep = 0.1f;
+
+private:
+    // Casts from `node` into `hit`; false when the node is unset or the ray finds nothing.
+    bool Cast(const engine::Handle<engine::Transform>& node, const char* field,
+              engine::RaycastHit& hit);
+
+    SetupFaults faults_;
 };
 
 }  // namespace game
