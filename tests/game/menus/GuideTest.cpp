@@ -1,6 +1,7 @@
 #include "tests/game/menus/GuideTest.h"
 
 #include "engine/input/PointerEvent.h"
+#include "game/player/Camera_Rotation.h"
 
 namespace testing_support {
 namespace {
@@ -28,7 +29,10 @@ GuideTest::GuideTest()
 
     engine::GameObject& guideObject = world().createObject("GuideMgr");
     guide = &guideObject.addComponent<game::GuideMgr>();
+    engine::GameObject& rig = world().createObject("CameraRig");
+    camera = &rig.addComponent<game::Camera_Rotation>();
     guide->mask = mask;
+    guide->rotation = camera;
     guide->hand = hand->gameObject();
     game::GuideRects& rects = guide->guideRects;
     rects.sandbox_Btn = controls[0];
@@ -71,6 +75,9 @@ engine::RectTransform& GuideTest::Control(const std::string& name, engine::Vec2 
     for (size_t i = 0; i < kControlNames.size(); ++i) {
         if (name == kControlNames[i]) {
             button.onClick.addListener([this, i] { ++clicks_[i]; });
+            // The set-up reports each of these presses to the guide too.
+            engine::GameObject* control = &rect.gameObject();
+            button.onClick.addPersistentListener([this, control] { guide->GuideClick(control); });
         }
     }
     return rect;

@@ -11,6 +11,10 @@
 #include "game/menus/GuideMgr.h"
 #include "tests/support/EngineTest.h"
 
+namespace game {
+class Camera_Rotation;
+}
+
 namespace testing_support {
 
 // A mask that counts how often its mesh is built.
@@ -27,7 +31,7 @@ protected:
 
 // A screen canvas at the reference resolution (canvas units are screen
 // pixels), the tutorial's seven controls as clickable buttons, the mask over
-// the whole screen on top of them, the hand and thirteen tip panels, and the
+// the whole screen on top of them, the hand, thirteen tip panels and a camera rig, and the
 // guide wired to all of them. The tutorial's process-wide state starts afresh.
 class GuideTest : public EngineTest {
 protected:
@@ -52,6 +56,7 @@ protected:
     std::array<engine::RectTransform*, 7> controls{};
     CountingGuideMask* mask = nullptr;
     engine::RectTransform* hand = nullptr;
+    game::Camera_Rotation* camera = nullptr;
     game::GuideMgr* guide = nullptr;
 
 private:
