@@ -69,25 +69,28 @@ TEST_F(GuideMgrTest, TheWholeTutorialIsPlayedThroughTheHoles) {
     ExpectStep(1, std::nullopt);
     guide->GuideClick(guide->guideTips[1].get());  // the tip panel's own button
     ExpectStep(2, PAPER);
-    Tap(Centre(PAPER));
-    ExpectStep(3, SELECT);
-    Tap(Centre(SELECT));
-    ExpectStep(4, CLOSE);
-    Tap(Centre(CLOSE));
-    ExpectStep(5, SHOOT);
-    // The placement gun's shot at a clear spot leads on.
-    guide->SetGuideMask(controls[SANDBOX], 6);
-    Tap(Centre(SANDBOX));
-    ExpectStep(7, ALLIES);
-    Tap(Centre(ALLIES));
-    ExpectStep(8, SELECT);
-    Tap(Centre(SELECT));
-    ExpectStep(9, CLOSE);
-    Tap(Centre(CLOSE));
-    ExpectStep(10, SHOOT);
-    guide->SetGuideMask(controls[WEAPON], 11);
-    Tap(Centre(WEAPON));
-    ExpectStep(12, SHOOT);
+
+    struct Press {
+        // The hand weapon's shot at a clear spot opens this step on the
+        // pressed control first; none: the step is already open.
+        std::optional<int> shotOpens;
+        Slot pressed;
+        int next;
+        Slot hole;
+    };
+    const Press presses[] = {
+        {std::nullopt, PAPER, 3, SELECT},   {std::nullopt, SELECT, 4, CLOSE},
+        {std::nullopt, CLOSE, 5, SHOOT},    {6, SANDBOX, 7, ALLIES},
+        {std::nullopt, ALLIES, 8, SELECT},  {std::nullopt, SELECT, 9, CLOSE},
+        {std::nullopt, CLOSE, 10, SHOOT},   {11, WEAPON, 12, SHOOT},
+    };
+    for (const Press& press : presses) {
+        if (press.shotOpens) {
+            guide->SetGuideMask(controls[press.pressed], *press.shotOpens);
+        }
+        Tap(Centre(press.pressed));
+        ExpectStep(press.next, press.hole);
+    }
     EXPECT_EQ(Clicks("MainGun"), 1);
     EXPECT_EQ(Clicks("Sandbox_Btn"), 2);
 }
