@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/DataMgr.h"
+#include "game/core/MissingReference.h"
 #include "game/menus/GuideMask.h"
 #include "game/player/Camera_Rotation.h"
 
@@ -92,8 +93,7 @@ template <class T>
 T* GuideMgr::required(const engine::Handle<T>& reference, const char* field) {
     T* target = reference.get();
     if (!target && reportedFields.insert(field).second) {
-        engine::Log::error("GuideMgr: \"" + gameObject().name() + "\": the field " + field +
-                           " is not set");
+        LogMissingReference(*this, "GuideMgr", field);
     }
     return target;
 }
@@ -101,7 +101,7 @@ T* GuideMgr::required(const engine::Handle<T>& reference, const char* field) {
 void GuideMgr::SetGuideMask(engine::RectTransform* target, int32_t tip) {
     guiding = true;
     if (!target) {
-        engine::Log::error("GuideMgr: \"" + gameObject().name() + "\": step " +
+        engine::Log::error("GuideMgr on \"" + gameObject().name() + "\": step " +
                            std::to_string(tip) + " has no control to point at");
     }
     if (GuideMask* shownMask = required(mask, "mask")) {

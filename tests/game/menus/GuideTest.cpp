@@ -30,7 +30,9 @@ GuideTest::GuideTest()
     engine::GameObject& guideObject = world().createObject("GuideMgr");
     guide = &guideObject.addComponent<game::GuideMgr>();
     engine::GameObject& rig = world().createObject("CameraRig");
+    engine::GameObject& pitchPivot = world().createObject("Root", &rig.transform());
     camera = &rig.addComponent<game::Camera_Rotation>();
+    camera->root = pitchPivot.transform();
     guide->mask = mask;
     guide->rotation = camera;
     guide->hand = hand->gameObject();
