@@ -32,24 +32,25 @@ const Place kPlaces[] = {
 // Ids up to this one are main weapons, chosen by id; higher ones are slots.
 constexpr int32_t kLastMainWeaponId = 6;
 
-// The character is made by the play scene; the panel survives into scenes
-// without one, where its character buttons have nothing to act on.
-Character* characterFor(const std::string& operation) {
-    Character* character = Character::Instance.get();
-    if (!character) {
-        engine::Log::warning("CheatTool: " + operation +
-                             ": there is no character in this scene; nothing done");
+// The character and the toasts are made by the play scene; the panel
+// survives into scenes without them, where its buttons have nothing to act on.
+template <class Manager>
+Manager* inThisScene(const ManagerInstance<Manager>& instance, const std::string& operation,
+                     const char* what) {
+    Manager* manager = instance.get();
+    if (!manager) {
+        engine::Log::warning("CheatTool: " + operation + ": there is no " + what +
+                             " in this scene; nothing done");
     }
-    return character;
+    return manager;
+}
+
+Character* characterFor(const std::string& operation) {
+    return inThisScene(Character::Instance, operation, "character");
 }
 
 MessageMgr* toastsFor(const std::string& operation) {
-    MessageMgr* toasts = MessageMgr::Instance.get();
-    if (!toasts) {
-        engine::Log::warning("CheatTool: " + operation +
-                             ": there is no toast manager in this scene; nothing done");
-    }
-    return toasts;
+    return inThisScene(MessageMgr::Instance, operation, "toast manager");
 }
 
 }  // namespace
