@@ -128,6 +128,8 @@ void CheatTool::Reload() {
     service<engine::SceneManager>().loadScene("Loading");
 }
 
-void CheatTool::ClearData() { service<engine::KeyValueStore>().deleteAll(); }
+void CheatTool::ClearData() {
+    service<engine::KeyValueStore>().deleteAll();
+}
 
 }  // namespace game

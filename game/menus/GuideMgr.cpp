@@ -87,7 +87,9 @@ ManagerInstance<GuideMgr> GuideMgr::Instance;
 bool GuideMgr::guiding = false;
 int32_t GuideMgr::tip_Index = 0;
 
-void GuideMgr::awake() { Instance.take(*this); }
+void GuideMgr::awake() {
+    Instance.take(*this);
+}
 
 template <class T>
 T* GuideMgr::required(const engine::Handle<T>& reference, const char* field) {

@@ -1,5 +1,3 @@
-#include "game/menus/CheatTool.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageMgr.h"
+#include "game/menus/CheatTool.h"
 #include "game/player/Character.h"
 #include "game/weapons/Weapon.h"
 #include "tests/support/EngineTest.h"
@@ -20,12 +19,15 @@ using engine::Vec3;
 // world (ten weapon slots, ids 0 to 9), and the toast panel.
 class CheatToolTest : public testing_support::EngineTest {
 protected:
-    CheatToolTest() { cheat = &world().createObject("CheatCanvas").addComponent<game::CheatTool>(); }
+    CheatToolTest() {
+        cheat = &world().createObject("CheatCanvas").addComponent<game::CheatTool>();
+    }
 
     void Toasts() {
         engine::GameObject& manager = world().createObject("ToastCanvas");
         engine::GameObject& content = world().createObject("Content", &manager.transform());
-        auto& label = world().createObject("Message", &content.transform()).addComponent<engine::Text>();
+        auto& label =
+            world().createObject("Message", &content.transform()).addComponent<engine::Text>();
         content.setActive(false);
         toasts = &manager.addComponent<game::MessageMgr>();
         toasts->content = content;
@@ -33,13 +35,15 @@ protected:
     }
 
     game::Character& APlayer() {
-        world().createObject("Floor").addComponent<engine::BoxCollider>().setSize({20.0f, 1.0f, 20.0f});
+        world().createObject("Floor").addComponent<engine::BoxCollider>().setSize(
+            {20.0f, 1.0f, 20.0f});
         engine::GameObject& body = world().createObject("Character");
         body.transform().setPosition({0.0f, 1.5f, 0.0f});
         body.addComponent<engine::CharacterController>();
         auto& player = body.addComponent<game::Character>();
         for (int slot = 0; slot < 10; ++slot) {
-            engine::GameObject& gun = world().createObject("Gun" + std::to_string(slot), &body.transform());
+            engine::GameObject& gun =
+                world().createObject("Gun" + std::to_string(slot), &body.transform());
             auto& weapon = gun.addComponent<game::Weapon>();
             weapon.id = slot;
             player.weapons.push_back(weapon);
@@ -129,8 +133,9 @@ TEST_F(CheatToolTest, WithoutACharacterOrAToastManagerAPressLogsOneLine) {
     Toasts();
     cheat->Weapon_Cheat(3);
     cheat->Position_Cheat(2);
-    EXPECT_EQ(log.count("CheatTool: Weapon_Cheat(3): there is no character in this scene; nothing done"),
-              1u);
+    EXPECT_EQ(
+        log.count("CheatTool: Weapon_Cheat(3): there is no character in this scene; nothing done"),
+        1u);
     EXPECT_EQ(log.count("CheatTool: Position_Cheat(2): there is no character in this scene; "
                         "nothing done"),
               1u);
