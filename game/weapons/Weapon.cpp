@@ -82,14 +82,21 @@ void Weapon::Shoot() {
     }
 }
 
-bool Weapon::ShootFlame() {
+const engine::Transform* Weapon::Muzzle() {
+    if (bullet.name().empty()) {
+        faults_.Missing(*this, "Weapon", "bullet");
+        return nullptr;
+    }
     const engine::Transform* start = muzzle.get();
     if (!start) {
         faults_.Missing(*this, "Weapon", "muzzle");
-        return false;
     }
-    if (bullet.name().empty()) {
-        faults_.Missing(*this, "Weapon", "bullet");
+    return start;
+}
+
+bool Weapon::ShootFlame() {
+    const engine::Transform* start = Muzzle();
+    if (!start) {
         return false;
     }
     engine::GameObject& flame = PoolMgr::Instance().Get(bullet);
@@ -103,13 +110,8 @@ bool Weapon::ShootFlame() {
 }
 
 bool Weapon::ShootBullet() {
-    const engine::Transform* start = muzzle.get();
+    const engine::Transform* start = Muzzle();
     if (!start) {
-        faults_.Missing(*this, "Weapon", "muzzle");
-        return false;
-    }
-    if (bullet.name().empty()) {
-        faults_.Missing(*this, "Weapon", "bullet");
         return false;
     }
     if (audioSource) {

@@ -76,6 +76,8 @@ protected:
     void update() override;
 
 private:
+    // Where projectiles start; none (logged) while the muzzle or the template is missing.
+    const engine::Transform* Muzzle();
     // One discharge of each kind; false when the set-up refused it.
     bool ShootFlame();
     bool ShootBullet();
