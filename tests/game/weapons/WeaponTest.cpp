@@ -255,13 +255,29 @@ TEST_F(WeaponTest, ThePlacementGunWithoutAClearSpotShowsTheToastAndCoolsDown) {
 TEST_F(WeaponTest, ThePlacementGunMovesTheTutorialOnAtItsPlacingSteps) {
     AddAim(true);
     Weapon& gun = AddWeapon(WEAPON_TYPE::GRAVY, "GravyGun");
-    for (const int tip : {5, 10, 7}) {
+    struct Case {
+        int tip;
+        int next;
+        int releases;
+    };
+    for (const Case c : {Case{5, 6, 1}, {10, 11, 1}, {7, 7, 0}}) {
         fireReleases = 0;
-        game::GuideMgr::tip_Index = tip;
+        game::GuideMgr::tip_Index = c.tip;
         gun.Shoot();
-        EXPECT_EQ(fireReleases, tip == 7 ? 0 : 1) << "tip " << tip;
+        EXPECT_EQ(fireReleases, c.releases) << "tip " << c.tip;
+        EXPECT_EQ(game::GuideMgr::tip_Index, c.next) << "tip " << c.tip;
     }
     EXPECT_EQ(toastLabel->text(), "") << "a clear spot shows no toast";
+}
+
+TEST_F(WeaponTest, AMainShotAtTheLastTutorialStepCompletesTheTutorial) {
+    game::DataMgr::Guide(true);
+    game::GuideMgr::tip_Index = 11;
+    AddWeapon(WEAPON_TYPE::MAIN).Shoot();
+    EXPECT_TRUE(game::DataMgr::Guide()) << "only the last step";
+    game::GuideMgr::tip_Index = 12;
+    AddWeapon(WEAPON_TYPE::MAIN, "Rifle2").Shoot();
+    EXPECT_FALSE(game::DataMgr::Guide());
 }
 
 TEST_F(WeaponTest, ThePlacementGunPlacesAtTheAimAndOnlyBulletsAndFlamesStartTheFight) {
