@@ -1,7 +1,6 @@
 #include "game/weapons/Weapon.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "game/core/MessageMgr.h"
 #include "game/core/PoolMgr.h"
@@ -44,14 +43,6 @@ void CrossFadeCharacter(const char* state, int layer) {
 void SetActiveIfSet(const engine::Handle<engine::GameObject>& object, bool active) {
     if (engine::GameObject* target = object.get()) {
         target->setActive(active);
-    }
-}
-
-void StartFight() {
-    if (SandboxMgr* sandbox = SandboxMgr::Instance.get()) {
-        sandbox->Fight();
-    } else {
-        engine::Log::error("Weapon: no SandboxMgr in the scene; the fight does not start");
     }
 }
 
@@ -152,7 +143,7 @@ void Weapon::StartReload() {
 void Weapon::PlaceUnit() {
     Character* character = Character::Instance.get();
     if (!character) {
-        engine::Log::error(gameObject().name() + ": no Character in the scene; nothing is placed");
+        faults_.Absent(*this, "Character", "nothing is placed");
         return;
     }
     GravyTool* aim = character->gravyTool.get();
@@ -166,6 +157,8 @@ void Weapon::PlaceUnit() {
     if (!aim->CanGravy()) {
         if (MessageMgr* messages = MessageMgr::Instance.get()) {
             messages->Show("请选择空旷区域放置", kNoSpotToastSeconds);
+        } else {
+            faults_.Absent(*this, "MessageMgr", "no toast asks for an open area");
         }
         return;
     }
@@ -173,7 +166,15 @@ void Weapon::PlaceUnit() {
     if (SandboxMgr* sandbox = SandboxMgr::Instance.get()) {
         sandbox->Create(aim->GravyPos());
     } else {
-        engine::Log::error(gameObject().name() + ": no SandboxMgr in the scene; nothing is placed");
+        faults_.Absent(*this, "SandboxMgr", "nothing is placed");
+    }
+}
+
+void Weapon::StartFight() {
+    if (SandboxMgr* sandbox = SandboxMgr::Instance.get()) {
+        sandbox->Fight();
+    } else {
+        faults_.Absent(*this, "SandboxMgr", "no fight starts");
     }
 }
 
@@ -189,6 +190,7 @@ void Weapon::AdvanceGuide() {
     }
     GuideMgr* guide = GuideMgr::Instance.get();
     if (!guide) {
+        faults_.Absent(*this, "GuideMgr", "the tutorial does not move on");
         return;
     }
     if (tip == kGuidePlaceFirst) {

@@ -83,6 +83,7 @@ private:
     bool ShootBullet();
     void PlaceUnit();
     void StartReload();
+    void StartFight();
     // Points the tutorial at its next control after a placement shot.
     void AdvanceGuide();
     engine::Routine FlashRoutine();

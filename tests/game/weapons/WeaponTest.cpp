@@ -243,6 +243,14 @@ TEST_F(WeaponTest, AShotWithoutMuzzleOrBulletIsLoggedOnceAndOnlyCoolsDown) {
     EXPECT_EQ(log.count("Weapon on \"NoBullet\": the field bullet is not set"), 1u);
 }
 
+TEST_F(WeaponTest, WithoutTheSandboxManagerShotsFlyAndTheLogSaysSoOnce) {
+    Weapon& rifle = AddWeapon(WEAPON_TYPE::MAIN);
+    rifle.Shoot();
+    rifle.Shoot();
+    EXPECT_NE(ActiveCopy("Bullet"), nullptr);
+    EXPECT_EQ(log.count("Rifle: no SandboxMgr in the scene; no fight starts"), 1u);
+}
+
 TEST_F(WeaponTest, ThePlacementGunWithoutAClearSpotShowsTheToastAndCoolsDown) {
     AddAim(false);
     Weapon& gun = AddWeapon(WEAPON_TYPE::GRAVY, "GravyGun");
