@@ -78,11 +78,12 @@ const engine::Transform* Weapon::Muzzle() {
         faults_.Missing(*this, "Weapon", "bullet");
         return nullptr;
     }
-    const engine::Transform* start = muzzle.get();
+    engine::GameObject* start = muzzle.get();
     if (!start) {
         faults_.Missing(*this, "Weapon", "muzzle");
+        return nullptr;
     }
-    return start;
+    return &start->transform();
 }
 
 bool Weapon::ShootFlame() {
@@ -253,10 +254,6 @@ void Weapon::SetActiveMagazine(bool active) {
 
 float Weapon::Damage() const {
     return static_cast<float>(Reward ? rewardDamage : defaultDamage);
-}
-
-void Weapon::awake() {
-    TakeOwnSound();
 }
 
 void Weapon::onEnable() {

@@ -40,7 +40,7 @@ public:
     // The projectile taken from the pool.
     engine::Template bullet;
     // Where projectiles start.
-    engine::Handle<engine::Transform> muzzle;
+    engine::Handle<engine::GameObject> muzzle;
     engine::Handle<engine::GameObject> flash;
     // Hidden during the reload cycle.
     engine::Handle<engine::GameObject> magazine;
@@ -70,7 +70,6 @@ public:
     float Damage() const;
 
 protected:
-    void awake() override;
     void onEnable() override;
     void onDisable() override;
     void update() override;

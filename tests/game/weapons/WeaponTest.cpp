@@ -60,7 +60,7 @@ protected:
         GameObject& muzzle = world().createObject("Muzzle", &object.transform());
         muzzle.transform().setPositionAndRotation(Vec3(1.0f, 2.0f, 0.0f),
                                                   engine::quatLookRotation(Vec3(1.0f, 0.0f, 0.0f)));
-        weapon.muzzle = muzzle.transform();
+        weapon.muzzle = &muzzle;
         weapon.bullet = type == WEAPON_TYPE::FIRE ? flame : bullet;
         return weapon;
     }
@@ -86,7 +86,7 @@ protected:
             ray.transform().setPositionAndRotation(
                 Vec3(x, 2.0f, 0.0f),
                 engine::quatLookRotation(Vec3(0.0f, -1.0f, 0.0f), engine::kVec3Forward));
-            *node = ray.transform();
+            *node = &ray;
         }
         if (floor) {
             Block("Floor", "Concrete", Vec3(0.0f, -0.5f, 0.0f), Vec3(10.0f, 1.0f, 10.0f));
