@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/scene/World.h"
+#include "game/core/DataMgr.h"
+#include "game/sandbox/SandboxItem.h"
+#include "game/vehicles/BeamWeapon.h"
+#include "tests/engine/support/NamedCase.h"
+#include "tests/game/vehicles/VehicleTest.h"
+
+namespace {
+
+using engine::Vec3;
+using game::GAME_CONTROLS;
+
+constexpr float kTolerance = 1e-3f;
+
+class TurretTest : public testing_support::VehicleTest {
+protected:
+    TurretTest() {
+        game::DataMgr::Volume(0);
+        engine::GameObject& line = world().createObject("BeamLine", &beam.transform());
+        beam.beamLine = line.addComponent<engine::LineRenderer>();
+        beam.beamLine->setPointCount(2);
+        beam.hitEffect = world().createObject("HitEffect").transform();
+        beam.shootEffect = world().createObject("ShootEffect", &beam.transform()).transform();
+        Step();
+    }
+
+    // A box 10 units ahead of the muzzle (the beam runs along +z from it).
+    engine::GameObject& Box(const std::string& name, const std::string& tag, float z = 10.0f) {
+        engine::GameObject& box = world().createObject(name);
+        box.setTag(tag);
+        box.transform().setPosition({0.0f, 1.0f, z});
+        box.addComponent<engine::BoxCollider>(Vec3(2.0f));
+        return box;
+    }
+
+    static constexpr float kUnitHealth = 100000.0f;
+
+    game::SandboxItem& MakeUnit(engine::GameObject& box) {
+        game::SandboxItem& item = box.addComponent<game::SandboxItem>();
+        item.currHealth = kUnitHealth;
+        return item;
+    }
+
+    bool Shows(const engine::Handle<engine::Transform>& node) const {
+        return node->gameObject().activeSelf();
+    }
+
+    game::Turret& turret = PlaceTurret("Turret", {0.0f, 0.0f, 0.0f});
+    game::BeamWeapon& beam = *turret.weapon;
+};
+
+TEST_F(TurretTest, ManningStartsStraightAheadAndLeavingStopsTheBeam) {
+    turret.horizontal->setLocalEulerAngles({0.0f, 70.0f, 0.0f});
+    turret.vertical->setLocalEulerAngles({-20.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(turret.disabled->activeSelf());
+    turret.Enter();
+
+    EXPECT_TRUE(turret.driving);
+    EXPECT_NEAR(turret.horizontal->localEulerAngles().y, 0.0f, kTolerance);
+    EXPECT_NEAR(turret.vertical->localEulerAngles().x, 0.0f, kTolerance);
+    EXPECT_TRUE(turret.active->activeSelf());
+    EXPECT_FALSE(turret.disabled->activeSelf());
+    EXPECT_FALSE(character.gameObject().activeSelf());
+    EXPECT_TRUE(ControlShown(GAME_CONTROLS::TURRET));
+
+    turret.Shoot_Start();
+    Step();
+    EXPECT_TRUE(Shows(beam.shootEffect));
+    turret.Exit();
+    EXPECT_FALSE(beam.shooting);
+    EXPECT_TRUE(character.gameObject().activeSelf());
+    EXPECT_NEAR(character.transform().position().z, -3.0f, kTolerance);
+    EXPECT_TRUE(ControlShown(GAME_CONTROLS::CHARACTER));
+    Step();
+    EXPECT_FALSE(Shows(beam.shootEffect));
+    EXPECT_FALSE(Shows(beam.hitEffect));
+}
+
+// What the beam meets ahead, and what it does to it.
+struct BeamCase : testing_support::NamedCase {
+    const char* tag;
+    bool unit;
+    // Put on layer 17, which the beam passes through.
+    bool onLayer17;
+    bool hitShown;
+    bool damaged;
+    float lineLength;
+};
+
+class BeamHitTest : public TurretTest, public ::testing::WithParamInterface<BeamCase> {};
+
+TEST_P(BeamHitTest, HitsByLayerAndDamagesOnlyEnemies) {
+    const BeamCase& c = GetParam();
+    game::SandboxItem* item = nullptr;
+    if (c.tag) {
+        engine::GameObject& target = Box("Target", c.tag);
+        if (c.unit) {
+            item = &MakeUnit(target);
+        }
+        if (c.onLayer17) {
+            target.setLayer(17);
+        }
+    }
+    turret.Enter();
+    turret.Shoot_Start();
+    Step(3);
+
+    EXPECT_TRUE(Shows(beam.shootEffect));
+    EXPECT_EQ(Shows(beam.hitEffect), c.hitShown);
+    EXPECT_NEAR(beam.linePosition.z, c.lineLength, kTolerance);
+    EXPECT_NEAR(beam.beamLine->points()[1].z, c.lineLength, kTolerance);
+    if (c.hitShown) {
+        EXPECT_NEAR(beam.hitEffect->position().z, 9.0f, kTolerance);
+    }
+    if (item) {
+        EXPECT_EQ(item->currHealth < kUnitHealth, c.damaged);
+        EXPECT_EQ(item->attacker.get() == &beam.gameObject(), c.damaged);
+    }
+}
+
+// The muzzle is at z 1 and a target's near face at z 9.
+INSTANTIATE_TEST_SUITE_P(
+    Targets, BeamHitTest,
+    ::testing::Values(BeamCase{{"EnemyUnit"}, "Enemy", true, false, true, true, 8.0f},
+                      BeamCase{{"AllyUnit"}, "Allies", true, false, true, false, 8.0f},
+                      BeamCase{{"Wall"}, "Untagged", false, false, true, false, 8.0f},
+                      BeamCase{{"EnemyOnLayer17"}, "Enemy", true, true, false, false, 500.0f},
+                      BeamCase{{"EmptySpace"}, nullptr, false, false, false, false, 500.0f}),
+    testing_support::CaseName());
+
+class BeamRateTest : public TurretTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BeamRateTest, DealsTheSameDamagePerSecondAtAnyFrameRate) {
+    game::SandboxItem& enemy = MakeUnit(Box("Enemy", "Enemy"));
+    turret.Enter();
+    turret.Shoot_Start();
+    Simulate(2.0f, 1.0f / static_cast<float>(GetParam()));
+
+    // 90 per hit, one hit every 0.1 s: 1800 over two seconds, give or take one hit.
+    const float dealt = kUnitHealth - enemy.currHealth;
+    EXPECT_NEAR(dealt, 2.0f * beam.damage / beam.damageInterval, beam.damage);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, BeamRateTest, ::testing::Values(30, 60, 144));
+
+TEST_F(TurretTest, ADamageIntervalOfZeroHitsEveryFrame) {
+    game::SandboxItem& enemy = MakeUnit(Box("Enemy", "Enemy"));
+    beam.damageInterval = 0.0f;
+    turret.Enter();
+    turret.Shoot_Start();
+    Step(10);
+    EXPECT_NEAR(kUnitHealth - enemy.currHealth, 10.0f * beam.damage, kTolerance);
+}
+
+}  // namespace
