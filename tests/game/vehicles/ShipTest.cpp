@@ -21,6 +21,9 @@ using game::Ship;
 
 constexpr float kTolerance = 1e-3f;
 
+// An angle in degrees brought into -180..180.
+float Signed(float degrees) { return std::remainder(degrees, 360.0f); }
+
 class ShipTest : public testing_support::VehicleTest {
 protected:
     ShipTest() { game::DataMgr::Volume(0); }
@@ -61,12 +64,25 @@ TEST_F(ShipTest, LeavingPutsTheCharacterAtTheExitPointAndClearsTheCrosshair) {
     EXPECT_FALSE(ControlShown(GAME_CONTROLS::SHIP));
 }
 
+TEST_F(ShipTest, TurnsByTheLookPadAboutItsOwnAxes) {
+    ship.Enter();
+    // A full look input for one second: 100 degrees of yaw to the right.
+    DragLookPad({12.0f, 0.0f}, 60);
+    const Vec3 heading = ship.transform().forward();
+    EXPECT_NEAR(std::atan2(heading.x, heading.z) * 180.0f / 3.14159265f, 100.0f, 2.0f);
+
+    // 0.9 seconds up: 90 degrees about its own right, nose straight up.
+    DragLookPad({0.0f, 12.0f}, 54);
+    EXPECT_GT(ship.transform().forward().y, 0.99f);
+    EXPECT_NEAR(ship.transform().right().y, 0.0f, 0.01f) << "pitching never rolls";
+}
+
 TEST_F(ShipTest, AnUnboardedShipKeepsItsPose) {
     engine().input().setStick({1.0f, 1.0f});
     ship.Rotate_Left_Start();
     Simulate(1.0f);
     EXPECT_NEAR(ship.transform().position().x, 0.0f, kTolerance);
-    EXPECT_NEAR(ship.transform().localEulerAngles().z, 0.0f, kTolerance);
+    EXPECT_NEAR(Signed(ship.transform().localEulerAngles().z), 0.0f, kTolerance);
 }
 
 // Game-pad stick and on-screen move stick: the stick's axis wins where it is not 0.
@@ -125,12 +141,12 @@ TEST_P(ShipRollTest, RollsFortyDegreesASecondAndBothButtonsCancel) {
         ship.Rotate_Right_Start();
     }
     Simulate(1.0f);
-    EXPECT_NEAR(ship.transform().localEulerAngles().z, c.degreesPerSecond, 0.05f);
+    EXPECT_NEAR(Signed(ship.transform().localEulerAngles().z), c.degreesPerSecond, 0.05f);
 
     ship.Rotate_Left_Stop();
     ship.Rotate_Right_Stop();
     Simulate(1.0f);
-    EXPECT_NEAR(ship.transform().localEulerAngles().z, c.degreesPerSecond, 0.05f)
+    EXPECT_NEAR(Signed(ship.transform().localEulerAngles().z), c.degreesPerSecond, 0.05f)
         << "released, the roll stays where it is";
 }
 

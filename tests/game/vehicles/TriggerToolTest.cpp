@@ -111,7 +111,8 @@ TEST_F(TriggerToolTest, LeavingTheSecondVolumeKeepsTheFirstVehicleConnected) {
     EXPECT_TRUE(GameCanvas::AddedEvent);
     Press("Enter");
     EXPECT_TRUE(ship.driving);
-    ship.Exit();
+    Press("Exit");
+    Step(2);
 
     WalkTo(away);
     EXPECT_FALSE(GameCanvas::AddedEvent);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/physics/BoxCollider.h"
@@ -75,11 +76,32 @@ TEST_F(TurretTest, ManningStartsStraightAheadAndLeavingStopsTheBeam) {
     turret.Exit();
     EXPECT_FALSE(beam.shooting);
     EXPECT_TRUE(character.gameObject().activeSelf());
-    EXPECT_NEAR(character.transform().position().z, -3.0f, kTolerance);
+    EXPECT_NEAR(character.transform().position().z, -1.5f, kTolerance);
     EXPECT_TRUE(ControlShown(GAME_CONTROLS::CHARACTER));
     Step();
     EXPECT_FALSE(Shows(beam.shootEffect));
     EXPECT_FALSE(Shows(beam.hitEffect));
+}
+
+TEST_F(TurretTest, AimsByTheLookPadWithNoLimitOnEitherAngle) {
+    turret.Enter();
+    // A full look input for one second: 100 degrees of yaw to the right.
+    DragLookPad({12.0f, 0.0f}, 60);
+    const Vec3 aim = turret.horizontal->forward();
+    EXPECT_NEAR(std::atan2(aim.x, aim.z) * 180.0f / 3.14159265f, 100.0f, 2.0f);
+
+    // Then 1.2 seconds up: 120 degrees, past straight up.
+    DragLookPad({0.0f, 12.0f}, 72);
+    const Vec3 barrel = turret.vertical->forward();
+    EXPECT_GT(barrel.y, 0.8f);
+    EXPECT_LT(glm::dot(barrel, aim), -0.3f) << "tipped over backwards";
+    EXPECT_TRUE(turret.driving);
+}
+
+TEST_F(TurretTest, AnUnmannedTurretIgnoresTheLookPad) {
+    DragLookPad({12.0f, 12.0f}, 30);
+    EXPECT_NEAR(turret.horizontal->localEulerAngles().y, 0.0f, kTolerance);
+    EXPECT_NEAR(turret.vertical->localEulerAngles().x, 0.0f, kTolerance);
 }
 
 // What the beam meets ahead, and what it does to it.

@@ -28,16 +28,23 @@ engine::RectTransform& Screen(engine::World& world) {
     return rect;
 }
 
-// A 200 × 200 stick with its lower-left corner at (100, 100).
-engine::Joystick& MoveStick(engine::World& world, engine::RectTransform& screen) {
-    engine::RectTransform& rect = engine::RectTransform::create(world, "ShipMovement", &screen);
+// A touchable control with its lower-left corner at `lowerLeft`.
+engine::GameObject& Control(engine::World& world, const char* name, engine::Vec2 lowerLeft,
+                            engine::Vec2 size) {
+    engine::RectTransform& screen =
+        *world.find("Canvas")->getComponent<engine::RectTransform>();
+    engine::RectTransform& rect = engine::RectTransform::create(world, name, &screen);
     rect.setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
     rect.setPivot({0.0f, 0.0f});
-    rect.setAnchoredPosition({100.0f, 100.0f});
-    rect.setSizeDelta({200.0f, 200.0f});
+    rect.setAnchoredPosition(lowerLeft);
+    rect.setSizeDelta(size);
     rect.gameObject().addComponent<engine::Image>();
-    return rect.gameObject().addComponent<engine::Joystick>();
+    return rect.gameObject();
 }
+
+constexpr engine::Vec2 kMoveStickCentre{200.0f, 200.0f};
+// The pad is large, so that a finger dragged for a second stays on it.
+constexpr engine::Vec2 kLookPadCentre{1500.0f, 1100.0f};
 
 }  // namespace
 
@@ -48,7 +55,9 @@ VehicleTest::VehicleTest()
       bsActive(world().createObject("BsActive")),
       nitroMeter(world().createObject("Nitro").addComponent<engine::Slider>()),
       crosshair(world().createObject("Crosshair").addComponent<game::CrosshairTool>()),
-      moveStick(MoveStick(world(), Screen(world()))) {
+      moveStick((Screen(world()), Control(world(), "ShipMovement", {100.0f, 100.0f}, {200.0f, 200.0f}))
+                    .addComponent<engine::Joystick>()),
+      lookPad(Control(world(), "LookPad", {500.0f, 100.0f}, {2000.0f, 2000.0f}).addComponent<game::LookJoystick>()) {
     world().createObject("DataMgr").addComponent<game::DataMgr>();
     game::PoolMgr::Instance().Reset(world());
     // The events belong to the process: no earlier test may leave a vehicle connected.
@@ -70,6 +79,8 @@ VehicleTest::VehicleTest()
     canvas.nitro = nitroMeter;
     canvas.crosshair = crosshair;
     canvas.shipMovement = moveStick;
+    canvas.shipLooked = lookPad;
+    canvas.turretLooked = lookPad;
     enterBtn.setActive(false);
     game::GameCanvas::Instance.take(canvas);
 
@@ -91,7 +102,7 @@ game::Ship& VehicleTest::PlaceShip(const std::string& name, engine::Vec3 positio
     unit.transform().setPosition(position);
     engine::GameObject& body = Child(world(), unit, name + "Body");
     game::Ship& ship = body.addComponent<game::Ship>();
-    ship.exitPoint = Child(world(), body, "ExitPoint", {5.0f, 0.0f, 0.0f}).transform();
+    ship.exitPoint = Child(world(), body, "ExitPoint", {1.5f, 0.0f, 0.0f}).transform();
     ship.active = Child(world(), body, "Active");
     ship.exhausts = Child(world(), body, "Exhausts");
     engine::GameObject& volume = Child(world(), body, "Trigger");
@@ -115,7 +126,7 @@ game::Turret& VehicleTest::PlaceTurret(const std::string& name, engine::Vec3 pos
     turret.horizontal = yaw.transform();
     turret.vertical = pitch.transform();
     turret.weapon = beam;
-    turret.exitPoint = Child(world(), root, "ExitPoint", {0.0f, 0.0f, -3.0f}).transform();
+    turret.exitPoint = Child(world(), root, "ExitPoint", {0.0f, 0.0f, -1.5f}).transform();
     turret.active = Child(world(), root, "Active");
     turret.disabled = Child(world(), root, "Disabled");
     engine::GameObject& volume = Child(world(), root, "Trigger");
@@ -137,8 +148,22 @@ void VehicleTest::WalkTo(engine::Vec3 position) {
 }
 
 void VehicleTest::HoldMoveStick(engine::Vec2 direction) {
-    const engine::Vec2 centre(200.0f, 200.0f);
-    engine().input().feedPointer({1, engine::PointerInput::Phase::Down, centre + direction * 100.0f});
+    engine().input().feedPointer(
+        {1, engine::PointerInput::Phase::Down, kMoveStickCentre + direction * 100.0f});
+    Step();
+}
+
+void VehicleTest::DragLookPad(engine::Vec2 pixelsPerFrame, int frames) {
+    engine::Input& input = engine().input();
+    engine::Vec2 finger = kLookPadCentre;
+    input.feedPointer({2, engine::PointerInput::Phase::Down, finger});
+    Step();
+    for (int frame = 0; frame < frames; ++frame) {
+        finger += pixelsPerFrame;
+        input.feedPointer({2, engine::PointerInput::Phase::Move, finger});
+        Step();
+    }
+    input.feedPointer({2, engine::PointerInput::Phase::Up, finger});
     Step();
 }
 

@@ -10,6 +10,7 @@
 #include "game/core/canvas/GameCanvas.h"
 #include "game/player/Character.h"
 #include "game/player/CrosshairTool.h"
+#include "game/player/LookJoystick.h"
 #include "game/vehicles/Ship.h"
 #include "game/vehicles/TriggerTool.h"
 #include "game/vehicles/Turret.h"
@@ -27,10 +28,14 @@ protected:
     ~VehicleTest() override;
 
     // A placed ship unit: the unit's root, the ship on a child (at the
-    // root's place) with an exit point 5 to its right, and a trigger volume
-    // 4 units wide around it. Started and initialised.
+    // root's place) with a trigger volume 4 units wide around it and an exit
+    // point 1.5 to its right. The exit point lies inside the volume, as the
+    // scene must have it: the character switched off aboard leaves the
+    // volume without a leave, so only stepping out of it from the exit point
+    // lets go of the vehicle. Started and initialised.
     game::Ship& PlaceShip(const std::string& name, engine::Vec3 position);
-    // A turret with its yaw and pitch pivots, beam gun, exit point and volume.
+    // A turret with its yaw and pitch pivots, beam gun, volume and an exit
+    // point inside the volume, 1.5 behind it.
     game::Turret& PlaceTurret(const std::string& name, engine::Vec3 position);
     // The object and volume of the vehicle's trigger.
     game::TriggerTool& TriggerOf(engine::Component& vehicle);
@@ -39,6 +44,9 @@ protected:
     void WalkTo(engine::Vec3 position);
     // Holds the ship's move stick at `direction` (each -1..1) with a finger.
     void HoldMoveStick(engine::Vec2 direction);
+    // Drags a finger over the look pad (the ship's and the turret's) by
+    // `pixelsPerFrame` every frame for `frames` frames, then lifts it.
+    void DragLookPad(engine::Vec2 pixelsPerFrame, int frames);
 
     bool ControlShown(game::GAME_CONTROLS control) const;
     bool PopupShown(game::GAME_POPUPS popup) const;
@@ -50,6 +58,7 @@ protected:
     engine::Slider& nitroMeter;
     game::CrosshairTool& crosshair;
     engine::Joystick& moveStick;
+    game::LookJoystick& lookPad;
     // The character's death object; each copy made is counted.
     engine::Template deathObj;
     int deathObjectsMade = 0;
