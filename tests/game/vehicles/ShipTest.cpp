@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "game/core/PoolMgr.h"
@@ -253,6 +257,34 @@ TEST_F(ShipVolleyTest, AGunWithoutABulletLogsOnceAndFiresNothing) {
     gun.Shoot();
     EXPECT_EQ(bulletsMade, 0);
     EXPECT_EQ(log.count("ShipWeapon on \"Gun\": the field bullet is not set"), 1u);
+}
+
+TEST_F(ShipTest, EngineSoundFollowsBoardingAndBoostAtTheStoredVolume) {
+    const auto engineSound = std::make_shared<engine::AudioClip>("Engine", std::vector<float>(4800));
+    const auto boostSound = std::make_shared<engine::AudioClip>("Boost", std::vector<float>(4800));
+    ship.clip_Deafult = engineSound;
+    ship.clip_Sprinting = boostSound;
+    engine::SoundPlayer& player = ship.gameObject().addComponent<engine::SoundPlayer>();
+    ship.audioSource = player;
+
+    game::DataMgr::Volume(50);
+    ship.Enter();
+    EXPECT_TRUE(player.enabled());
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_EQ(player.clip(), engineSound);
+    EXPECT_NEAR(player.volume(), 0.5f, kTolerance);
+    ship.Nitro_Start();
+    EXPECT_EQ(player.clip(), boostSound);
+    ship.Nitro_Stop();
+    EXPECT_EQ(player.clip(), engineSound);
+    ship.Exit();
+    EXPECT_FALSE(player.enabled());
+
+    game::DataMgr::Volume(0);
+    ship.Enter();
+    EXPECT_FALSE(player.enabled()) << "silent at volume 0";
+    ship.Nitro_Start();
+    EXPECT_EQ(player.clip(), engineSound) << "no boost sound at volume 0";
 }
 
 TEST_F(ShipTest, HurtLowersHealthAndDestroysAnEmptyShipWithoutTheDeathPopup) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/World.h"
@@ -81,6 +85,24 @@ TEST_F(TurretTest, ManningStartsStraightAheadAndLeavingStopsTheBeam) {
     Step();
     EXPECT_FALSE(Shows(beam.shootEffect));
     EXPECT_FALSE(Shows(beam.hitEffect));
+}
+
+TEST_F(TurretTest, TheBeamSoundPlaysOnlyAtAVolumeOfOneOrMore) {
+    engine::SoundPlayer& player = turret.gameObject().addComponent<engine::SoundPlayer>();
+    turret.audioSource = player;
+    player.setClip(std::make_shared<engine::AudioClip>("Beam", std::vector<float>(48000)));
+    turret.Enter();
+    turret.Shoot_Start();
+    EXPECT_FALSE(player.isPlaying()) << "silent at volume 0";
+    EXPECT_TRUE(beam.shooting) << "the beam fires all the same";
+
+    game::DataMgr::Volume(1);
+    turret.Shoot_Start();
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_NEAR(player.volume(), 0.01f, kTolerance);
+    turret.Shoot_Stop();
+    EXPECT_FALSE(player.enabled());
+    EXPECT_FALSE(beam.shooting);
 }
 
 TEST_F(TurretTest, AimsByTheLookPadWithNoLimitOnEitherAngle) {
