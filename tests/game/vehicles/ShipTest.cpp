@@ -8,8 +8,8 @@
 #include "engine/audio/SoundPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
-#include "game/core/PoolMgr.h"
 #include "game/core/DataMgr.h"
+#include "game/core/PoolMgr.h"
 #include "game/vehicles/ShipWeapon.h"
 #include "game/weapons/Bullet.h"
 #include "tests/engine/support/NamedCase.h"
@@ -26,7 +26,9 @@ using game::Ship;
 constexpr float kTolerance = 1e-3f;
 
 // An angle in degrees brought into -180..180.
-float Signed(float degrees) { return std::remainder(degrees, 360.0f); }
+float Signed(float degrees) {
+    return std::remainder(degrees, 360.0f);
+}
 
 class ShipTest : public testing_support::VehicleTest {
 protected:
@@ -119,12 +121,11 @@ TEST_P(ShipMoveTest, FliesAlongItsOwnAxes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sticks, ShipMoveTest,
-    ::testing::Values(MoveCase{{"MoveStickAlone"}, {0.0f, 0.0f}, {0.5f, 0.5f}, {0.5f, 0.0f, 0.5f}},
-                      MoveCase{{"PadOverridesHorizontalOnly"}, {1.0f, 0.0f}, {0.5f, 0.5f},
-                               {1.0f, 0.0f, 0.5f}},
-                      MoveCase{{"PadOverridesVerticalOnly"}, {0.0f, -1.0f}, {0.5f, 0.5f},
-                               {0.5f, 0.0f, -1.0f}},
-                      MoveCase{{"PadAlone"}, {-1.0f, 1.0f}, {0.0f, 0.0f}, {-1.0f, 0.0f, 1.0f}}),
+    ::testing::Values(
+        MoveCase{{"MoveStickAlone"}, {0.0f, 0.0f}, {0.5f, 0.5f}, {0.5f, 0.0f, 0.5f}},
+        MoveCase{{"PadOverridesHorizontalOnly"}, {1.0f, 0.0f}, {0.5f, 0.5f}, {1.0f, 0.0f, 0.5f}},
+        MoveCase{{"PadOverridesVerticalOnly"}, {0.0f, -1.0f}, {0.5f, 0.5f}, {0.5f, 0.0f, -1.0f}},
+        MoveCase{{"PadAlone"}, {-1.0f, 1.0f}, {0.0f, 0.0f}, {-1.0f, 0.0f, 1.0f}}),
     testing_support::CaseName());
 
 struct RollCase : testing_support::NamedCase {
@@ -260,7 +261,8 @@ TEST_F(ShipVolleyTest, AGunWithoutABulletLogsOnceAndFiresNothing) {
 }
 
 TEST_F(ShipTest, EngineSoundFollowsBoardingAndBoostAtTheStoredVolume) {
-    const auto engineSound = std::make_shared<engine::AudioClip>("Engine", std::vector<float>(4800));
+    const auto engineSound =
+        std::make_shared<engine::AudioClip>("Engine", std::vector<float>(4800));
     const auto boostSound = std::make_shared<engine::AudioClip>("Boost", std::vector<float>(4800));
     ship.clip_Deafult = engineSound;
     ship.clip_Sprinting = boostSound;

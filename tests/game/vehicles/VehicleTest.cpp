@@ -31,8 +31,7 @@ engine::RectTransform& Screen(engine::World& world) {
 // A touchable control with its lower-left corner at `lowerLeft`.
 engine::GameObject& Control(engine::World& world, const char* name, engine::Vec2 lowerLeft,
                             engine::Vec2 size) {
-    engine::RectTransform& screen =
-        *world.find("Canvas")->getComponent<engine::RectTransform>();
+    engine::RectTransform& screen = *world.find("Canvas")->getComponent<engine::RectTransform>();
     engine::RectTransform& rect = engine::RectTransform::create(world, name, &screen);
     rect.setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
     rect.setPivot({0.0f, 0.0f});
@@ -55,9 +54,11 @@ VehicleTest::VehicleTest()
       bsActive(world().createObject("BsActive")),
       nitroMeter(world().createObject("Nitro").addComponent<engine::Slider>()),
       crosshair(world().createObject("Crosshair").addComponent<game::CrosshairTool>()),
-      moveStick((Screen(world()), Control(world(), "ShipMovement", {100.0f, 100.0f}, {200.0f, 200.0f}))
-                    .addComponent<engine::Joystick>()),
-      lookPad(Control(world(), "LookPad", {500.0f, 100.0f}, {2000.0f, 2000.0f}).addComponent<game::LookJoystick>()) {
+      moveStick(
+          (Screen(world()), Control(world(), "ShipMovement", {100.0f, 100.0f}, {200.0f, 200.0f}))
+              .addComponent<engine::Joystick>()),
+      lookPad(Control(world(), "LookPad", {500.0f, 100.0f}, {2000.0f, 2000.0f})
+                  .addComponent<game::LookJoystick>()) {
     world().createObject("DataMgr").addComponent<game::DataMgr>();
     game::PoolMgr::Instance().Reset(world());
     // The events belong to the process: no earlier test may leave a vehicle connected.
@@ -95,7 +96,9 @@ VehicleTest::VehicleTest()
     Step();
 }
 
-VehicleTest::~VehicleTest() { game::GameCanvas::ClearAllEvents(); }
+VehicleTest::~VehicleTest() {
+    game::GameCanvas::ClearAllEvents();
+}
 
 game::Ship& VehicleTest::PlaceShip(const std::string& name, engine::Vec3 position) {
     engine::GameObject& unit = world().createObject(name);
