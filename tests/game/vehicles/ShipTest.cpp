@@ -327,14 +327,16 @@ TEST_F(ShipTest, DestroyedWithThePlayerAboardTheCharacterDiesAtTheShip) {
     EXPECT_FALSE(ship.transform().parent()->gameObject().activeSelf());
 }
 
-TEST_F(ShipTest, EnemyContactHitsReachOnlyABoardedShip) {
+TEST_F(ShipTest, EnemyContactHitsReachOnlyABoardedShipAndShowOnItsHealth) {
     engine::GameObject& hull = world().createObject("Hull", &ship.transform());
     EXPECT_FALSE(Ship::HurtBoardedShip(hull, 10.0f));
     EXPECT_EQ(ship.health, 100.0f);
 
     ship.Enter();
-    EXPECT_TRUE(Ship::HurtBoardedShip(hull, 10.0f));
-    EXPECT_EQ(ship.health, 90.0f);
+    EXPECT_EQ(shipHealth.text(), "100");
+    EXPECT_TRUE(Ship::HurtBoardedShip(hull, 12.5f));
+    EXPECT_EQ(ship.health, 87.5f);
+    EXPECT_EQ(shipHealth.text(), "87.5") << "aboard, the health text follows";
     EXPECT_FALSE(Ship::HurtBoardedShip(world().createObject("Elsewhere"), 10.0f));
 }
 

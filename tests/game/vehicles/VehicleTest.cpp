@@ -53,6 +53,7 @@ VehicleTest::VehicleTest()
       enterBtn(world().createObject("EnterBtn")),
       bsActive(world().createObject("BsActive")),
       nitroMeter(world().createObject("Nitro").addComponent<engine::Slider>()),
+      shipHealth(world().createObject("ShipHealth").addComponent<engine::Text>()),
       crosshair(world().createObject("Crosshair").addComponent<game::CrosshairTool>()),
       moveStick(
           (Screen(world()), Control(world(), "ShipMovement", {100.0f, 100.0f}, {200.0f, 200.0f}))
@@ -78,6 +79,7 @@ VehicleTest::VehicleTest()
     canvas.enterBtn = enterBtn;
     canvas.bsActive = bsActive;
     canvas.nitro = nitroMeter;
+    canvas.health_Ship = shipHealth;
     canvas.crosshair = crosshair;
     canvas.shipMovement = moveStick;
     canvas.shipLooked = lookPad;

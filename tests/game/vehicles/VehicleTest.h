@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/core/canvas/GameCanvas.h"
 #include "game/player/Character.h"
 #include "game/player/CrosshairTool.h"
@@ -56,6 +57,7 @@ protected:
     engine::GameObject& enterBtn;
     engine::GameObject& bsActive;
     engine::Slider& nitroMeter;
+    engine::Text& shipHealth;
     game::CrosshairTool& crosshair;
     engine::Joystick& moveStick;
     game::LookJoystick& lookPad;
