@@ -9,7 +9,6 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/Constant.h"
 #include "game/core/canvas/GameCanvas.h"
 #include "game/menus/GuideMgr.h"
 #include "game/menus/GuideMask.h"
@@ -21,66 +20,16 @@
 #include "game/services/LocalizationText.h"
 #include "scenes/game/interface/PlayInterface.h"
 #include "scenes/game/interface/PressButton.h"
-#include "tests/support/SceneTest.h"
+#include "tests/scenes/game/interface/PlayInterfaceFixture.h"
 
 namespace {
 
-using engine::Key;
+using namespace play_interface_test;
 
-constexpr std::string_view kCharacter = "GameCanvas/CharacterControls";
-constexpr std::string_view kShip = "GameCanvas/ShipControls";
-constexpr std::string_view kPicker = "GameCanvas/SandboxPopup/Window";
-
-std::string Path(std::string_view set, std::string_view control) {
-    return std::string(set) + "/" + std::string(control);
-}
-
-// Every object of a tree, active or not.
-void Collect(engine::GameObject& object, std::vector<engine::GameObject*>& out) {
-    out.push_back(&object);
-    for (engine::Transform* child : object.transform().children()) {
-        Collect(child->gameObject(), out);
-    }
-}
-
-// The play screen alone, built as a scene build makes it, in Chinese.
-class PlayInterfaceTest : public testing_support::SceneTest {
+// Without the tutorial, so that the whole screen takes touches.
+class PlayInterfaceTest : public PlayScreenTest {
 protected:
-    void SetUp() override {
-        world().createObject("Constant").addComponent<game::Constant>();
-        game::LocalizationManager::ResetInstance(world());
-        {
-            engine::World::ActivationHold hold(world());
-            ui_ = scenes::buildPlayInterface(world());
-        }
-        Step();
-    }
-
-    std::vector<engine::GameObject*> AllObjects() {
-        std::vector<engine::GameObject*> all;
-        for (engine::GameObject* root : world().roots()) {
-            Collect(*root, all);
-        }
-        return all;
-    }
-
-    void ShowOnly(const engine::Handle<engine::GameObject>& set) {
-        for (const auto& each : {ui_.characterControls, ui_.shipControls, ui_.turretControls}) {
-            each->setActive(each == set);
-        }
-        Step();
-    }
-
-    void PressKey(Key key) {
-        engine().input().pressKey(key);
-        Step();
-    }
-    void ReleaseKey(Key key) {
-        engine().input().releaseKey(key);
-        Step();
-    }
-
-    scenes::PlayInterface ui_;
+    void SetUp() override { Build(false); }
 };
 
 TEST_F(PlayInterfaceTest, BuildsEveryControlTheTutorialAndTheHubGoBy) {
