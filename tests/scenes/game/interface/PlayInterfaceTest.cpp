@@ -30,6 +30,11 @@ using namespace play_interface_test;
 class PlayInterfaceTest : public PlayScreenTest {
 protected:
     void SetUp() override { Build(false); }
+    void ClosePopups() {
+        ui_.settingsPopup->setActive(false);
+        ui_.sandboxPopup->setActive(false);
+        Step();
+    }
 };
 
 TEST_F(PlayInterfaceTest, BuildsEveryControlTheTutorialAndTheHubGoBy) {
@@ -157,9 +162,12 @@ TEST_F(PlayInterfaceTest, KeysPressTheControlsTheirButtonsAre) {
         Object(path)->getComponent<engine::Button>()->onClick.addListener([&] { ++clicked; });
         Click(path);
         EXPECT_EQ(clicked, 1) << path;
-        PressKey(c.key);
-        ReleaseKey(c.key);
+        // Whatever the click opened is closed again, so that the key finds
+        // the same control to press, and the next case's finger reaches it.
+        ClosePopups();
+        TypeKey(c.key);
         EXPECT_EQ(clicked, 2) << path;
+        ClosePopups();
     }
 
     ShowOnly(ui_.shipControls);
