@@ -64,6 +64,7 @@ TEST_F(PlayInterfaceTest, BuildsEveryControlTheTutorialAndTheHubGoBy) {
                 hub.health_Player && hub.health_Ship && hub.gravyBtn && hub.enterBtn &&
                 hub.shipMovement && hub.shipLooked && hub.turretLooked && hub.characterLooked &&
                 hub.audio_Click && hub.audio_Sandbox);
+    EXPECT_TRUE(hub.crosshair->line);
     EXPECT_EQ(hub.characterLooked->shoot_Btn, ui_.fireButton);
     EXPECT_EQ(hub.characterLooked->gravy_Btn, ui_.gravyButton);
 
