@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/core/canvas/GameCanvas.h"
 #include "game/menus/GuideMgr.h"
 #include "tests/scenes/game/interface/PlayInterfaceFixture.h"
 
@@ -52,6 +54,19 @@ TEST_F(PlayPopupsTest, EachPopupOpensAndClosesByItsButtonsAndItsKey) {
     EXPECT_TRUE(Shows(kSandbox));
     TypeKey(Key::Tab);
     EXPECT_FALSE(Shows(kSandbox));
+}
+
+// The death popup, opened as the character's death opens it, leaves the
+// play scene through the loader either way.
+TEST_F(PlayPopupsTest, TheDeathPopupsButtonsChooseTheSceneToLoad) {
+    Build(false);
+    for (const auto& [button, scene] : {std::pair{"Respawn", "Game"}, std::pair{"Home", "Main"}}) {
+        ui_.hub->Open_Popup(game::GAME_POPUPS::DEATH);
+        Step();
+        ASSERT_TRUE(Shows("GameCanvas/DeathPopup"));
+        Click(std::string("GameCanvas/DeathPopup/Window/") + button);
+        EXPECT_EQ(engine().store().getString("Scene", "<none>"), scene) << button;
+    }
 }
 
 // At the first step only the sandbox button is open: its key opens the
