@@ -82,4 +82,23 @@ TEST_F(PlayPopupsTest, UnderTheTutorialsMaskOnlyTheOpenControlsKeyActs) {
     EXPECT_TRUE(Shows("GuideCanvas/Tip (1)"));
 }
 
+// The first steps of the tutorial, pressed by finger where the hole is: the
+// controls report to the tutorial by their names.
+TEST_F(PlayPopupsTest, TheTutorialsFirstStepsFollowTheControlsItNames) {
+    Build(true);
+    Click(Path(kCharacter, "Sandbox_Btn"));
+    EXPECT_TRUE(Shows(kSandbox));
+    EXPECT_EQ(game::GuideMgr::tip_Index, 1);
+    Click("GuideCanvas/Tip (1)/Tips_1");
+    EXPECT_EQ(game::GuideMgr::tip_Index, 2);
+    EXPECT_TRUE(Shows("GuideCanvas/GuideMask"));
+    EXPECT_TRUE(Shows("GuideCanvas/Tip (2)"));
+    // Outside the hole the mask takes the touch.
+    Click(Path(kPicker, "Allies"));
+    EXPECT_FALSE(Shows(Path(kPicker, "AlliesPage")));
+    Click(Path(kPicker, "Paper"));
+    EXPECT_EQ(game::GuideMgr::tip_Index, 3);
+    EXPECT_TRUE(Shows(Path(kPicker, "PaperPage")));
+}
+
 }  // namespace
