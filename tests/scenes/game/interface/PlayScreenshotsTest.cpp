@@ -149,6 +149,12 @@ TEST_F(PlayScreenshotsTest, TheSandboxPicker) {
         EXPECT_GT(Share(picture, item + "/Name/Name_Text", Light), 0.01) << item;
     }
     EXPECT_GT(Share(picture, Path(kPicker, "Allies"), Light), 0.02);
+    // The tab of the page on show stands out from the others.
+    const auto currentTab = [](Rgb c) {
+        return std::abs(c.r - 56) < 8 && std::abs(c.g - 115) < 8 && std::abs(c.b - 199) < 8;
+    };
+    EXPECT_GT(Share(picture, Path(kPicker, "Allies"), currentTab), 0.5);
+    EXPECT_LT(Share(picture, Path(kPicker, "Paper"), currentTab), 0.05);
     EXPECT_GT(Share(picture, Path(kPicker, "Close_Btn"), Reddish), 0.2);
 }
 
