@@ -29,7 +29,7 @@ struct WeaponEntry {
     int32_t rewardDamage;
     bool rocket;
     engine::Color colour;
-    // How the figure's arms hold it: a pose name of the figure's controllers.
+    // How the figure holds it: the name of one of the arm poses.
     std::string_view grip;
     // The weapon model's size: length of the barrel and its thickness.
     float length;
