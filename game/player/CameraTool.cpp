@@ -1,0 +1,7 @@
+#include "game/player/CameraTool.h"
+
+namespace game {
+
+void CameraTool::lateUpdate() {}
+
+}  // namespace game

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Template.h"
+#include "game/core/ManagerInstance.h"
+
+namespace game {
+
+class Character_Animation;
+class Character_Movement;
+class GravyTool;
+class Weapon;
+
+// The player's character: its health, the weapons it carries and the one in
+// hand, the fire button's state, burning and death.
+class Character : public engine::Component {
+public:
+    static ManagerInstance<Character> Instance;
+
+    // No upper bound; it may go below 0 at the blow that kills.
+    float health = 100.0f;
+    engine::Handle<Character_Animation> animation;
+    engine::Handle<Character_Movement> movement;
+    // The placement gun's aiming tool.
+    engine::Handle<GravyTool> gravyTool;
+    // The hand weapons carried, by slot.
+    std::vector<engine::Handle<Weapon>> weapons;
+    // The placement gun.
+    engine::Handle<Weapon> gravyWeapon;
+    // What is left in the world when the character dies.
+    engine::Template deathObj;
+
+    // Jetpack fuel in seconds of thrust; belongs to the process.
+    static float Energy;
+
+    Weapon* MainWeapon() const;
+    Weapon* OtherWeapon() const;
+    Weapon* CurrentWeapon() const;
+
+    // The weapon of slots 1 to 6 with this id; the highest slot wins.
+    Weapon* GetWeapon(int id) const;
+    // 0 the placement gun, 1 the main weapon, 2 the other weapon.
+    void Switch_Weapon(int type);
+    // Completes a weapon change; reached through an animation event.
+    void AnimationEndedHolster();
+    void ShootState(bool state);
+    void GravyState(bool state);
+    void Flaming(bool state);
+    void Hurt(float damage);
+
+protected:
+    void awake() override;
+    void start() override;
+    void update() override;
+
+private:
+    engine::Handle<Weapon> mainWeapon;
+    engine::Handle<Weapon> otherWeapon;
+    engine::Handle<Weapon> currentWeapon;
+    // Standing in a burning area.
+    bool flaming = false;
+    // Seconds left until the next burn damage.
+    float flamInterval = 0.5f;
+    // The fire button is held.
+    bool shooting = false;
+    bool gravity = false;
+    bool dead = false;
+};
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/player/CrosshairTool.h"
+
+namespace game {
+
+void CrosshairTool::fixedUpdate() {}
+
+}  // namespace game

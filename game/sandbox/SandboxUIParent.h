@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "game/core/ItemType.h"
+
+namespace game {
+
+class SandboxUIItem;
+
+// A page of the picker: its entries of one kind and the one chosen.
+class SandboxUIParent : public engine::Component {
+public:
+    ITEM_TYPE type = ITEM_TYPE::PAPER;
+    std::vector<engine::Handle<SandboxUIItem>> items;
+    // The entry chosen on this page, or none.
+    engine::Handle<SandboxUIItem> selection;
+
+    void Update_Items();
+    SandboxUIItem* Selection() const;
+    void Selection(SandboxUIItem* item);
+
+protected:
+    void onEnable() override;
+};
+
+}  // namespace game

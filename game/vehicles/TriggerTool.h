@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+
+namespace game {
+
+// Which kind of vehicle a trigger volume belongs to.
+enum class TRIGGER_TYPE : int32_t { SHIP = 0, TURRET = 1 };
+
+// The volume around a vehicle: the character stepping in subscribes the
+// vehicle's operations to the canvas's vehicle events and shows the board
+// button; stepping out takes them off again.
+class TriggerTool : public engine::Component {
+public:
+    TRIGGER_TYPE type = TRIGGER_TYPE::SHIP;
+    // Carries the vehicle's Ship or Turret.
+    engine::Handle<engine::GameObject> parent;
+
+protected:
+    void onTriggerEnter(engine::Collider& other) override;
+    void onTriggerExit(engine::Collider& other) override;
+};
+
+}  // namespace game

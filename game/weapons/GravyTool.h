@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Transform.h"
+
+namespace game {
+
+// The placement gun's aim: three rays that must all find ground before a
+// unit may be placed where the middle one hits.
+class GravyTool : public engine::Component {
+public:
+    // Length of each ray.
+    float distance = 100.0f;
+    // Each ray starts at its node and runs along its forward axis.
+    engine::Handle<engine::Transform> ray_U;
+    engine::Handle<engine::Transform> ray_L;
+    engine::Handle<engine::Transform> ray_R;
+    // The results of the last check.
+    engine::RaycastHit hit_U;
+    engine::RaycastHit hit_L;
+    engine::RaycastHit hit_R;
+
+    // Runs the check and keeps its results.
+    bool CanGravy();
+    // Where the middle ray of the last check hit; zero when it hit nothing.
+    engine::Vec3 GravyPos() const;
+};
+
+}  // namespace game
