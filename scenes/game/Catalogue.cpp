@@ -5,6 +5,7 @@
 namespace scenes {
 namespace {
 
+using game::ATTACK_TYPE;
 using game::ITEM_TYPE;
 using game::WEAPON_TYPE;
 
@@ -41,44 +42,44 @@ constexpr engine::Vec3 kSoldierSize{0.8f, 1.8f, 0.5f};
 // Enemies are red-ish, allies blue-ish, so the sides read at a glance.
 constexpr std::array kPapers{
     UnitEntry{ITEM_TYPE::PAPER, "纸靶", "unit_paper", "Sprites/Units/Paper", false,
-              UnitShape::Target, true, 100.0f, 0.0f, 1.0f, 0.0f, 0, false, true, kPaper,
+              UnitShape::Target, true, 100.0f, 0.0f, 1.0f, 0.0f, ATTACK_TYPE::NONE, false, true, kPaper,
               kTargetSize},
     UnitEntry{ITEM_TYPE::PAPER, "铁靶", "unit_steel_target", "Sprites/Units/SteelTarget", false,
-              UnitShape::Target, true, 400.0f, 0.0f, 1.0f, 0.0f, 0, false, false,
+              UnitShape::Target, true, 400.0f, 0.0f, 1.0f, 0.0f, ATTACK_TYPE::NONE, false, false,
               {0.55f, 0.58f, 0.62f, 1.0f}, kTargetSize},
 };
 
 constexpr std::array kEnemies{
     UnitEntry{ITEM_TYPE::ENEMIES, "步兵", "unit_enemy_trooper", "Sprites/Units/EnemyTrooper", false,
-              UnitShape::Figure, true, 100.0f, 10.0f, 1.0f, 3.5f, 1, true, true,
+              UnitShape::Figure, true, 100.0f, 10.0f, 1.0f, 3.5f, ATTACK_TYPE::MELEE, true, true,
               {0.85f, 0.2f, 0.15f, 1.0f}, kSoldierSize},
     UnitEntry{ITEM_TYPE::ENEMIES, "重装兵", "unit_enemy_brute", "Sprites/Units/EnemyBrute", false,
-              UnitShape::Figure, true, 300.0f, 25.0f, 1.6f, 2.2f, 1, true, false,
+              UnitShape::Figure, true, 300.0f, 25.0f, 1.6f, 2.2f, ATTACK_TYPE::MELEE, true, false,
               {0.6f, 0.1f, 0.1f, 1.0f}, {1.1f, 2.2f, 0.7f}},
     UnitEntry{ITEM_TYPE::ENEMIES, "射手", "unit_enemy_gunner", "Sprites/Units/EnemyGunner", true,
-              UnitShape::Figure, true, 80.0f, 15.0f, 0.8f, 4.5f, 2, true, true,
+              UnitShape::Figure, true, 80.0f, 15.0f, 0.8f, 4.5f, ATTACK_TYPE::RANGE, true, true,
               {0.95f, 0.45f, 0.2f, 1.0f}, kSoldierSize},
 };
 
 constexpr std::array kAllies{
     UnitEntry{ITEM_TYPE::ALLIES, "卫兵", "unit_ally_guard", "Sprites/Units/AllyGuard", false,
-              UnitShape::Figure, true, 100.0f, 10.0f, 1.0f, 3.5f, 1, true, true,
+              UnitShape::Figure, true, 100.0f, 10.0f, 1.0f, 3.5f, ATTACK_TYPE::MELEE, true, true,
               {0.2f, 0.4f, 0.9f, 1.0f}, kSoldierSize},
     UnitEntry{ITEM_TYPE::ALLIES, "突击兵", "unit_ally_striker", "Sprites/Units/AllyStriker", false,
-              UnitShape::Figure, true, 70.0f, 20.0f, 0.6f, 5.0f, 1, true, true,
+              UnitShape::Figure, true, 70.0f, 20.0f, 0.6f, 5.0f, ATTACK_TYPE::MELEE, true, true,
               {0.25f, 0.7f, 0.95f, 1.0f}, {0.7f, 1.7f, 0.45f}},
     UnitEntry{ITEM_TYPE::ALLIES, "机甲兵", "unit_ally_mech", "Sprites/Units/AllyMech", true,
-              UnitShape::Figure, true, 350.0f, 30.0f, 2.0f, 2.0f, 1, true, false,
+              UnitShape::Figure, true, 350.0f, 30.0f, 2.0f, 2.0f, ATTACK_TYPE::MELEE, true, false,
               {0.15f, 0.2f, 0.6f, 1.0f}, {1.2f, 2.3f, 0.8f}},
 };
 
 // Ships are set up by the vehicles' own builder; until then a plain hull.
 constexpr std::array kShips{
     UnitEntry{ITEM_TYPE::SHIPS, "战斗机", "unit_ship_fighter", "Sprites/Units/ShipFighter", false,
-              UnitShape::Ship, false, 0.0f, 0.0f, 0.0f, 0.0f, 0, false, false,
+              UnitShape::Ship, false, 0.0f, 0.0f, 0.0f, 0.0f, ATTACK_TYPE::NONE, false, false,
               {0.7f, 0.72f, 0.78f, 1.0f}, {4.0f, 1.2f, 6.0f}},
     UnitEntry{ITEM_TYPE::SHIPS, "运输舰", "unit_ship_carrier", "Sprites/Units/ShipCarrier", true,
-              UnitShape::Ship, false, 0.0f, 0.0f, 0.0f, 0.0f, 0, false, false,
+              UnitShape::Ship, false, 0.0f, 0.0f, 0.0f, 0.0f, ATTACK_TYPE::NONE, false, false,
               {0.45f, 0.5f, 0.55f, 1.0f}, {6.0f, 2.0f, 10.0f}},
 };
 
@@ -86,30 +87,30 @@ constexpr std::array kShips{
 // unit behaviour, so nothing can hurt it.
 constexpr std::array kConstruction{
     UnitEntry{ITEM_TYPE::CONSTRUCTION, "木箱", "unit_crate", "Sprites/Units/Crate", false,
-              UnitShape::Crate, true, 200.0f, 0.0f, 1.0f, 0.0f, 0, false, true,
+              UnitShape::Crate, true, 200.0f, 0.0f, 1.0f, 0.0f, ATTACK_TYPE::NONE, false, true,
               {0.6f, 0.42f, 0.22f, 1.0f}, {1.2f, 1.2f, 1.2f}},
     UnitEntry{ITEM_TYPE::CONSTRUCTION, "金属墙", "unit_wall", "Sprites/Units/Wall", false,
-              UnitShape::Wall, true, 600.0f, 0.0f, 1.0f, 0.0f, 0, false, false,
+              UnitShape::Wall, true, 600.0f, 0.0f, 1.0f, 0.0f, ATTACK_TYPE::NONE, false, false,
               {0.5f, 0.53f, 0.58f, 1.0f}, {4.0f, 2.5f, 0.4f}},
     UnitEntry{ITEM_TYPE::CONSTRUCTION, "斜坡", "unit_ramp", "Sprites/Units/Ramp", false,
-              UnitShape::Ramp, false, 0.0f, 0.0f, 0.0f, 0.0f, 0, false, false,
+              UnitShape::Ramp, false, 0.0f, 0.0f, 0.0f, 0.0f, ATTACK_TYPE::NONE, false, false,
               {0.4f, 0.45f, 0.5f, 1.0f}, {3.0f, 0.3f, 5.0f}},
 };
 
 // The syringe page arms the syringe gun whichever entry is chosen.
 constexpr std::array kSyringes{
     UnitEntry{ITEM_TYPE::SYRINGES, "注射器", "weapon_syringe", "Sprites/Weapons/Syringe", false,
-              UnitShape::Crate, false, 0.0f, 0.0f, 0.0f, 0.0f, 0, false, false,
+              UnitShape::Crate, false, 0.0f, 0.0f, 0.0f, 0.0f, ATTACK_TYPE::NONE, false, false,
               {0.85f, 0.9f, 0.95f, 1.0f}, {0.2f, 0.2f, 0.6f}},
 };
 
 // The special weapons go by these exact names: the picker matches them.
 constexpr std::array kOthers{
     UnitEntry{ITEM_TYPE::OTHERS, "水 枪", "weapon_water", "Sprites/Weapons/Water", false,
-              UnitShape::Crate, false, 0.0f, 0.0f, 0.0f, 0.0f, 0, false, false,
+              UnitShape::Crate, false, 0.0f, 0.0f, 0.0f, 0.0f, ATTACK_TYPE::NONE, false, false,
               {0.2f, 0.55f, 0.95f, 1.0f}, {0.3f, 0.3f, 0.6f}},
     UnitEntry{ITEM_TYPE::OTHERS, "喷火器", "weapon_flamethrower", "Sprites/Weapons/Flamethrower",
-              false, UnitShape::Crate, false, 0.0f, 0.0f, 0.0f, 0.0f, 0, false, false,
+              false, UnitShape::Crate, false, 0.0f, 0.0f, 0.0f, 0.0f, ATTACK_TYPE::NONE, false, false,
               {0.9f, 0.45f, 0.1f, 1.0f}, {0.3f, 0.3f, 0.7f}},
 };
 

@@ -7,7 +7,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "game/core/PooledObject.h"
 #include "game/services/SoundBank.h"
 #include "game/weapons/Bullet.h"

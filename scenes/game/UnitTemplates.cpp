@@ -52,7 +52,7 @@ void contactBody(GameObject& root, const UnitEntry& entry, Vec3 centre) {
 game::SandboxItem& unitBehaviour(GameObject& root, const UnitEntry& entry) {
     auto& item = root.addComponent<game::SandboxItem>();
     item.type = entry.kind;
-    item.attack = static_cast<game::ATTACK_TYPE>(entry.attack);
+    item.attack = entry.attack;
     item.movable = entry.movable;
     item.flammable = entry.flammable;
     item.health = entry.health;
