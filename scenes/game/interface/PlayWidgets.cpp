@@ -71,6 +71,9 @@ engine::RectTransform& popupWindow(engine::World& world, std::string name,
                                    engine::RectTransform& canvas, engine::Vec2 size,
                                    std::string titleKey) {
     engine::RectTransform& popup = fullPanel(world, std::move(name), canvas);
+    // Hidden before anything is built in it: its pages and controls first
+    // wake when the hub opens it.
+    popup.gameObject().setActive(false);
     coloured(popup, kBackdrop);
     engine::RectTransform& window = element(world, "Window", popup, {0.0f, 0.0f}, size);
     coloured(window, kWindow);
