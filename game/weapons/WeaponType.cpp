@@ -2,6 +2,8 @@
 
 namespace game {
 
-std::string_view ToString(WEAPON_TYPE) { return {}; }
+std::string_view ToString(WEAPON_TYPE) {
+    return {};
+}
 
 }  // namespace game
