@@ -31,8 +31,12 @@ void AnimationService::delist(Animator& animator) {
         ++holes_;
         return;
     }
-    animators_[slot] = animators_.back();
-    animators_[slot]->serviceSlot_ = static_cast<int>(slot);
+    // The last one moves into the hole; when it is the one leaving, its
+    // slot must stay cleared.
+    if (slot + 1 < animators_.size()) {
+        animators_[slot] = animators_.back();
+        animators_[slot]->serviceSlot_ = static_cast<int>(slot);
+    }
     animators_.pop_back();
 }
 

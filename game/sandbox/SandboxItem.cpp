@@ -1,26 +1,288 @@
 #include "game/sandbox/SandboxItem.h"
 
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/time/Time.h"
+#include "game/core/DataMgr.h"
 #include "game/core/PoolMgr.h"
 #include "game/player/Character.h"
 #include "game/sandbox/SandboxMgr.h"
 
 namespace game {
+namespace {
 
-void SandboxItem::Init(bool) {}
-void SandboxItem::Hurt(engine::GameObject*, float) {}
-void SandboxItem::Flaming() {}
-void SandboxItem::FindTarget() {}
-void SandboxItem::RemoveTarget() {}
-void SandboxItem::AxisLookAt() {}
-void SandboxItem::Recycle() {}
-void SandboxItem::UpdateState() {}
-void SandboxItem::Attack() {}
-void SandboxItem::Death() {}
+// Seconds between two burn damages, and the time a death animation plays.
+constexpr float kBurnTick = 0.1f;
+constexpr float kDeathSeconds = 2.0f;
+// A unit's sound plays at a quarter of the set loudness.
+constexpr float kSoundShare = 1.0f / 400.0f;
+// Above or below the character by more than this, an enemy cannot reach it.
+constexpr float kReachableHeight = 1.0f;
+
+}  // namespace
+
+void SandboxItem::awake() {
+    // Reached by name: the delayed return after death and the clips' events.
+    defineOperation("Recycle", [this] { Recycle(); });
+    defineOperation("RemoveTarget", [this] { RemoveTarget(); });
+    defineOperation("AxisLookAt", [this] { AxisLookAt(); });
+}
+
+void SandboxItem::Init(bool fight) {
+    // A return still pending from a former life (its object was erased
+    // while dying) must not take this fresh unit away.
+    cancelCalls("Recycle");
+    attacker.reset();
+    state = ITEM_STATE::IDLE;
+    fighting = fight;
+    CanAttack = false;
+    Inited = true;
+    Dead = false;
+    flaming = false;
+    currHealth = health;
+    flamTime = 0.0f;
+    flamInterval = kBurnTick;
+
+    animatorCom = gameObject().getComponent<engine::Animator>();
+    agentCom = gameObject().getComponent<engine::NavMeshAgent>();
+    if (engine::GameObject* effect = fireEffect.get()) {
+        effect->setActive(false);
+    }
+    if (engine::NavMeshAgent* agent = agentCom.get()) {
+        agent->warp(transform().position());
+    }
+    if (!audioSource) {
+        audioSource = gameObject().getComponent<engine::SoundPlayer>();
+    }
+    const int32_t volume = DataMgr::Volume();
+    if (engine::SoundPlayer* sound = audioSource.get(); sound && volume > 0) {
+        sound->setEnabled(true);
+        sound->setVolume(static_cast<float>(volume) * kSoundShare);
+        sound->play();
+    }
+}
+
+void SandboxItem::Hurt(engine::GameObject* item, float hurt) {
+    attacker = item;
+    currHealth -= hurt;
+}
+
+void SandboxItem::Flaming() {
+    if (flaming) {
+        return;
+    }
+    if (engine::GameObject* effect = fireEffect.get()) {
+        effect->setActive(true);
+    }
+    flaming = true;
+}
+
+void SandboxItem::FindTarget() {
+    if (SandboxMgr* manager = SandboxMgr::Instance.get()) {
+        engine::Transform* nearest = manager->NearestTarget(*this);
+        target = nearest ? &nearest->gameObject() : nullptr;
+        return;
+    }
+    target.reset();
+    if (!missingManagerReported_) {
+        missingManagerReported_ = true;
+        engine::Log::error("SandboxItem on \"" + gameObject().name() +
+                           "\": no SandboxMgr to find a target");
+    }
+}
+
+void SandboxItem::RemoveTarget() { target.reset(); }
+
+void SandboxItem::AxisLookAt() {
+    engine::GameObject* aim = target.get();
+    if (!aim) {
+        return;
+    }
+    const engine::Vec3 point = aim->transform().position();
+    if (aim->compareTag("Player")) {
+        transform().lookAt(point);
+    } else {
+        transform().lookAt({point.x, transform().position().y, point.z}, engine::kVec3Up);
+    }
+}
+
+void SandboxItem::update() {
+    if (!Inited || Dead) {
+        return;
+    }
+    if (DecideState()) {
+        Burn(engine::Time::deltaTime());
+    }
+    UpdateState();
+}
+
+bool SandboxItem::DecideState() {
+    if (currHealth <= 0.0f) {
+        state = ITEM_STATE::DEATH;
+        return false;
+    }
+    if (!fighting) {
+        state = ITEM_STATE::IDLE;
+        return true;
+    }
+    engine::GameObject* aim = target.get();
+    if (!aim) {
+        FindTarget();
+        return true;
+    }
+    engine::NavMeshAgent* agent = agentCom.get();
+    if (agent) {
+        agent->setUpdateRotation(true);
+    }
+    if (!aim->activeInHierarchy()) {
+        state = ITEM_STATE::IDLE;
+        FindTarget();
+        return true;
+    }
+    if (!agent) {
+        return true;
+    }
+    const engine::Vec3 goal = aim->transform().position();
+    if (aim->compareTag("Player") &&
+        std::abs(goal.y - transform().position().y) > kReachableHeight) {
+        state = ITEM_STATE::IDLE;
+        FindTarget();
+        return true;
+    }
+    agent->setDestination(goal);
+    state = agent->remainingDistance() > agent->stoppingDistance() ? ITEM_STATE::MOVE
+                                                                    : ITEM_STATE::ATTACK;
+    return true;
+}
+
+void SandboxItem::Burn(float seconds) {
+    if (!flaming) {
+        return;
+    }
+    if (flamInterval > 0.0f) {
+        flamInterval -= seconds;
+    } else {
+        flamInterval = kBurnTick;
+        currHealth -= 1.0f;
+    }
+    flamTime += seconds;
+}
+
+bool SandboxItem::EnterState(ITEM_STATE wanted, const char* trigger) {
+    engine::Animator* animator = animatorCom.get();
+    if (currentState == wanted || !animator) {
+        return false;
+    }
+    animator->setTrigger(trigger);
+    currentState = wanted;
+    return true;
+}
+
+void SandboxItem::UpdateState() {
+    switch (state) {
+        case ITEM_STATE::IDLE:
+            if (EnterState(ITEM_STATE::IDLE, "Idle")) {
+                if (engine::NavMeshAgent* agent = agentCom.get()) {
+                    // Its own spot: the unit stops where it stands.
+                    agent->setDestination(transform().position());
+                }
+            }
+            break;
+        case ITEM_STATE::MOVE:
+            EnterState(ITEM_STATE::MOVE, "Run");
+            break;
+        case ITEM_STATE::ATTACK:
+            EnterState(ITEM_STATE::ATTACK, "Fight");
+            Attack();
+            break;
+        case ITEM_STATE::DEATH:
+            EnterState(ITEM_STATE::DEATH, "Death");
+            Death();
+            break;
+    }
+}
+
+void SandboxItem::Attack() {
+    if (attack != ATTACK_TYPE::MELEE || CanAttack) {
+        return;
+    }
+    if (time > 0.0f) {
+        time -= engine::Time::deltaTime();
+    } else {
+        CanAttack = true;
+    }
+}
+
+void SandboxItem::Death() {
+    if (Dead) {
+        return;
+    }
+    Dead = true;
+    if (engine::GameObject* killer = attacker.get()) {
+        if (SandboxItem* unit = killer->getComponent<SandboxItem>()) {
+            unit->target.reset();
+        }
+    }
+    if (animatorCom) {
+        // Time for the death animation to play.
+        callLater("Recycle", kDeathSeconds);
+    } else {
+        Recycle();
+    }
+}
+
+void SandboxItem::Recycle() {
+    Inited = false;
+    if (engine::SoundPlayer* sound = audioSource.get()) {
+        sound->setEnabled(false);
+    }
+    if (SandboxMgr* manager = SandboxMgr::Instance.get()) {
+        manager->ClearItem(*this);
+    } else {
+        engine::Log::error("SandboxItem on \"" + gameObject().name() +
+                           "\": no SandboxMgr to leave the lists of");
+    }
+    PoolMgr::Instance().Push(gameObject());
+}
+
+bool SandboxItem::HitsTag(const engine::GameObject& other) const {
+    switch (type) {
+        case ITEM_TYPE::PAPER:
+        case ITEM_TYPE::ENEMIES:
+            return other.compareTag("Player") || other.compareTag("Allies");
+        case ITEM_TYPE::ALLIES:
+            return other.compareTag("Enemy");
+        default:
+            return false;
+    }
+}
+
+void SandboxItem::onTriggerStay(engine::Collider& other) {
+    // Both sides of an overlap hear of it; only the unit whose trigger
+    // volume it is hits, not the one standing in another's volume.
+    engine::GameObject& body = other.gameObject();
+    if (other.isTrigger() || &body == &gameObject()) {
+        return;
+    }
+    if (!CanAttack || !HitsTag(body)) {
+        return;
+    }
+    CanAttack = false;
+    time = interval;
+    if (engine::Animator* animator = animatorCom.get()) {
+        animator->setTrigger("attack0");
+    }
+    if (body.compareTag("Player")) {
+        if (Character* character = body.getComponent<Character>()) {
+            character->Hurt(damage);
+        }
+    } else if (SandboxItem* unit = body.getComponent<SandboxItem>()) {
+        unit->Hurt(&gameObject(), damage);
+    }
+}
+
 void SandboxItem::Idle() {}
 void SandboxItem::Move() {}
-
-void SandboxItem::awake() {}
-void SandboxItem::update() {}
-void SandboxItem::onCollisionStay(const engine::Collision&) {}
 
 }  // namespace game

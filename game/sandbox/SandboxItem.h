@@ -5,7 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/physics/Collision.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
@@ -56,8 +56,9 @@ public:
     engine::Handle<engine::NavMeshAgent> agentCom;
     // Whose hit came last.
     engine::Handle<engine::GameObject> attacker;
-    // The opponent being fought.
-    engine::Handle<engine::Transform> target;
+    // The opponent being fought: the object whose transform it follows (a
+    // transform is reached through its object, which handles can name).
+    engine::Handle<engine::GameObject> target;
     // The state whose animation was started last.
     ITEM_STATE currentState = ITEM_STATE::IDLE;
     bool CanAttack = false;
@@ -88,7 +89,19 @@ public:
 protected:
     void awake() override;
     void update() override;
-    void onCollisionStay(const engine::Collision& collision) override;
+    // The contact rule, for what stays inside the unit's trigger volume.
+    void onTriggerStay(engine::Collider& other) override;
+
+private:
+    // Decides `state` for this frame; false when the unit must not go on to
+    // burn (it has just been found dead).
+    bool DecideState();
+    void Burn(float seconds);
+    // Fires the state's animation trigger when the state changed.
+    bool EnterState(ITEM_STATE wanted, const char* trigger);
+    bool HitsTag(const engine::GameObject& other) const;
+
+    bool missingManagerReported_ = false;
 };
 
 }  // namespace game

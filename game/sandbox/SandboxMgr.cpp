@@ -1,25 +1,233 @@
 #include "game/sandbox/SandboxMgr.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
 #include "game/core/DataMgr.h"
+#include "game/core/MessageMgr.h"
 #include "game/core/PoolMgr.h"
+#include "game/core/PooledObject.h"
 #include "game/core/canvas/GameCanvas.h"
+#include "game/menus/GuideMgr.h"
 #include "game/player/Character.h"
 #include "game/sandbox/SandboxItem.h"
 #include "game/vehicles/Ship.h"
 
 namespace game {
+namespace {
+
+// The tutorial step that ends with the practice fight.
+constexpr int32_t kPracticeFightTip = 12;
+
+bool IsEnemySide(ITEM_TYPE type) { return type == ITEM_TYPE::PAPER || type == ITEM_TYPE::ENEMIES; }
+
+// Takes out the first entry equal to `value`; one that is missing is ignored.
+template <class List, class Value>
+void RemoveFirst(List& list, const Value& value) {
+    auto found = std::find(list.begin(), list.end(), value);
+    if (found != list.end()) {
+        list.erase(found);
+    }
+}
+
+void ShowToast(std::string_view text, float seconds) {
+    if (MessageMgr* messages = MessageMgr::Instance.get()) {
+        messages->Show(text, seconds);
+    } else {
+        engine::Log::error("SandboxMgr: no MessageMgr to show \"" + std::string(text) + "\"");
+    }
+}
+
+}  // namespace
 
 ManagerInstance<SandboxMgr> SandboxMgr::Instance;
 
-void SandboxMgr::Create(engine::Vec3) {}
-void SandboxMgr::Fight() {}
-void SandboxMgr::StopFight() {}
-void SandboxMgr::Erase() {}
-void SandboxMgr::ClearItem(SandboxItem&) {}
-engine::Transform* SandboxMgr::NearestTarget(const SandboxItem&) const { return nullptr; }
+void SandboxMgr::awake() { Instance.take(*this); }
 
-void SandboxMgr::awake() {}
-void SandboxMgr::start() {}
-void SandboxMgr::update() {}
+void SandboxMgr::start() {
+    fighting = false;
+    allItems.clear();
+    allieItems.clear();
+    enemyItems.clear();
+    movableItems.clear();
+    // Every load of the play scene gives one free erase.
+    DataMgr::EraseCount(1);
+    ShowVideoMarker();
+}
+
+void SandboxMgr::ShowVideoMarker() {
+    if (engine::GameObject* marker = video.get()) {
+        marker->setActive(DataMgr::EraseCount() <= 0);
+    } else {
+        engine::Log::error("SandboxMgr on \"" + gameObject().name() + "\": `video` is not set");
+    }
+}
+
+const std::vector<engine::Template>* SandboxMgr::TemplatesOf(ITEM_TYPE type) const {
+    switch (type) {
+        case ITEM_TYPE::PAPER:
+            return &papers;
+        case ITEM_TYPE::ENEMIES:
+            return &enemies;
+        case ITEM_TYPE::ALLIES:
+            return &allies;
+        case ITEM_TYPE::SHIPS:
+            return &ships;
+        case ITEM_TYPE::CONSTRUCTION:
+            return &construction;
+        default:
+            return nullptr;
+    }
+}
+
+void SandboxMgr::Create(engine::Vec3 createPos) {
+    const ITEM_TYPE type = DataMgr::ItemType;
+    const int32_t index = DataMgr::ItemIndex;
+    const std::string choice = std::string(ToString(type)) + "_" + std::to_string(index);
+    engine::Log::info("创建" + choice);
+
+    const std::vector<engine::Template>* templates = TemplatesOf(type);
+    if (!templates) {
+        return;
+    }
+    if (index < 0 || static_cast<size_t>(index) >= templates->size()) {
+        engine::Log::warning("SandboxMgr: there is no template " + choice + "; nothing is placed");
+        return;
+    }
+    engine::GameObject& object = PoolMgr::Instance().Get((*templates)[static_cast<size_t>(index)]);
+    object.transform().setPosition(createPos);
+    if (Character* character = Character::Instance.get()) {
+        object.transform().setRotation(character->transform().rotation());
+    } else {
+        engine::Log::error("SandboxMgr: no character to turn " + object.name() + " like");
+    }
+    allItems.emplace_back(object);
+
+    if (SandboxItem* item = object.getComponent<SandboxItem>()) {
+        item->Init(fighting);
+        if (item->movable) {
+            movableItems.emplace_back(item);
+        }
+        if (IsEnemySide(item->type)) {
+            enemyItems.emplace_back(item);
+        } else if (item->type == ITEM_TYPE::ALLIES) {
+            allieItems.emplace_back(item);
+        }
+    } else if (type == ITEM_TYPE::SHIPS) {
+        if (Ship* ship = object.getComponentInChildren<Ship>()) {
+            ship->Init();
+        }
+    }
+}
+
+void SandboxMgr::SetUnitsFighting(bool fight) {
+    for (const engine::Handle<SandboxItem>& unit : movableItems) {
+        if (SandboxItem* item = unit.get()) {
+            item->fighting = fight;
+        }
+    }
+}
+
+void SandboxMgr::Fight() {
+    if (fighting) {
+        return;
+    }
+    if (!enemyItems.empty()) {
+        fighting = true;
+    }
+    SetUnitsFighting(true);
+}
+
+void SandboxMgr::StopFight() {
+    if (!fighting) {
+        return;
+    }
+    SetUnitsFighting(false);
+}
+
+void SandboxMgr::Erase() {
+    fighting = false;
+    allieItems.clear();
+    enemyItems.clear();
+    movableItems.clear();
+    DataMgr::EraseCount(DataMgr::EraseCount() - 1);
+    PoolMgr& pool = PoolMgr::Instance();
+    for (const engine::Handle<engine::GameObject>& placed : allItems) {
+        engine::GameObject* object = placed.get();
+        // A ship destroyed in play has already returned itself.
+        const PooledObject* membership = object ? object->getComponent<PooledObject>() : nullptr;
+        if (object && !(membership && membership->waiting)) {
+            pool.Push(*object);
+        }
+    }
+    allItems.clear();
+    GameCanvas::ClearAllEvents();
+    if (GameCanvas* canvas = GameCanvas::Instance.get()) {
+        if (engine::GameObject* enterBtn = canvas->enterBtn.get()) {
+            enterBtn->setActive(false);
+        }
+    } else {
+        engine::Log::error("SandboxMgr: no GameCanvas whose board button to hide");
+    }
+    ShowVideoMarker();
+    ShowToast("已清除所有单位", 2.0f);
+}
+
+void SandboxMgr::ClearItem(SandboxItem& item) {
+    RemoveFirst(allItems, engine::Handle<engine::GameObject>(item.gameObject()));
+    const engine::Handle<SandboxItem> unit(item);
+    if (item.movable) {
+        RemoveFirst(movableItems, unit);
+    }
+    if (IsEnemySide(item.type)) {
+        RemoveFirst(enemyItems, unit);
+    } else if (item.type == ITEM_TYPE::ALLIES) {
+        RemoveFirst(allieItems, unit);
+    }
+    if (!enemyItems.empty()) {
+        return;
+    }
+    fighting = false;
+    SetUnitsFighting(false);
+    if (GuideMgr::tip_Index == kPracticeFightTip) {
+        GuideMgr::tip_Index = -1;
+        ShowToast("探索更多的区域，尽情打造属于你的沙盒世界吧", 5.0f);
+    }
+}
+
+engine::Transform* SandboxMgr::NearestTarget(const SandboxItem& item) const {
+    const std::vector<engine::Handle<SandboxItem>>* candidates = nullptr;
+    if (item.type == ITEM_TYPE::ALLIES) {
+        candidates = &enemyItems;
+    } else if (IsEnemySide(item.type)) {
+        if (allieItems.empty()) {
+            Character* character = Character::Instance.get();
+            return character ? &character->transform() : nullptr;
+        }
+        candidates = &allieItems;
+    } else {
+        return nullptr;
+    }
+    const engine::Vec3 p = item.transform().position();
+    engine::Transform* best = nullptr;
+    float bestDistance = 0.0f;
+    for (const engine::Handle<SandboxItem>& candidate : *candidates) {
+        SandboxItem* unit = candidate.get();
+        if (!unit) {
+            continue;
+        }
+        engine::Transform& place = unit->transform();
+        const engine::Vec3 offset = place.position() - p;
+        // Squared distances order the same and need no root; strictly nearer
+        // only, so that at equal distance the one placed earliest stays.
+        const float distance = glm::dot(offset, offset);
+        if (!best || distance < bestDistance) {
+            best = &place;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
 
 }  // namespace game

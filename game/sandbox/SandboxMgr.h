@@ -8,6 +8,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "game/core/ItemType.h"
 #include "game/core/ManagerInstance.h"
 
 namespace game {
@@ -51,7 +52,13 @@ public:
 protected:
     void awake() override;
     void start() override;
-    void update() override;
+
+private:
+    // The template list of a kind; none for the kinds that place nothing.
+    const std::vector<engine::Template>* TemplatesOf(ITEM_TYPE type) const;
+    void SetUnitsFighting(bool fight);
+    // Shows `video` exactly when no free erase is left.
+    void ShowVideoMarker();
 };
 
 }  // namespace game

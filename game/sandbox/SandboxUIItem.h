@@ -27,7 +27,8 @@ public:
     // On the page of other objects it also names the weapon.
     std::string name = "未知";
     ITEM_TYPE type = ITEM_TYPE::PAPER;
-    // Looked up at creation, as are the children below.
+    // Looked up the first time they are needed, as are the children below,
+    // unless the scene set-up filled them.
     engine::Handle<SandboxUIParent> parent;
     engine::Handle<engine::GameObject> selected;
     engine::Handle<engine::GameObject> video;
@@ -39,8 +40,14 @@ public:
     void Clicked();
     void Selected();
 
-protected:
-    void awake() override;
+private:
+    // Fills the looked-up fields still empty, once; what is missing is logged.
+    void LookUp();
+    // The entry's unlock flag key, such as ALLIES_3.
+    std::string UnlockKey() const;
+    void Unlock();
+
+    bool lookedUp_ = false;
 };
 
 }  // namespace game

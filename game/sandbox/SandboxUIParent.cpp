@@ -1,13 +1,45 @@
 #include "game/sandbox/SandboxUIParent.h"
 
+#include "game/core/DataMgr.h"
+#include "game/sandbox/OtherWeaponSlot.h"
 #include "game/sandbox/SandboxUIItem.h"
 
 namespace game {
+namespace {
 
-void SandboxUIParent::Update_Items() {}
-SandboxUIItem* SandboxUIParent::Selection() const { return nullptr; }
-void SandboxUIParent::Selection(SandboxUIItem*) {}
+// The syringe gun's slot among the character's weapons.
+constexpr size_t kSyringeGunSlot = 7;
 
-void SandboxUIParent::onEnable() {}
+}  // namespace
+
+void SandboxUIParent::Update_Items() {
+    for (const engine::Handle<SandboxUIItem>& entry : items) {
+        if (SandboxUIItem* item = entry.get()) {
+            item->Update_State();
+        }
+    }
+}
+
+SandboxUIItem* SandboxUIParent::Selection() const { return selection.get(); }
+
+void SandboxUIParent::Selection(SandboxUIItem* item) { selection = item; }
+
+void SandboxUIParent::onEnable() {
+    // The highlight stays only on the page of the current placement choice.
+    if (type != DataMgr::ItemType) {
+        selection.reset();
+    }
+    Update_Items();
+    switch (type) {
+        case ITEM_TYPE::OTHERS:
+            break;
+        case ITEM_TYPE::SYRINGES:
+            ArmOtherWeaponSlot(kSyringeGunSlot);
+            break;
+        default:
+            SwitchCharacterWeapon(0);
+            break;
+    }
+}
 
 }  // namespace game

@@ -225,4 +225,20 @@ TEST_F(AnimatorTest, ControllersRefuseNamesThatDoNotResolve) {
     EXPECT_TRUE(c.layers()[0].transitions.empty());
 }
 
+// Pooled objects go inactive and active again; the latest animator to join
+// is the one at the end of the service's list.
+TEST_F(AnimatorTest, AnAnimatorSwitchedOffAndOnAgainKeepsPlaying) {
+    Animator& first = Spawn(Soldier());
+    Animator& last = Spawn(Soldier());
+    for (Animator* animator : {&last, &first}) {
+        animator->gameObject().setActive(false);
+        animator->gameObject().setActive(true);
+    }
+    last.setFloat("Speed", 3.0f);
+    first.setFloat("Speed", 3.0f);
+    Simulate(0.3f);
+    EXPECT_EQ(last.currentStateName(), "Run");
+    EXPECT_EQ(first.currentStateName(), "Run");
+}
+
 }  // namespace

@@ -1,0 +1,55 @@
+#include "game/sandbox/OtherWeaponSlot.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/player/Character.h"
+#include "game/weapons/Weapon.h"
+
+namespace game {
+namespace {
+
+Character* TheCharacter() {
+    Character* character = Character::Instance.get();
+    if (!character) {
+        engine::Log::error("sandbox picker: there is no character to arm");
+    }
+    return character;
+}
+
+// The character's other weapon is written through its property setter.
+template <class C>
+bool SetOtherWeapon(C& character, Weapon* weapon) {
+    if constexpr (requires { character.OtherWeapon(weapon); }) {
+        character.OtherWeapon(weapon);
+        return true;
+    } else {
+        engine::Log::error("sandbox picker: the character's other weapon cannot be set");
+        return false;
+    }
+}
+
+}  // namespace
+
+void ArmOtherWeaponSlot(size_t slot) {
+    Character* character = TheCharacter();
+    if (!character) {
+        return;
+    }
+    if (slot >= character->weapons.size() || !character->weapons[slot]) {
+        engine::Log::error("sandbox picker: the character's `weapons` has no weapon in slot " +
+                           std::to_string(slot));
+        return;
+    }
+    if (SetOtherWeapon(*character, character->weapons[slot].get())) {
+        character->Switch_Weapon(2);
+    }
+}
+
+void SwitchCharacterWeapon(int type) {
+    if (Character* character = TheCharacter()) {
+        character->Switch_Weapon(type);
+    }
+}
+
+}  // namespace game
