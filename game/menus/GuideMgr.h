@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -52,6 +55,16 @@ public:
 
 protected:
     void awake() override;
+
+private:
+    // The reference's target; an empty one is logged once, naming the field.
+    template <class T>
+    T* required(const engine::Handle<T>& reference, const char* field);
+    // Moves the hand so that its pivot sits on `screenPoint`.
+    void placeHand(engine::GameObject& shownHand, const engine::Vec3& screenPoint);
+
+    // The fields already reported empty.
+    std::set<std::string, std::less<>> reportedFields;
 };
 
 }  // namespace game
