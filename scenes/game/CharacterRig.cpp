@@ -35,12 +35,11 @@ constexpr float kRayHeight = 1.4f;
 constexpr float kRayPitch = 22.0f;
 constexpr float kRaySpread = 0.45f;
 
-engine::Transform& rayNode(engine::World& world, const char* name, engine::Transform& parent,
-                           float x) {
+GameObject& rayNode(engine::World& world, const char* name, engine::Transform& parent, float x) {
     GameObject& node = world.createObject(name, &parent);
     node.transform().setLocalPosition({x, kRayHeight, 0.6f});
     node.transform().setLocalRotation(engine::quatFromEuler({kRayPitch, 0.0f, 0.0f}));
-    return node.transform();
+    return node;
 }
 
 void aiming(engine::World& world, GameObject& player, game::GravyTool& tool) {

@@ -45,6 +45,12 @@ engine::MeshRenderer& part(engine::World& world, std::string name, engine::Trans
     return object.addComponent<engine::MeshRenderer>(kBox, engine::Material{colour});
 }
 
+engine::ParticleEmitter& waterJet(engine::World& world, engine::Transform& muzzle, float side) {
+    GameObject& jet = world.createObject(side < 0 ? "Water1" : "Water2", &muzzle);
+    jet.transform().setLocalPosition({side * 0.05f, 0.0f, 0.0f});
+    return jet.addComponent<engine::ParticleEmitter>(engine::ParticlePreset::Jet);
+}
+
 GameObject& muzzleFlash(engine::World& world, engine::Transform& muzzle) {
     static const engine::MeshRef kFlash = engine::Mesh::sphere(0.5f, 8, 6);
     GameObject& flash = world.createObject("Flash", &muzzle);
@@ -111,7 +117,7 @@ game::Weapon& buildOne(engine::World& world, engine::Transform& hand, const Weap
     weapon.defaultDamage = entry.defaultDamage;
     weapon.rewardDamage = entry.rewardDamage;
     weapon.icon = engine::SpriteLibrary::load(entry.icon);
-    weapon.muzzle = muzzle.transform();
+    weapon.muzzle = muzzle;
     weapon.magazine = magazine;
     weapon.controller = controllers.forGrip(entry.grip);
 
@@ -137,6 +143,10 @@ game::Weapon& buildOne(engine::World& world, engine::Transform& hand, const Weap
             weapon.flamethrower = flame;
             break;
         }
+        case WEAPON_TYPE::WATER:
+            weapon.water1 = waterJet(world, muzzle.transform(), -1.0f);
+            weapon.water2 = waterJet(world, muzzle.transform(), 1.0f);
+            break;
         default: break;
     }
     object.setActive(false);
