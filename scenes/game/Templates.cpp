@@ -33,10 +33,11 @@ void glowing(GameObject& object, const engine::MeshRef& mesh, Color colour) {
 void projectileBody(GameObject& root, float radius) {
     root.setLayer(kShotLayer);
     root.addComponent<game::PooledObject>();
-    root.addComponent<engine::SphereCollider>(radius);
+    // The body first, so the collider becomes its shape.
     auto& body = root.addComponent<engine::Rigidbody>();
     body.setMass(0.05f);
     body.setUseGravity(false);
+    root.addComponent<engine::SphereCollider>(radius);
 }
 
 Template effect(std::string name, engine::ParticlePreset preset, float delay,

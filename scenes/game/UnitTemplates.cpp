@@ -5,7 +5,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -30,6 +29,7 @@ constexpr float kReach = 0.35f;
 // Agents stop this far (centre to centre) from what they fight, within the
 // reach of their contact volumes.
 constexpr float kStoppingDistance = 0.9f;
+constexpr float kFootGap = 0.15f;
 
 std::string_view sideTag(ITEM_TYPE kind) {
     switch (kind) {
@@ -41,7 +41,8 @@ std::string_view sideTag(ITEM_TYPE kind) {
 }
 
 // A body the physics moves with the unit, so its contact volume meets
-// bodies and the character alike.
+// bodies and the character alike. It comes before the unit's solid
+// collider, which then becomes the body's shape.
 void contactBody(GameObject& root, const UnitEntry& entry, Vec3 centre) {
     root.addComponent<engine::Rigidbody>().setKinematic(true);
     auto& reach = root.addComponent<engine::BoxCollider>(
@@ -82,9 +83,13 @@ void soldier(GameObject& root, const UnitEntry& entry,
     root.addComponent<engine::Animator>().setController(controller);
 
     const float radius = entry.size.x * 0.45f;
-    root.addComponent<engine::CapsuleCollider>(engine::Capsule{
-        .radius = radius, .height = kFigureHeight, .center = {0.0f, kFigureHeight * 0.5f, 0.0f}});
     contactBody(root, entry, {0.0f, kFigureHeight * 0.5f, 0.0f});
+    // A block reaching a little below the feet: the navigation mesh holds a
+    // unit a hand's breadth over the floor, and the placement gun's rays
+    // must meet the unit there, not the floor under it.
+    root.addComponent<engine::BoxCollider>(
+        Vec3(radius * 2.0f, kFigureHeight + 2.0f * kFootGap, radius * 2.0f),
+        Vec3(0.0f, kFigureHeight * 0.5f - kFootGap, 0.0f));
     auto& agent = root.addComponent<engine::NavMeshAgent>();
     agent.setSpeed(entry.speed);
     agent.setRadius(radius);
@@ -110,8 +115,8 @@ void paperTarget(GameObject& root, const UnitEntry& entry) {
     mark.transform().setLocalScale({0.3f, 0.2f, 0.1f});
     mark.addComponent<engine::MeshRenderer>(kBox, engine::Material{{0.8f, 0.1f, 0.1f, 1.0f}});
     const Vec3 centre{0.0f, entry.size.y * 0.5f, 0.0f};
-    root.addComponent<engine::BoxCollider>(entry.size, centre);
     contactBody(root, entry, centre);
+    root.addComponent<engine::BoxCollider>(entry.size, centre);
     unitBehaviour(root, entry);
 }
 
