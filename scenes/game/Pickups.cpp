@@ -17,6 +17,8 @@ using engine::Vec3;
 constexpr engine::Color kFuel{0.3f, 0.9f, 1.0f, 1.0f};
 // Guns with these ids are given only after a rewarded video.
 constexpr int32_t kRewardFrom = 5;
+// Metres between rows of pickups that share a spot.
+constexpr float kRowGap = 2.5f;
 
 void pickup(engine::World& world, std::string name, Vec3 at, game::HOLDER_TYPE type,
             int32_t weaponId, bool reward, engine::Color colour) {
@@ -42,21 +44,23 @@ void pickup(engine::World& world, std::string name, Vec3 at, game::HOLDER_TYPE t
 }  // namespace
 
 void buildPickups(engine::World& world, std::span<const Vec3> spots) {
-    size_t spot = 0;
-    auto next = [&]() -> const Vec3* { return spot < spots.size() ? &spots[spot++] : nullptr; };
-    if (const Vec3* at = next()) {
-        pickup(world, "Pickup_Jetpack", *at, game::HOLDER_TYPE::JETPACK, 0, false, kFuel);
+    if (spots.empty()) {
+        return;
     }
+    // One pickup per spot, then a second row a little further on, and so
+    // on, until every main gun lies somewhere at the place.
+    size_t next = 0;
+    auto spot = [&] {
+        const size_t at = next++;
+        return spots[at % spots.size()] +
+               Vec3(0.0f, 0.0f, kRowGap * static_cast<float>(at / spots.size()));
+    };
+    pickup(world, "Pickup_Jetpack", spot(), game::HOLDER_TYPE::JETPACK, 0, false, kFuel);
     for (const WeaponEntry& entry : weapons()) {
-        if (entry.type != game::WEAPON_TYPE::MAIN) {
-            continue;
+        if (entry.type == game::WEAPON_TYPE::MAIN) {
+            pickup(world, "Pickup_Weapon" + std::to_string(entry.id), spot(),
+                   game::HOLDER_TYPE::WEAPON, entry.id, entry.id >= kRewardFrom, entry.colour);
         }
-        const Vec3* at = next();
-        if (!at) {
-            return;
-        }
-        pickup(world, "Pickup_Weapon" + std::to_string(entry.id), *at, game::HOLDER_TYPE::WEAPON,
-               entry.id, entry.id >= kRewardFrom, entry.colour);
     }
 }
 

@@ -60,6 +60,22 @@ GameObject& muzzleFlash(engine::World& world, engine::Transform& muzzle) {
     return flash;
 }
 
+// How the figure's hand socket is turned on its arm.
+const engine::Quat kSocketTurn = engine::quatFromEuler({90.0f, 0.0f, 0.0f});
+// The flamethrower sprays a little downwards, so its flames land on the
+// ground within their reach.
+constexpr float kFlameDip = 12.0f;
+
+const ArmPose& armsFor(std::string_view grip) {
+    static constexpr std::array kGrips{kPistolArms, kRifleArms, kRocketArms, kPlacementGunArms};
+    for (const ArmPose& arms : kGrips) {
+        if (arms.name == grip) {
+            return arms;
+        }
+    }
+    return kRifleArms;
+}
+
 using Controller = std::shared_ptr<const engine::AnimatorController>;
 
 // The figure's controller for a grip, made the first time a weapon needs it.
@@ -75,16 +91,6 @@ public:
     }
 
 private:
-    static const ArmPose& armsFor(std::string_view grip) {
-        static constexpr std::array kGrips{kPistolArms, kRifleArms, kRocketArms,
-                                           kPlacementGunArms};
-        for (const ArmPose& arms : kGrips) {
-            if (arms.name == grip) {
-                return arms;
-            }
-        }
-        return kRifleArms;
-    }
     engine::AnimationPoseLibrary& poses_;
     std::map<std::string, Controller> made_;
 };
@@ -92,6 +98,11 @@ private:
 game::Weapon& buildOne(engine::World& world, engine::Transform& hand, const WeaponEntry& entry,
                        Controllers& controllers) {
     GameObject& object = world.createObject(std::string(entry.nameKey), &hand);
+    // The hand holds the weapon level and straight ahead in the grip's pose
+    // (the hand's socket points down the arm), so that shots fly where the
+    // character faces.
+    object.transform().setLocalRotation(
+        glm::inverse(engine::quatFromEuler(armsFor(entry.grip).rightArm) * kSocketTurn));
     // The barrel points the way the hand points; the muzzle sits clear of the
     // character's own capsule, so no shot starts inside it.
     part(world, "Body", object.transform(), {0.0f, 0.0f, entry.length * 0.5f},
@@ -138,6 +149,7 @@ game::Weapon& buildOne(engine::World& world, engine::Transform& hand, const Weap
         }
         case WEAPON_TYPE::FIRE: {
             weapon.bullet = shots.flame;
+            muzzle.transform().setLocalEulerAngles({kFlameDip, 0.0f, 0.0f});
             GameObject& flame = world.createObject("Flamethrower", &muzzle.transform());
             flame.addComponent<engine::ParticleEmitter>(engine::ParticlePreset::Flame);
             weapon.flamethrower = flame;

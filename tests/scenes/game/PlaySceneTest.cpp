@@ -59,6 +59,8 @@ void PlaySceneTest::Pick(std::string_view page, int index) {
     Click(std::string(kPicker) + "/" + std::string(page) + "Page/SelectItem (" +
           std::to_string(index) + ")");
     Click(std::string(kPicker) + "/Close_Btn");
+    // Showing a page may have begun a change of weapon: let it end.
+    Simulate(1.2f);
 }
 
 void PlaySceneTest::Fire(float seconds) {
