@@ -39,6 +39,7 @@ constexpr engine::Color kPaper{0.92f, 0.88f, 0.75f, 1.0f};
 constexpr engine::Vec3 kTargetSize{1.0f, 1.8f, 0.1f};
 constexpr engine::Vec3 kSoldierSize{0.8f, 1.8f, 0.5f};
 
+// Paper targets: a plain one, a steel one that does not burn, and a big one.
 // Enemies are red-ish, allies blue-ish, so the sides read at a glance.
 constexpr std::array kPapers{
     UnitEntry{ITEM_TYPE::PAPER, "纸靶", "unit_paper", "Sprites/Units/Paper", false,
@@ -47,6 +48,9 @@ constexpr std::array kPapers{
     UnitEntry{ITEM_TYPE::PAPER, "铁靶", "unit_steel_target", "Sprites/Units/SteelTarget", false,
               UnitShape::Target, true, 400.0f, 0.0f, 1.0f, 0.0f, ATTACK_TYPE::NONE, false, false,
               {0.55f, 0.58f, 0.62f, 1.0f}, kTargetSize},
+    UnitEntry{ITEM_TYPE::PAPER, "大靶", "unit_big_target", "Sprites/Units/BigTarget", false,
+              UnitShape::Target, true, 200.0f, 0.0f, 1.0f, 0.0f, ATTACK_TYPE::NONE, false, true,
+              {0.95f, 0.8f, 0.55f, 1.0f}, {2.0f, 2.4f, 0.12f}},
 };
 
 constexpr std::array kEnemies{
