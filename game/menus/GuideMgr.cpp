@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/DataMgr.h"
+#include "game/core/MissingReference.h"
 #include "game/menus/GuideMask.h"
 #include "game/player/Camera_Rotation.h"
 
@@ -86,14 +87,15 @@ ManagerInstance<GuideMgr> GuideMgr::Instance;
 bool GuideMgr::guiding = false;
 int32_t GuideMgr::tip_Index = 0;
 
-void GuideMgr::awake() { Instance.take(*this); }
+void GuideMgr::awake() {
+    Instance.take(*this);
+}
 
 template <class T>
 T* GuideMgr::required(const engine::Handle<T>& reference, const char* field) {
     T* target = reference.get();
     if (!target && reportedFields.insert(field).second) {
-        engine::Log::error("GuideMgr: \"" + gameObject().name() + "\": the field " + field +
-                           " is not set");
+        LogMissingReference(*this, "GuideMgr", field);
     }
     return target;
 }
@@ -101,7 +103,7 @@ T* GuideMgr::required(const engine::Handle<T>& reference, const char* field) {
 void GuideMgr::SetGuideMask(engine::RectTransform* target, int32_t tip) {
     guiding = true;
     if (!target) {
-        engine::Log::error("GuideMgr: \"" + gameObject().name() + "\": step " +
+        engine::Log::error("GuideMgr on \"" + gameObject().name() + "\": step " +
                            std::to_string(tip) + " has no control to point at");
     }
     if (GuideMask* shownMask = required(mask, "mask")) {

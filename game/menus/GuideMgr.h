@@ -48,7 +48,9 @@ public:
     void SetGuideTip(int32_t index);
     // A control reports its press; its object's name decides the next step.
     void GuideClick(engine::GameObject* obj);
+    // Hides mask and hand; no step waits for a press any more.
     void HideGuideMask();
+    // Ends the tutorial for good: the camera is free and the stored flag cleared.
     void CompleteGuide();
     // The screen position of the rectangle's lower-right corner.
     engine::Vec3 GetCornerScreenPos(engine::RectTransform* rt);

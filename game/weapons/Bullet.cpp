@@ -19,7 +19,7 @@ void Bullet::Init(float s, float d, float dis, engine::GameObject* obj) {
         rigidbody = gameObject().getComponent<engine::Rigidbody>();
     }
     if (!rigidbody) {
-        faults_.Missing(*this, "rigidbody");
+        faults_.Missing(*this, "Bullet", "rigidbody");
         return;
     }
     rigidbody->setVelocity(transform().forward() * speed);

@@ -18,6 +18,8 @@ void Explosion::PlaySound() {
     }
 }
 
-void Explosion::Recycle() { PoolMgr::Instance().Push(gameObject()); }
+void Explosion::Recycle() {
+    PoolMgr::Instance().Push(gameObject());
+}
 
 }  // namespace game

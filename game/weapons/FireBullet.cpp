@@ -14,7 +14,7 @@ void FireBullet::Init() {
         rigidbody = gameObject().getComponent<engine::Rigidbody>();
     }
     if (!rigidbody) {
-        faults_.Missing(*this, "rigidbody");
+        faults_.Missing(*this, "FireBullet", "rigidbody");
         return;
     }
     rigidbody->setVelocity(transform().forward() * kSpeed);
@@ -41,7 +41,7 @@ void FireBullet::onCollisionEnter(const engine::Collision& collision) {
 
 void FireBullet::LeaveField(const engine::Collision& hit) {
     if (field.name().empty()) {
-        faults_.Missing(*this, "field");
+        faults_.Missing(*this, "FireBullet", "field");
         return;
     }
     // The area's forward axis points away from the ground it burns on.

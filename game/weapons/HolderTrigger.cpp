@@ -43,10 +43,7 @@ void HolderTrigger::Pickup() {
     if (type == HOLDER_TYPE::JETPACK) {
         Character::Energy = kFullEnergy;
     } else if (Character* character = Character::Instance.get()) {
-        if (!character->GetWeapon(weaponID)) {
-            engine::Log::error(gameObject().name() + ": the character has no weapon with id " +
-                               std::to_string(weaponID));
-        }
+        character->MainWeapon(character->GetWeapon(weaponID));
         character->Switch_Weapon(1);
     } else {
         engine::Log::error(gameObject().name() + ": no Character in the scene; nothing is given");

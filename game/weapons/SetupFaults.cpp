@@ -2,18 +2,17 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
-#include "engine/scene/Component.h"
+#include "game/core/MissingReference.h"
 
 namespace game {
 
-void SetupFaults::Missing(const engine::Component& owner, std::string_view field) {
+void SetupFaults::Missing(const engine::Component& owner, std::string_view className,
+                          std::string_view field) {
     if (std::find(reported_.begin(), reported_.end(), field) != reported_.end()) {
         return;
     }
     reported_.emplace_back(field);
-    engine::Log::error(owner.gameObject().name() + ": the field " + std::string(field) +
-                       " is not set");
+    LogMissingReference(owner, className, field);
 }
 
 }  // namespace game

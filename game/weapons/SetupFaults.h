@@ -15,8 +15,9 @@ namespace game {
 // the field, and stays quiet after that.
 class SetupFaults {
 public:
-    // Logs "<object>: the field <field> is not set" unless already logged.
-    void Missing(const engine::Component& owner, std::string_view field);
+    // Logs the field of `owner` (of class `className`) as missing unless already logged.
+    void Missing(const engine::Component& owner, std::string_view className,
+                 std::string_view field);
 
 private:
     std::vector<std::string> reported_;

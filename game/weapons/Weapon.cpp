@@ -83,34 +83,33 @@ void Weapon::Shoot() {
 }
 
 bool Weapon::ShootFlame() {
-    engine::GameObject* start = muzzle.get();
+    const engine::Transform* start = muzzle.get();
     if (!start) {
-        faults_.Missing(*this, "muzzle");
+        faults_.Missing(*this, "Weapon", "muzzle");
         return false;
     }
     if (bullet.name().empty()) {
-        faults_.Missing(*this, "bullet");
+        faults_.Missing(*this, "Weapon", "bullet");
         return false;
     }
     engine::GameObject& flame = PoolMgr::Instance().Get(bullet);
-    const engine::Transform& from = start->transform();
-    flame.transform().setPositionAndRotation(from.position(), from.rotation());
+    flame.transform().setPositionAndRotation(start->position(), start->rotation());
     if (FireBullet* fire = flame.getComponent<FireBullet>()) {
         fire->Init();
     } else {
-        faults_.Missing(*this, "bullet (a template carrying FireBullet)");
+        faults_.Missing(*this, "Weapon", "bullet (a template carrying FireBullet)");
     }
     return true;
 }
 
 bool Weapon::ShootBullet() {
-    engine::GameObject* start = muzzle.get();
+    const engine::Transform* start = muzzle.get();
     if (!start) {
-        faults_.Missing(*this, "muzzle");
+        faults_.Missing(*this, "Weapon", "muzzle");
         return false;
     }
     if (bullet.name().empty()) {
-        faults_.Missing(*this, "bullet");
+        faults_.Missing(*this, "Weapon", "bullet");
         return false;
     }
     if (audioSource) {
@@ -120,12 +119,12 @@ bool Weapon::ShootBullet() {
     if (GuideMgr::tip_Index == kGuideMainGunShot && GuideMgr::Instance) {
         GuideMgr::Instance->CompleteGuide();
     }
-    engine::GameObject& shot = PoolMgr::Instance().Get(bullet, start->transform().position(),
-                                                       start->transform().rotation());
+    engine::GameObject& shot =
+        PoolMgr::Instance().Get(bullet, start->position(), start->rotation());
     if (Bullet* projectile = shot.getComponent<Bullet>()) {
         projectile->Init(bulletSpeed, Damage(), maxDistance, &gameObject());
     } else {
-        faults_.Missing(*this, "bullet (a template carrying Bullet)");
+        faults_.Missing(*this, "Weapon", "bullet (a template carrying Bullet)");
     }
     if (flash) {
         startRoutine(FlashRoutine());
@@ -156,7 +155,7 @@ void Weapon::PlaceUnit() {
     }
     GravyTool* aim = character->gravyTool.get();
     if (!aim) {
-        faults_.Missing(*character, "gravyTool");
+        faults_.Missing(*character, "Character", "gravyTool");
         return;
     }
     if (audioSource) {
@@ -214,7 +213,7 @@ void Weapon::ShootState(bool state) {
     SetHeldEffects(state);
     engine::SoundPlayer* sound = audioSource.get();
     if (!sound) {
-        faults_.Missing(*this, "audioSource");
+        faults_.Missing(*this, "Weapon", "audioSource");
         return;
     }
     if (state && SoundAllowed()) {
@@ -230,7 +229,7 @@ void Weapon::ShootState(bool state) {
 void Weapon::SetHeldEffects(bool state) {
     if (type == WEAPON_TYPE::FIRE) {
         if (!flamethrower) {
-            faults_.Missing(*this, "flamethrower");
+            faults_.Missing(*this, "Weapon", "flamethrower");
         }
         SetActiveIfSet(flamethrower, state);
         return;
@@ -239,7 +238,7 @@ void Weapon::SetHeldEffects(bool state) {
         if (engine::ParticleEmitter* emitter = jet->get()) {
             emitter->gameObject().setActive(state);
         } else {
-            faults_.Missing(*this, jet == &water1 ? "water1" : "water2");
+            faults_.Missing(*this, "Weapon", jet == &water1 ? "water1" : "water2");
         }
     }
 }

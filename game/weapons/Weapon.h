@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/Routine.h"
 #include "game/weapons/SetupFaults.h"
 #include "game/weapons/WeaponType.h"
@@ -39,7 +40,7 @@ public:
     // The projectile taken from the pool.
     engine::Template bullet;
     // Where projectiles start.
-    engine::Handle<engine::GameObject> muzzle;
+    engine::Handle<engine::Transform> muzzle;
     engine::Handle<engine::GameObject> flash;
     // Hidden during the reload cycle.
     engine::Handle<engine::GameObject> magazine;

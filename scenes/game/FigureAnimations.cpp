@@ -66,52 +66,54 @@ PoseChannel ramp(std::string_view path, Vec3 to, Vec3 positionTo = Vec3(0.0f)) {
 
 using namespace figure_part;
 
+// Adds the pose unless the library has it: a pose added again would make
+// every animator bind its poses afresh, and controllers are made as
+// templates are built, while figures already play.
+void addOnce(engine::AnimationPoseLibrary& poses, std::string name,
+             std::vector<PoseChannel> channels) {
+    if (!poses.find(name)) {
+        poses.add(AnimationPose(std::move(name), std::move(channels)));
+    }
+}
+
 // The poses every figure shares: standing, walking every way, jumping,
 // fighting, striking and falling dead.
 void addSharedPoses(engine::AnimationPoseLibrary& poses) {
-    poses.add(AnimationPose("Figure.Idle", {bob(0.015f, 1.0f),
-                                            cycle(kHead, {0, -4, 0}, {0, 4, 0}),
-                                            cycle(kLeftArm, {0, 0, -3}, {0, 0, -6}),
-                                            cycle(kRightArm, {0, 0, 3}, {0, 0, 6}),
-                                            hold(kLeftLeg, Vec3(0.0f)),
-                                            hold(kRightLeg, Vec3(0.0f))}));
+    addOnce(poses, "Figure.Idle",
+            {bob(0.015f, 1.0f), cycle(kHead, {0, -4, 0}, {0, 4, 0}),
+             cycle(kLeftArm, {0, 0, -3}, {0, 0, -6}), cycle(kRightArm, {0, 0, 3}, {0, 0, 6}),
+             hold(kLeftLeg, Vec3(0.0f)), hold(kRightLeg, Vec3(0.0f))});
     // Legs swing in turn, each arm against its leg.
-    poses.add(AnimationPose("Figure.Run", {bob(0.05f, 2.0f, {8, 0, 0}),
-                                           cycle(kLeftLeg, {-35, 0, 0}, {35, 0, 0}),
-                                           cycle(kRightLeg, {-35, 0, 0}, {35, 0, 0}, 0.5f),
-                                           cycle(kLeftArm, {30, 0, -5}, {-30, 0, -5}),
-                                           cycle(kRightArm, {30, 0, 5}, {-30, 0, 5}, 0.5f)}));
-    poses.add(AnimationPose("Figure.WalkBack", {bob(0.03f, 2.0f, {-4, 0, 0}),
-                                                cycle(kLeftLeg, {20, 0, 0}, {-20, 0, 0}),
-                                                cycle(kRightLeg, {20, 0, 0}, {-20, 0, 0}, 0.5f),
-                                                cycle(kLeftArm, {-15, 0, -5}, {15, 0, -5}),
-                                                cycle(kRightArm, {-15, 0, 5}, {15, 0, 5}, 0.5f)}));
+    addOnce(poses, "Figure.Run",
+            {bob(0.05f, 2.0f, {8, 0, 0}), cycle(kLeftLeg, {-35, 0, 0}, {35, 0, 0}),
+             cycle(kRightLeg, {-35, 0, 0}, {35, 0, 0}, 0.5f),
+             cycle(kLeftArm, {30, 0, -5}, {-30, 0, -5}),
+             cycle(kRightArm, {30, 0, 5}, {-30, 0, 5}, 0.5f)});
+    addOnce(poses, "Figure.WalkBack",
+            {bob(0.03f, 2.0f, {-4, 0, 0}), cycle(kLeftLeg, {20, 0, 0}, {-20, 0, 0}),
+             cycle(kRightLeg, {20, 0, 0}, {-20, 0, 0}, 0.5f),
+             cycle(kLeftArm, {-15, 0, -5}, {15, 0, -5}),
+             cycle(kRightArm, {-15, 0, 5}, {15, 0, 5}, 0.5f)});
     // Side steps: the legs open and close.
-    poses.add(AnimationPose("Figure.Strafe", {bob(0.03f, 2.0f),
-                                              cycle(kLeftLeg, {0, 0, 0}, {0, 0, -20}),
-                                              cycle(kRightLeg, {0, 0, 0}, {0, 0, 20}),
-                                              cycle(kLeftArm, {0, 0, -5}, {0, 0, -15}),
-                                              cycle(kRightArm, {0, 0, 5}, {0, 0, 15})}));
-    poses.add(AnimationPose("Figure.Jump", {hold(kBody, Vec3(0.0f), {0, 0.05f, 0}),
-                                            hold(kLeftLeg, {-45, 0, 0}),
-                                            hold(kRightLeg, {15, 0, 0}),
-                                            hold(kLeftArm, {-20, 0, -35}),
-                                            hold(kRightArm, {-20, 0, 35})}));
-    poses.add(AnimationPose("Figure.Fight", {hold(kBody, {10, 15, 0}),
-                                             hold(kLeftLeg, {-20, 0, -5}),
-                                             hold(kRightLeg, {15, 0, 5}),
-                                             hold(kLeftArm, {-70, 25, 0}),
-                                             cycle(kRightArm, {-40, 0, 10}, {-130, 0, 10})}));
-    poses.add(AnimationPose("Figure.Strike", {swing(kBody, {10, 15, 0}, {10, -20, 0}),
-                                              swing(kRightArm, {-40, 0, 10}, {-95, 0, 0})}));
+    addOnce(poses, "Figure.Strafe",
+            {bob(0.03f, 2.0f), cycle(kLeftLeg, {0, 0, 0}, {0, 0, -20}),
+             cycle(kRightLeg, {0, 0, 0}, {0, 0, 20}), cycle(kLeftArm, {0, 0, -5}, {0, 0, -15}),
+             cycle(kRightArm, {0, 0, 5}, {0, 0, 15})});
+    addOnce(poses, "Figure.Jump",
+            {hold(kBody, Vec3(0.0f), {0, 0.05f, 0}), hold(kLeftLeg, {-45, 0, 0}),
+             hold(kRightLeg, {15, 0, 0}), hold(kLeftArm, {-20, 0, -35}),
+             hold(kRightArm, {-20, 0, 35})});
+    addOnce(poses, "Figure.Fight",
+            {hold(kBody, {10, 15, 0}), hold(kLeftLeg, {-20, 0, -5}), hold(kRightLeg, {15, 0, 5}),
+             hold(kLeftArm, {-70, 25, 0}), cycle(kRightArm, {-40, 0, 10}, {-130, 0, 10})});
+    addOnce(poses, "Figure.Strike",
+            {swing(kBody, {10, 15, 0}, {10, -20, 0}), swing(kRightArm, {-40, 0, 10}, {-95, 0, 0})});
     // Falls on its back: the body tips over backwards about the hips and
     // drops to the ground, arms flung out.
-    poses.add(AnimationPose("Figure.Death", {ramp(kBody, {-85, 0, 0}, {0, -0.82f, 0}),
-                                             ramp(kHead, {-20, 0, 0}),
-                                             ramp(kLeftArm, {0, 0, -70}),
-                                             ramp(kRightArm, {0, 0, 70}),
-                                             hold(kLeftLeg, Vec3(0.0f)),
-                                             hold(kRightLeg, Vec3(0.0f))}));
+    addOnce(poses, "Figure.Death",
+            {ramp(kBody, {-85, 0, 0}, {0, -0.82f, 0}), ramp(kHead, {-20, 0, 0}),
+             ramp(kLeftArm, {0, 0, -70}), ramp(kRightArm, {0, 0, 70}), hold(kLeftLeg, Vec3(0.0f)),
+             hold(kRightLeg, Vec3(0.0f))});
 }
 
 // The poses of one way of holding a weapon: holding it, putting it away
@@ -119,16 +121,17 @@ void addSharedPoses(engine::AnimationPoseLibrary& poses) {
 // going down to the belt for a magazine.
 void addWeaponPoses(engine::AnimationPoseLibrary& poses, const ArmPose& arms,
                     const std::string& suffix) {
-    poses.add(AnimationPose("Hold." + suffix,
-                            {hold(kRightArm, arms.rightArm), hold(kLeftArm, arms.leftArm)}));
-    poses.add(AnimationPose("Holster." + suffix, {swing(kRightArm, arms.rightArm, {10, 0, 8}),
-                                                  swing(kLeftArm, arms.leftArm, {5, 0, -8})}));
-    poses.add(AnimationPose("Fire." + suffix,
-                            {swing(kRightArm, arms.rightArm, arms.rightArm + Vec3(-12, 0, 0)),
-                             swing(kLeftArm, arms.leftArm, arms.leftArm + Vec3(-8, 0, 0))}));
-    poses.add(AnimationPose("Reload." + suffix,
-                            {swing(kRightArm, arms.rightArm, arms.rightArm + Vec3(25, 0, 0)),
-                             swing(kLeftArm, arms.leftArm, {-20, 10, -10})}));
+    addOnce(poses, "Hold." + suffix,
+            {hold(kRightArm, arms.rightArm), hold(kLeftArm, arms.leftArm)});
+    addOnce(
+        poses, "Holster." + suffix,
+        {swing(kRightArm, arms.rightArm, {10, 0, 8}), swing(kLeftArm, arms.leftArm, {5, 0, -8})});
+    addOnce(poses, "Fire." + suffix,
+            {swing(kRightArm, arms.rightArm, arms.rightArm + Vec3(-12, 0, 0)),
+             swing(kLeftArm, arms.leftArm, arms.leftArm + Vec3(-8, 0, 0))});
+    addOnce(poses, "Reload." + suffix,
+            {swing(kRightArm, arms.rightArm, arms.rightArm + Vec3(25, 0, 0)),
+             swing(kLeftArm, arms.leftArm, {-20, 10, -10})});
 }
 
 // A layer that shows nothing until a state is faded to, and goes back to
@@ -173,12 +176,13 @@ void addWalking(AnimatorController& controller) {
                                 {"Horizontal", AnimatorConditionMode::Greater, -kMoveThreshold}})},
     };
     controller.addTransition(
-        base, {.to = "Jump", .conditions = {{"Aim", AnimatorConditionMode::True}}, .duration = 0.1f});
+        base,
+        {.to = "Jump", .conditions = {{"Aim", AnimatorConditionMode::True}}, .duration = 0.1f});
     for (const auto& walk : walks) {
         Conditions when = walk.when;
         when.push_back(grounded);
-        controller.addTransition(base,
-                                 {.to = walk.state, .conditions = std::move(when), .duration = 0.15f});
+        controller.addTransition(
+            base, {.to = walk.state, .conditions = std::move(when), .duration = 0.15f});
     }
 }
 
@@ -204,11 +208,12 @@ std::shared_ptr<const AnimatorController> makePlayerController(engine::Animation
     // weapon is over and "Holstered" is cleared.
     const int holster = controller->addLayer("Holster");
     controller->addState(holster, {.name = "Empty"});
-    controller->addState(holster, {.name = "Holster",
-                                   .length = 0.6f,
-                                   .loop = false,
-                                   .pose = "Holster." + suffix,
-                                   .events = {{.time = 1.0f, .operation = "OnAnimationEndedHolster"}}});
+    controller->addState(holster,
+                         {.name = "Holster",
+                          .length = 0.6f,
+                          .loop = false,
+                          .pose = "Holster." + suffix,
+                          .events = {{.time = 1.0f, .operation = "OnAnimationEndedHolster"}}});
     controller->addTransition(holster, {.to = "Holster",
                                         .conditions = {{"Holstered", AnimatorConditionMode::True}},
                                         .duration = 0.05f});
@@ -240,15 +245,14 @@ std::shared_ptr<const AnimatorController> makeUnitController(engine::AnimationPo
                          {.name = "Death", .length = 0.9f, .loop = false, .pose = "Figure.Death"});
     for (const char* state : {"Idle", "Run", "Fight", "Death"}) {
         controller->addTrigger(state);
-        controller->addTransition(
-            base, {.to = state,
-                   .conditions = {{state, AnimatorConditionMode::Trigger}},
-                   .duration = 0.15f});
+        controller->addTransition(base, {.to = state,
+                                         .conditions = {{state, AnimatorConditionMode::Trigger}},
+                                         .duration = 0.15f});
     }
     controller->addTrigger("attack0");
-    const int strike = overlayLayer(
-        *controller, "Strike",
-        {.name = "Strike", .length = 0.4f, .loop = false, .pose = "Figure.Strike"});
+    const int strike =
+        overlayLayer(*controller, "Strike",
+                     {.name = "Strike", .length = 0.4f, .loop = false, .pose = "Figure.Strike"});
     controller->addTransition(strike, {.to = "Strike",
                                        .conditions = {{"attack0", AnimatorConditionMode::Trigger}},
                                        .duration = 0.05f});

@@ -25,9 +25,8 @@ struct ArmPose {
 inline constexpr ArmPose kPistolArms{"Pistol", {-85.0f, -10.0f, 0.0f}, {-80.0f, 25.0f, 0.0f}};
 inline constexpr ArmPose kRifleArms{"Rifle", {-70.0f, -15.0f, 0.0f}, {-85.0f, 35.0f, 0.0f}};
 inline constexpr ArmPose kRocketArms{"Rocket", {-110.0f, -20.0f, 0.0f}, {-80.0f, 30.0f, 0.0f}};
-inline constexpr ArmPose kPlacementGunArms{"PlacementGun",
-                                           {-75.0f, -15.0f, 0.0f},
-                                           {-75.0f, 15.0f, 0.0f}};
+inline constexpr ArmPose kPlacementGunArms{
+    "PlacementGun", {-75.0f, -15.0f, 0.0f}, {-75.0f, 15.0f, 0.0f}};
 
 // The player's animator layers that game code cross-fades on by number.
 inline constexpr int kPlayerFireLayer = 3;

@@ -31,10 +31,10 @@ inline constexpr std::string_view kWeaponSocket = "Body/RightArm/WeaponSocket";
 // of its head.
 inline constexpr float kFigureHeight = 1.85f;
 
-// A humanoid of boxes and capsules facing +Z with its feet at its root's
-// origin: torso and arms in `color`, legs a shade darker, a pale head with
-// a glowing visor. The root carries an Animator without a controller; the
-// parts share their meshes with every other figure.
+// A humanoid of boxes facing +Z with its feet at its root's origin: torso
+// and arms in `color`, legs a shade darker, a pale head. Its six parts are
+// each one instance of a box shared by every figure, as a crowd costs the
+// renderer by its parts. The root carries an Animator without a controller.
 engine::GameObject& buildFigure(engine::World& world, std::string name, engine::Color color,
                                 engine::Transform* parent = nullptr);
 

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
+#include "scenes/game/UnitBox.h"
 
 namespace scenes {
 namespace {
@@ -16,13 +17,6 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vec3;
 using engine::World;
-
-// One mesh for every block of the world, scaled by its object, so that the
-// renderer draws them all in one go.
-const engine::MeshRef& unitBox() {
-    static const engine::MeshRef box = engine::Mesh::box();
-    return box;
-}
 
 // An empty object at the piece's base, turned by its yaw, carrying its tag
 // and layer.
@@ -35,11 +29,15 @@ GameObject& pieceRoot(World& world, Transform& place, const Piece& piece, std::s
     return object;
 }
 
-// A solid box of `size` centred at `centre` in `parent`'s axes.
+// A solid box of `size` centred at `centre` in `parent`'s axes, turned by
+// `rotation` there. Placed before its collider joins the physics world,
+// which would otherwise hold the old placement until its next step.
 GameObject& block(World& world, Transform& parent, const Piece& piece, std::string name,
-                  const Vec3& centre, const Vec3& size) {
+                  const Vec3& centre, const Vec3& size,
+                  const engine::Quat& rotation = {1.0f, 0.0f, 0.0f, 0.0f}) {
     GameObject& object = world.createObject(std::move(name), &parent);
     object.transform().setLocalPosition(centre);
+    object.transform().setLocalRotation(rotation);
     object.transform().setLocalScale(size);
     object.setTag(std::string(piece.tag));
     object.setLayer(piece.layer);
@@ -83,10 +81,9 @@ GameObject& buildRamp(World& world, Transform& place, const Piece& piece) {
     // front edge; the slab hangs below that line.
     const Vec3 up{0.0f, std::cos(slope), -std::sin(slope)};
     const Vec3 centre = Vec3(0.0f, rise * 0.5f, 0.0f) - up * (kRampThickness * 0.5f);
-    GameObject& slab =
-        block(world, root.transform(), piece, "RampSlab", centre,
-              {piece.size.x, kRampThickness, std::sqrt(rise * rise + run * run)});
-    slab.transform().setLocalEulerAngles({-glm::degrees(slope), 0.0f, 0.0f});
+    block(world, root.transform(), piece, "RampSlab", centre,
+          {piece.size.x, kRampThickness, std::sqrt(rise * rise + run * run)},
+          engine::quatFromEuler({-glm::degrees(slope), 0.0f, 0.0f}));
     return root;
 }
 
@@ -99,8 +96,8 @@ GameObject& buildSteps(World& world, Transform& place, const Piece& piece) {
     for (int i = 0; i < count; ++i) {
         const float height = stepHeight * static_cast<float>(i + 1);
         const float z = -piece.size.z * 0.5f + stepDepth * (static_cast<float>(i) + 0.5f);
-        block(world, root.transform(), piece, "Step" + std::to_string(i),
-              {0.0f, height * 0.5f, z}, {piece.size.x, height, stepDepth});
+        block(world, root.transform(), piece, "Step" + std::to_string(i), {0.0f, height * 0.5f, z},
+              {piece.size.x, height, stepDepth});
     }
     return root;
 }
@@ -117,7 +114,7 @@ GameObject& buildLamp(World& world, Transform& place, const Piece& piece) {
 
 GameObject* buildPiece(World& world, Transform& place, const Piece& piece) {
     if (piece.size.x <= 0.0f || piece.size.y <= 0.0f || piece.size.z <= 0.0f) {
-        engine::Log::error("place \"" + place.gameObject().name() +
+        engine::Log::error("place \"" + place.root().gameObject().name() +
                            "\": a piece with no size is left out");
         return nullptr;
     }

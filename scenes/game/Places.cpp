@@ -29,7 +29,11 @@ Piece platform(Vec3 base, Vec3 size, Color color) {
 }
 
 Piece wall(Vec3 base, Vec3 size, Color color, std::string_view tag = "Untagged", float yaw = 0.0f) {
-    return {.kind = PieceKind::Wall, .position = base, .size = size, .yaw = yaw, .color = color,
+    return {.kind = PieceKind::Wall,
+            .position = base,
+            .size = size,
+            .yaw = yaw,
+            .color = color,
             .tag = tag};
 }
 
@@ -42,13 +46,26 @@ Piece pillar(Vec3 base, Vec3 size, Color color, float yaw = 0.0f) {
 }
 
 Piece ramp(Vec3 base, Vec3 size, Color color, float yaw = 0.0f) {
-    return {.kind = PieceKind::Ramp, .position = base, .size = size, .yaw = yaw, .color = color,
+    return {.kind = PieceKind::Ramp,
+            .position = base,
+            .size = size,
+            .yaw = yaw,
+            .color = color,
             .tag = kConcreteTag};
 }
 
 Piece steps(Vec3 base, Vec3 size, Color color, float yaw = 0.0f) {
-    return {.kind = PieceKind::Steps, .position = base, .size = size, .yaw = yaw, .color = color,
+    return {.kind = PieceKind::Steps,
+            .position = base,
+            .size = size,
+            .yaw = yaw,
+            .color = color,
             .tag = kConcreteTag};
+}
+
+Piece scenery(Piece piece) {
+    piece.scenery = true;
+    return piece;
 }
 
 Piece lamp(Vec3 base, Vec3 size, Color color) {
@@ -133,7 +150,7 @@ const std::array kPieces{
     floorPiece({0, 0, 30}, 50, 180, 2, kDeck),
     floorPiece({-28, 0.1f, 30}, 6, 180, 4, kHull, kHullTag),
     floorPiece({28, 0.1f, 30}, 6, 180, 4, kHull, kHullTag),
-    wall({0, -14, 30}, {62, 10, 176}, kHull, kHullTag),
+    scenery(wall({0, -12, 30}, {62, 10, 176}, kHull, kHullTag)),
     ramp({0, 0, 125}, {50, 4, 10}, kDeck),
     wall({0, 0, -60.5f}, {50, 1.2f, 1}, kHull),
     // The island and its masts.
@@ -151,14 +168,19 @@ const std::array kPieces{
     crate({-10, 2.6f, 70}, {2.5f, 2.6f, 6}, kRedContainer),
     crate({8, 0, 95}, {6, 2.6f, 2.5f}, kBlueContainer),
     crate({-15, 0, 20}, {2, 1.5f, 2}, kBlueContainer, 20),
-    // The deck's centre line.
-    lamp({0, 0, -40}, {0.5f, 0.03f, 6}, kLight),
-    lamp({0, 0, -20}, {0.5f, 0.03f, 6}, kLight),
-    lamp({0, 0, 20}, {0.5f, 0.03f, 6}, kLight),
-    lamp({0, 0, 40}, {0.5f, 0.03f, 6}, kLight),
-    lamp({0, 0, 60}, {0.5f, 0.03f, 6}, kLight),
-    lamp({0, 0, 80}, {0.5f, 0.03f, 6}, kLight),
-    lamp({0, 0, 100}, {0.5f, 0.03f, 6}, kLight),
+    // The deck's centre line and its edge lights.
+    lamp({0, 0, -40}, {1, 0.03f, 8}, kLight),
+    lamp({0, 0, -20}, {1, 0.03f, 8}, kLight),
+    lamp({0, 0, 20}, {1, 0.03f, 8}, kLight),
+    lamp({0, 0, 40}, {1, 0.03f, 8}, kLight),
+    lamp({0, 0, 60}, {1, 0.03f, 8}, kLight),
+    lamp({0, 0, 80}, {1, 0.03f, 8}, kLight),
+    lamp({0, 0, 100}, {1, 0.03f, 8}, kLight),
+    lamp({-24.5f, 0, -30}, {0.6f, 0.15f, 50}, kLight),
+    lamp({24.5f, 0, -30}, {0.6f, 0.15f, 50}, kLight),
+    lamp({-24.5f, 0, 60}, {0.6f, 0.15f, 50}, kLight),
+    lamp({24.5f, 0, 60}, {0.6f, 0.15f, 50}, kLight),
+    lamp({13.9f, 0.5f, 40}, {0.2f, 0.6f, 30}, kLight),
 };
 const std::array kPickups{kOrigin + Vec3(-5, 0.5f, 10), kOrigin + Vec3(5, 0.5f, -20),
                           kOrigin + Vec3(-12, 2, -45), kOrigin + Vec3(0, 0.5f, 60)};
@@ -204,10 +226,18 @@ const std::array kPieces{
     crate({8, 0, 20}, {2, 1.5f, 2}, kOreCrate, 20),
     crate({-5, 0, -12}, {1.5f, 1.5f, 1.5f}, kOreCrate),
     crate({5, 0, -15}, {2, 1, 3}, kOreCrate, 5),
-    // Crystals glowing in the walls.
+    // The cave's roof, far over the floor.
+    scenery(wall({0, 22, 11}, {98, 4, 116}, kDarkRock)),
+    // Crystals glowing in the walls, and lava showing through cracks.
     lamp({-42.8f, 4, 20}, {0.4f, 3, 1.5f}, kLight),
+    lamp({-42.8f, 8, -10}, {0.4f, 2, 3}, kLight),
     lamp({42.8f, 4, 0}, {0.4f, 3, 1.5f}, kLight),
+    lamp({42.8f, 7, 30}, {0.4f, 4, 2}, kLight),
     lamp({0, 6, 62.8f}, {3, 2, 0.4f}, kLight),
+    lamp({-12, 9, 62.8f}, {2, 3, 0.4f}, kLight),
+    lamp({-6, 0, 12}, {0.3f, 0.02f, 9}, kLight),
+    lamp({9, 0, 6}, {7, 0.02f, 0.3f}, kLight),
+    lamp({14, 0, 24}, {0.3f, 0.02f, 6}, kLight),
 };
 const std::array kPickups{kOrigin + Vec3(-10, 0.5f, 5), kOrigin + Vec3(10, 0.5f, 30),
                           kOrigin + Vec3(-20, 3.5f, 34), kOrigin + Vec3(0, 0.5f, -36)};

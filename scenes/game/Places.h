@@ -45,6 +45,9 @@ struct Piece {
     engine::Color color{1.0f};
     std::string_view tag = "Untagged";
     int32_t layer = 0;
+    // Out of every unit's reach (a roof, the hull under a deck): left out
+    // of the navigation mesh.
+    bool scenery = false;
 };
 
 // A place the character can be teleported to: where it stands, what the

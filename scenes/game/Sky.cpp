@@ -11,8 +11,8 @@ engine::RenderSettings spaceAir() {
     air.lightColor = {1.0f, 0.96f, 0.9f, 1.0f};
     air.ambient = {0.2f, 0.22f, 0.3f, 1.0f};
     air.fogColor = {0.015f, 0.02f, 0.05f, 1.0f};
-    air.fogStart = 120.0f;
-    air.fogEnd = 600.0f;
+    air.fogStart = 100.0f;
+    air.fogEnd = 450.0f;
     air.noCameraColor = kSpaceSky;
     return air;
 }

@@ -13,11 +13,13 @@ namespace scenes {
 engine::GameObject& buildPlace(engine::World& world, const Place& place) {
     engine::GameObject& root = world.createObject(std::string(place.objectName));
     root.transform().setPosition(place.origin());
-    // Everything solid of the place goes into the navigation mesh: the
+    // Everything solid within reach goes into the navigation mesh: the
     // floors to walk on, and the walls and cover to walk round.
-    root.addComponent<engine::WalkableSurface>();
+    engine::GameObject& walkable = world.createObject("Walkable", &root.transform());
+    walkable.addComponent<engine::WalkableSurface>();
+    engine::GameObject& scenery = world.createObject("Scenery", &root.transform());
     for (const Piece& piece : place.pieces) {
-        buildPiece(world, root.transform(), piece);
+        buildPiece(world, (piece.scenery ? scenery : walkable).transform(), piece);
     }
     return root;
 }

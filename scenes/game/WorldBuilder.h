@@ -10,8 +10,8 @@ namespace scenes {
 struct Place;
 
 // Builds one place of the table: a root object at the place's origin,
-// named after it and marked walkable for the navigation mesh, holding its
-// pieces.
+// named after it, holding its pieces under "Walkable" (marked for the
+// navigation mesh) or, for scenery, under "Scenery".
 engine::GameObject& buildPlace(engine::World& world, const Place& place);
 
 // Builds the play scene's world: the sun and the four places. The caller

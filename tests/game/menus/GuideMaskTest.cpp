@@ -1,10 +1,9 @@
-#include "game/menus/GuideMask.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/ui/UiDrawList.h"
+#include "game/menus/GuideMask.h"
 #include "tests/game/menus/GuideTest.h"
 
 namespace {

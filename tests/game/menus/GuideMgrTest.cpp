@@ -1,11 +1,12 @@
-#include "game/menus/GuideMgr.h"
-
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
 #include "game/core/DataMgr.h"
+#include "game/menus/GuideMgr.h"
+#include "game/player/Camera_Rotation.h"
 #include "tests/game/menus/GuideTest.h"
 
 namespace {
@@ -79,10 +80,10 @@ TEST_F(GuideMgrTest, TheWholeTutorialIsPlayedThroughTheHoles) {
         Slot hole;
     };
     const Press presses[] = {
-        {std::nullopt, PAPER, 3, SELECT},   {std::nullopt, SELECT, 4, CLOSE},
-        {std::nullopt, CLOSE, 5, SHOOT},    {6, SANDBOX, 7, ALLIES},
-        {std::nullopt, ALLIES, 8, SELECT},  {std::nullopt, SELECT, 9, CLOSE},
-        {std::nullopt, CLOSE, 10, SHOOT},   {11, WEAPON, 12, SHOOT},
+        {std::nullopt, PAPER, 3, SELECT},  {std::nullopt, SELECT, 4, CLOSE},
+        {std::nullopt, CLOSE, 5, SHOOT},   {6, SANDBOX, 7, ALLIES},
+        {std::nullopt, ALLIES, 8, SELECT}, {std::nullopt, SELECT, 9, CLOSE},
+        {std::nullopt, CLOSE, 10, SHOOT},  {11, WEAPON, 12, SHOOT},
     };
     for (const Press& press : presses) {
         if (press.shotOpens) {
@@ -142,6 +143,26 @@ TEST_F(GuideMgrTest, EachPressLeadsOnOnlyAtItsStep) {
     EXPECT_EQ(GuideMgr::tip_Index, 5);
 }
 
+TEST_F(GuideMgrTest, TheCameraIsTurnedBeforeEachPlacementAndTheMainGunsShot) {
+    struct Case {
+        int step;
+        Slot pressed;
+        float pitch;
+        float heading;
+    };
+    const Case cases[] = {
+        {4, CLOSE, 7.5f, 19.0f}, {9, CLOSE, 7.5f, -19.0f}, {11, WEAPON, 0.0f, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        camera->transform().setEulerAngles({0.0f, 90.0f, 0.0f});
+        guide->SetGuideMask(controls[c.pressed], c.step);
+        Tap(Centre(c.pressed));
+        EXPECT_NEAR(camera->root->localEulerAngles().x, c.pitch, 1e-3f);
+        const float heading = camera->transform().eulerAngles().y;
+        EXPECT_NEAR(std::remainder(heading - c.heading, 360.0f), 0.0f, 1e-3f);
+    }
+}
+
 TEST_F(GuideMgrTest, ANegativeTipHidesEveryPanelAndKeepsTheStep) {
     guide->SetGuideTip(4);
     EXPECT_EQ(TipShown(), 4);
@@ -187,9 +208,9 @@ TEST_F(GuideMgrTest, AGuideWithoutItsReferencesLogsEachOnceAndKeepsCounting) {
     EXPECT_FALSE(GuideMgr::guiding);
     for (const char* field : {"mask", "hand", "guideRects.paper_Btn", "rotation"}) {
         SCOPED_TRACE(field);
-        EXPECT_EQ(log.count(std::string("GuideMgr: \"BareGuide\": the field ") + field +
-                            " is not set"),
-                  1u);
+        EXPECT_EQ(
+            log.count(std::string("GuideMgr on \"BareGuide\": the field ") + field + " is not set"),
+            1u);
     }
     EXPECT_TRUE(log.contains("GuideMgr: no DataMgr in the scene; the tutorial is not marked done"));
 }

@@ -20,7 +20,8 @@ GuideTest::GuideTest()
     for (size_t i = 0; i < controls.size(); ++i) {
         controls[i] = &Control(kControlNames[i], {100.0f + 200.0f * static_cast<float>(i), 100.0f});
     }
-    engine::RectTransform& maskRect = engine::RectTransform::create(world(), "GuideMask", &canvasRect);
+    engine::RectTransform& maskRect =
+        engine::RectTransform::create(world(), "GuideMask", &canvasRect);
     maskRect.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     maskRect.setSizeDelta({0.0f, 0.0f});
     mask = &maskRect.gameObject().addComponent<CountingGuideMask>();
@@ -30,7 +31,9 @@ GuideTest::GuideTest()
     engine::GameObject& guideObject = world().createObject("GuideMgr");
     guide = &guideObject.addComponent<game::GuideMgr>();
     engine::GameObject& rig = world().createObject("CameraRig");
+    engine::GameObject& pitchPivot = world().createObject("Root", &rig.transform());
     camera = &rig.addComponent<game::Camera_Rotation>();
+    camera->root = pitchPivot.transform();
     guide->mask = mask;
     guide->rotation = camera;
     guide->hand = hand->gameObject();
@@ -43,9 +46,8 @@ GuideTest::GuideTest()
     rects.shoot_Btn = controls[5];
     rects.weapon_Btn = controls[6];
     for (int step = 0; step < 13; ++step) {
-        engine::GameObject& tip = Panel("Tips_" + std::to_string(step), {0.0f, 800.0f},
-                                        {300.0f, 100.0f})
-                                      .gameObject();
+        engine::GameObject& tip =
+            Panel("Tips_" + std::to_string(step), {0.0f, 800.0f}, {300.0f, 100.0f}).gameObject();
         tip.setActive(false);
         guide->guideTips.push_back(tip);
     }
@@ -93,7 +95,8 @@ int GuideTest::Clicks(const std::string& name) const {
 }
 
 void GuideTest::Tap(engine::Vec2 point) {
-    engine().input().feedPointer({engine::kMousePointerId, engine::PointerInput::Phase::Down, point});
+    engine().input().feedPointer(
+        {engine::kMousePointerId, engine::PointerInput::Phase::Down, point});
     Step();
     engine().input().feedPointer({engine::kMousePointerId, engine::PointerInput::Phase::Up, point});
     Step();

@@ -40,8 +40,8 @@ protected:
 
     // A rectangle under `parent` (the canvas when none) whose lower-left
     // corner sits at `lowerLeft` of the parent's lower-left corner.
-    engine::RectTransform& Panel(const std::string& name, engine::Vec2 lowerLeft,
-                                 engine::Vec2 size, engine::RectTransform* parent = nullptr);
+    engine::RectTransform& Panel(const std::string& name, engine::Vec2 lowerLeft, engine::Vec2 size,
+                                 engine::RectTransform* parent = nullptr);
     // A clickable 150 x 80 control of the tutorial, by its object name.
     engine::RectTransform& Control(const std::string& name, engine::Vec2 lowerLeft);
     // How often the control of that name was clicked.

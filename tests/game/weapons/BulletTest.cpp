@@ -1,5 +1,3 @@
-#include "game/weapons/Bullet.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "game/core/PoolMgr.h"
 #include "game/sandbox/SandboxItem.h"
+#include "game/weapons/Bullet.h"
 #include "tests/game/weapons/WeaponsTest.h"
 
 namespace {
@@ -24,8 +23,9 @@ protected:
     // A bullet from the pool at (0, 0, lane), launched along +X.
     Bullet& Fire(float lane, float speed = 100.0f, float range = 500.0f,
                  const engine::Template* from = nullptr) {
-        GameObject& shot = PoolMgr::Instance().Get(from ? *from : bullet, Vec3(0.0f, 0.0f, lane),
-                                                   engine::quatLookRotation(Vec3(1.0f, 0.0f, 0.0f)));
+        GameObject& shot =
+            PoolMgr::Instance().Get(from ? *from : bullet, Vec3(0.0f, 0.0f, lane),
+                                    engine::quatLookRotation(Vec3(1.0f, 0.0f, 0.0f)));
         Bullet& launched = *shot.getComponent<Bullet>();
         launched.Init(speed, 10.0f, range, &shooter);
         return launched;
@@ -65,8 +65,8 @@ TEST_F(BulletTest, TheHitLeavesTheEffectOfWhatWasHitAndTheBulletGoesBack) {
         const char* effect;
     };
     const Case cases[] = {
-        {"Enemy", true, false, "Blood"},     {"Allies", true, false, "Blood"},
-        {"Enemy", true, true, "Explosion"},  {"Untagged", false, false, "Explosion"},
+        {"Enemy", true, false, "Blood"},       {"Allies", true, false, "Blood"},
+        {"Enemy", true, true, "Explosion"},    {"Untagged", false, false, "Explosion"},
         {"Player", false, false, "Explosion"}, {"Concrete", false, false, "Explosion"},
     };
     const engine::Template rocket("Rocket", [&](GameObject& root) {

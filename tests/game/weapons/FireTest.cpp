@@ -9,6 +9,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/core/DataMgr.h"
 #include "game/core/PoolMgr.h"
+#include "game/player/Character.h"
 #include "game/sandbox/SandboxItem.h"
 #include "game/weapons/Explosion.h"
 #include "game/weapons/FireBullet.h"
@@ -36,11 +37,11 @@ protected:
         return launched;
     }
 
-    const engine::Template field{"Field", [](GameObject& root) {
-                                     root.addComponent<engine::BoxCollider>(Vec3(2.0f, 0.5f, 2.0f))
-                                         .setTrigger(true);
-                                     root.addComponent<FireField>();
-                                 }};
+    const engine::Template field{
+        "Field", [](GameObject& root) {
+            root.addComponent<engine::BoxCollider>(Vec3(2.0f, 0.5f, 2.0f)).setTrigger(true);
+            root.addComponent<FireField>();
+        }};
     const engine::Template flame{"Flame", [this](GameObject& root) {
                                      root.addComponent<engine::SphereCollider>(0.1f);
                                      root.addComponent<engine::Rigidbody>().setUseGravity(false);
@@ -65,12 +66,15 @@ TEST_F(FireTest, AFlameSetsAFlammableUnitAlightAndLeavesABurningAreaOnAnythingEl
     };
     float lane = 0.0f;
     std::vector<FireBullet*> flames;
+    std::vector<game::SandboxItem*> units;
     for (const Case& c : cases) {
         GameObject& target = Block(std::string("Target ") + c.tag, c.tag,
                                    Vec3(kTargetX, 0.0f, lane), Vec3(0.3f, 2.0f, 2.0f));
-        if (c.unit) {
-            target.addComponent<game::SandboxItem>().flammable = c.flammable;
+        game::SandboxItem* unit = c.unit ? &target.addComponent<game::SandboxItem>() : nullptr;
+        if (unit) {
+            unit->flammable = c.flammable;
         }
+        units.push_back(unit);
         flames.push_back(&Fire(lane));
         lane += 10.0f;
     }
@@ -83,6 +87,9 @@ TEST_F(FireTest, AFlameSetsAFlammableUnitAlightAndLeavesABurningAreaOnAnythingEl
         EXPECT_FALSE(flames[i]->inited) << what;
         EXPECT_FALSE(flames[i]->gameObject().activeSelf()) << what;
         GameObject* area = ActiveCopyNear("Field", Vec3(kTargetX, 0.0f, lane), 0.5f);
+        if (units[i]) {
+            EXPECT_EQ(units[i]->flaming, c.flammable) << what;
+        }
         if (c.flammable) {
             EXPECT_EQ(area, nullptr) << what;
             continue;
@@ -110,6 +117,53 @@ TEST_F(FireTest, ABurningAreaLastsFiveSecondsOfPhysicsTime) {
     Simulate(0.12f, kPhysicsStep);
     EXPECT_FALSE(area.activeSelf());
     EXPECT_EQ(burning.duration, 0.0f) << "ready for its next use";
+}
+
+// A kinematic walker the test moves in and out of burning areas.
+GameObject& Walker(engine::World& world, const char* name, const char* tag) {
+    GameObject& walker = world.createObject(name);
+    walker.setTag(tag);
+    walker.transform().setPosition(Vec3(0.0f, 50.0f, 0.0f));
+    walker.addComponent<engine::BoxCollider>(Vec3(0.5f));
+    walker.addComponent<engine::Rigidbody>().setKinematic(true);
+    return walker;
+}
+
+TEST_F(FireTest, TheCharacterBurnsInAnAreaUntilItLeavesOrAnyAreaExpires) {
+    GameObject& player = Walker(world(), "Player", "Player");
+    game::Character& character = player.addComponent<game::Character>();
+    GameObject& first = PoolMgr::Instance().Get(field, Vec3(0.0f));
+    Step();
+    const auto burnsOver = [&](float seconds) {
+        const float before = character.health;
+        Simulate(seconds, kPhysicsStep);
+        return character.health < before;
+    };
+    player.transform().setPosition(Vec3(0.0f));
+    EXPECT_TRUE(burnsOver(1.0f)) << "inside the first area";
+    player.transform().setPosition(Vec3(0.0f, 50.0f, 0.0f));
+    EXPECT_FALSE(burnsOver(1.0f)) << "after leaving it";
+
+    PoolMgr::Instance().Get(field, Vec3(10.0f, 0.0f, 0.0f));
+    player.transform().setPosition(Vec3(10.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(burnsOver(2.0f)) << "inside the second area";
+    Simulate(1.1f, kPhysicsStep);
+    EXPECT_FALSE(first.activeSelf());
+    EXPECT_FALSE(burnsOver(1.0f)) << "the first area's end puts the character out";
+}
+
+TEST_F(FireTest, AFlammableUnitEnteringAnAreaCatchesFireAndOthersDoNot) {
+    PoolMgr::Instance().Get(field, Vec3(0.0f));
+    game::SandboxItem& dry = Walker(world(), "Dry", "Enemy").addComponent<game::SandboxItem>();
+    dry.flammable = true;
+    game::SandboxItem& wet = Walker(world(), "Wet", "Enemy").addComponent<game::SandboxItem>();
+    Step();
+    for (game::SandboxItem* unit : {&dry, &wet}) {
+        unit->transform().setPosition(Vec3(0.0f));
+    }
+    PhysicsSteps(2);
+    EXPECT_TRUE(dry.flaming);
+    EXPECT_FALSE(wet.flaming);
 }
 
 TEST_F(FireTest, AnEffectGoesBackToThePoolAfterItsDelay) {

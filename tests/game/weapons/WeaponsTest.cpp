@@ -23,7 +23,9 @@ WeaponsTest::WeaponsTest() {
     game::GuideMgr::tip_Index = 0;
 }
 
-WeaponsTest::~WeaponsTest() { game::GuideMgr::tip_Index = 0; }
+WeaponsTest::~WeaponsTest() {
+    game::GuideMgr::tip_Index = 0;
+}
 
 engine::GameObject& WeaponsTest::Block(const std::string& name, const std::string& tag,
                                        const engine::Vec3& position, const engine::Vec3& size,
