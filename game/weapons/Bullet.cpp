@@ -1,10 +1,9 @@
 #include "game/weapons/Bullet.h"
 
-#include <glm/geometric.hpp>
-
 #include "engine/core/Log.h"
 #include "game/core/PoolMgr.h"
 #include "game/sandbox/SandboxItem.h"
+#include "game/weapons/ProjectileFlight.h"
 
 namespace game {
 
@@ -15,18 +14,13 @@ void Bullet::Init(float s, float d, float dis, engine::GameObject* obj) {
     attacker = obj;
     inited = true;
     initPos = transform().position();
-    if (!rigidbody) {
-        rigidbody = gameObject().getComponent<engine::Rigidbody>();
-    }
-    if (!rigidbody) {
+    if (!ProjectileFlight::Launch(*this, rigidbody, speed)) {
         faults_.Missing(*this, "Bullet", "rigidbody");
-        return;
     }
-    rigidbody->setVelocity(transform().forward() * speed);
 }
 
 void Bullet::fixedUpdate() {
-    if (inited && glm::distance(initPos, transform().position()) > distance) {
+    if (inited && ProjectileFlight::Beyond(*this, initPos, distance)) {
         Recycle();
     }
 }
@@ -61,10 +55,7 @@ void Bullet::CreateEffect(const engine::Template& effect) {
 
 void Bullet::Recycle() {
     inited = false;
-    if (rigidbody) {
-        rigidbody->setVelocity(engine::Vec3(0.0f));
-    }
-    PoolMgr::Instance().Push(gameObject());
+    ProjectileFlight::Return(*this, rigidbody);
 }
 
 }  // namespace game

@@ -1,27 +1,21 @@
 #include "game/weapons/FireBullet.h"
 
-#include <glm/geometric.hpp>
-
 #include "game/core/PoolMgr.h"
 #include "game/sandbox/SandboxItem.h"
+#include "game/weapons/ProjectileFlight.h"
 
 namespace game {
 
 void FireBullet::Init() {
     inited = true;
     initPos = transform().position();
-    if (!rigidbody) {
-        rigidbody = gameObject().getComponent<engine::Rigidbody>();
-    }
-    if (!rigidbody) {
+    if (!ProjectileFlight::Launch(*this, rigidbody, kSpeed)) {
         faults_.Missing(*this, "FireBullet", "rigidbody");
-        return;
     }
-    rigidbody->setVelocity(transform().forward() * kSpeed);
 }
 
 void FireBullet::fixedUpdate() {
-    if (inited && glm::distance(initPos, transform().position()) > kRange) {
+    if (inited && ProjectileFlight::Beyond(*this, initPos, kRange)) {
         Recycle();
     }
 }
@@ -53,10 +47,7 @@ void FireBullet::LeaveField(const engine::Collision& hit) {
 
 void FireBullet::Recycle() {
     inited = false;
-    if (rigidbody) {
-        rigidbody->setVelocity(engine::Vec3(0.0f));
-    }
-    PoolMgr::Instance().Push(gameObject());
+    ProjectileFlight::Return(*this, rigidbody);
 }
 
 }  // namespace game

@@ -41,16 +41,17 @@ engine::Vec3 GravyTool::GravyPos() const {
     return hit_U.point;
 }
 
-bool GravyTool::Cast(const engine::Handle<engine::Transform>& node, const char* field,
+bool GravyTool::Cast(const engine::Handle<engine::GameObject>& node, const char* field,
                      engine::RaycastHit& hit) {
-    const engine::Transform* origin = node.get();
-    if (!origin) {
+    const engine::GameObject* object = node.get();
+    if (!object) {
         faults_.Missing(*this, "GravyTool", field);
         hit = {};
         return false;
     }
+    const engine::Transform& origin = object->transform();
     const std::optional<engine::RaycastHit> found = service<engine::PhysicsWorld>().raycast(
-        origin->position(), origin->forward(), distance, kGroundLayers);
+        origin.position(), origin.forward(), distance, kGroundLayers);
     hit = found.value_or(engine::RaycastHit{});
     return found.has_value();
 }

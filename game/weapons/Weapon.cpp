@@ -1,7 +1,6 @@
 #include "game/weapons/Weapon.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "game/core/MessageMgr.h"
 #include "game/core/PoolMgr.h"
@@ -47,14 +46,6 @@ void SetActiveIfSet(const engine::Handle<engine::GameObject>& object, bool activ
     }
 }
 
-void StartFight() {
-    if (SandboxMgr* sandbox = SandboxMgr::Instance.get()) {
-        sandbox->Fight();
-    } else {
-        engine::Log::error("Weapon: no SandboxMgr in the scene; the fight does not start");
-    }
-}
-
 }  // namespace
 
 void Weapon::Shoot() {
@@ -82,14 +73,22 @@ void Weapon::Shoot() {
     }
 }
 
-bool Weapon::ShootFlame() {
-    const engine::Transform* start = muzzle.get();
-    if (!start) {
-        faults_.Missing(*this, "Weapon", "muzzle");
-        return false;
-    }
+const engine::Transform* Weapon::Muzzle() {
     if (bullet.name().empty()) {
         faults_.Missing(*this, "Weapon", "bullet");
+        return nullptr;
+    }
+    engine::GameObject* start = muzzle.get();
+    if (!start) {
+        faults_.Missing(*this, "Weapon", "muzzle");
+        return nullptr;
+    }
+    return &start->transform();
+}
+
+bool Weapon::ShootFlame() {
+    const engine::Transform* start = Muzzle();
+    if (!start) {
         return false;
     }
     engine::GameObject& flame = PoolMgr::Instance().Get(bullet);
@@ -103,13 +102,8 @@ bool Weapon::ShootFlame() {
 }
 
 bool Weapon::ShootBullet() {
-    const engine::Transform* start = muzzle.get();
+    const engine::Transform* start = Muzzle();
     if (!start) {
-        faults_.Missing(*this, "Weapon", "muzzle");
-        return false;
-    }
-    if (bullet.name().empty()) {
-        faults_.Missing(*this, "Weapon", "bullet");
         return false;
     }
     if (audioSource) {
@@ -150,7 +144,7 @@ void Weapon::StartReload() {
 void Weapon::PlaceUnit() {
     Character* character = Character::Instance.get();
     if (!character) {
-        engine::Log::error(gameObject().name() + ": no Character in the scene; nothing is placed");
+        faults_.Absent(*this, "Character", "nothing is placed");
         return;
     }
     GravyTool* aim = character->gravyTool.get();
@@ -164,6 +158,8 @@ void Weapon::PlaceUnit() {
     if (!aim->CanGravy()) {
         if (MessageMgr* messages = MessageMgr::Instance.get()) {
             messages->Show("请选择空旷区域放置", kNoSpotToastSeconds);
+        } else {
+            faults_.Absent(*this, "MessageMgr", "no toast asks for an open area");
         }
         return;
     }
@@ -171,7 +167,15 @@ void Weapon::PlaceUnit() {
     if (SandboxMgr* sandbox = SandboxMgr::Instance.get()) {
         sandbox->Create(aim->GravyPos());
     } else {
-        engine::Log::error(gameObject().name() + ": no SandboxMgr in the scene; nothing is placed");
+        faults_.Absent(*this, "SandboxMgr", "nothing is placed");
+    }
+}
+
+void Weapon::StartFight() {
+    if (SandboxMgr* sandbox = SandboxMgr::Instance.get()) {
+        sandbox->Fight();
+    } else {
+        faults_.Absent(*this, "SandboxMgr", "no fight starts");
     }
 }
 
@@ -187,6 +191,7 @@ void Weapon::AdvanceGuide() {
     }
     GuideMgr* guide = GuideMgr::Instance.get();
     if (!guide) {
+        faults_.Absent(*this, "GuideMgr", "the tutorial does not move on");
         return;
     }
     if (tip == kGuidePlaceFirst) {
@@ -249,10 +254,6 @@ void Weapon::SetActiveMagazine(bool active) {
 
 float Weapon::Damage() const {
     return static_cast<float>(Reward ? rewardDamage : defaultDamage);
-}
-
-void Weapon::awake() {
-    TakeOwnSound();
 }
 
 void Weapon::onEnable() {

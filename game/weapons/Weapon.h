@@ -40,7 +40,7 @@ public:
     // The projectile taken from the pool.
     engine::Template bullet;
     // Where projectiles start.
-    engine::Handle<engine::Transform> muzzle;
+    engine::Handle<engine::GameObject> muzzle;
     engine::Handle<engine::GameObject> flash;
     // Hidden during the reload cycle.
     engine::Handle<engine::GameObject> magazine;
@@ -70,17 +70,19 @@ public:
     float Damage() const;
 
 protected:
-    void awake() override;
     void onEnable() override;
     void onDisable() override;
     void update() override;
 
 private:
+    // Where projectiles start; none (logged) while the muzzle or the template is missing.
+    const engine::Transform* Muzzle();
     // One discharge of each kind; false when the set-up refused it.
     bool ShootFlame();
     bool ShootBullet();
     void PlaceUnit();
     void StartReload();
+    void StartFight();
     // Points the tutorial at its next control after a placement shot.
     void AdvanceGuide();
     engine::Routine FlashRoutine();

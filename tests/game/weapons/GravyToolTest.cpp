@@ -15,9 +15,9 @@ protected:
     GravyToolTest() {
         GameObject& player = world().createObject("Player");
         tool = &player.addComponent<GravyTool>();
-        tool->ray_L = RayNode("ray_L", -1.0f).transform();
-        tool->ray_U = RayNode("ray_U", 0.0f).transform();
-        tool->ray_R = RayNode("ray_R", 1.0f).transform();
+        tool->ray_L = &RayNode("ray_L", -1.0f);
+        tool->ray_U = &RayNode("ray_U", 0.0f);
+        tool->ray_R = &RayNode("ray_R", 1.0f);
     }
 
     GameObject& RayNode(const char* name, float x) {

@@ -60,7 +60,7 @@ protected:
         GameObject& muzzle = world().createObject("Muzzle", &object.transform());
         muzzle.transform().setPositionAndRotation(Vec3(1.0f, 2.0f, 0.0f),
                                                   engine::quatLookRotation(Vec3(1.0f, 0.0f, 0.0f)));
-        weapon.muzzle = muzzle.transform();
+        weapon.muzzle = &muzzle;
         weapon.bullet = type == WEAPON_TYPE::FIRE ? flame : bullet;
         return weapon;
     }
@@ -86,7 +86,7 @@ protected:
             ray.transform().setPositionAndRotation(
                 Vec3(x, 2.0f, 0.0f),
                 engine::quatLookRotation(Vec3(0.0f, -1.0f, 0.0f), engine::kVec3Forward));
-            *node = ray.transform();
+            *node = &ray;
         }
         if (floor) {
             Block("Floor", "Concrete", Vec3(0.0f, -0.5f, 0.0f), Vec3(10.0f, 1.0f, 10.0f));
@@ -243,6 +243,14 @@ TEST_F(WeaponTest, AShotWithoutMuzzleOrBulletIsLoggedOnceAndOnlyCoolsDown) {
     EXPECT_EQ(log.count("Weapon on \"NoBullet\": the field bullet is not set"), 1u);
 }
 
+TEST_F(WeaponTest, WithoutTheSandboxManagerShotsFlyAndTheLogSaysSoOnce) {
+    Weapon& rifle = AddWeapon(WEAPON_TYPE::MAIN);
+    rifle.Shoot();
+    rifle.Shoot();
+    EXPECT_NE(ActiveCopy("Bullet"), nullptr);
+    EXPECT_EQ(log.count("Rifle: no SandboxMgr in the scene; no fight starts"), 1u);
+}
+
 TEST_F(WeaponTest, ThePlacementGunWithoutAClearSpotShowsTheToastAndCoolsDown) {
     AddAim(false);
     Weapon& gun = AddWeapon(WEAPON_TYPE::GRAVY, "GravyGun");
@@ -255,13 +263,29 @@ TEST_F(WeaponTest, ThePlacementGunWithoutAClearSpotShowsTheToastAndCoolsDown) {
 TEST_F(WeaponTest, ThePlacementGunMovesTheTutorialOnAtItsPlacingSteps) {
     AddAim(true);
     Weapon& gun = AddWeapon(WEAPON_TYPE::GRAVY, "GravyGun");
-    for (const int tip : {5, 10, 7}) {
+    struct Case {
+        int tip;
+        int next;
+        int releases;
+    };
+    for (const Case c : {Case{5, 6, 1}, {10, 11, 1}, {7, 7, 0}}) {
         fireReleases = 0;
-        game::GuideMgr::tip_Index = tip;
+        game::GuideMgr::tip_Index = c.tip;
         gun.Shoot();
-        EXPECT_EQ(fireReleases, tip == 7 ? 0 : 1) << "tip " << tip;
+        EXPECT_EQ(fireReleases, c.releases) << "tip " << c.tip;
+        EXPECT_EQ(game::GuideMgr::tip_Index, c.next) << "tip " << c.tip;
     }
     EXPECT_EQ(toastLabel->text(), "") << "a clear spot shows no toast";
+}
+
+TEST_F(WeaponTest, AMainShotAtTheLastTutorialStepCompletesTheTutorial) {
+    game::DataMgr::Guide(true);
+    game::GuideMgr::tip_Index = 11;
+    AddWeapon(WEAPON_TYPE::MAIN).Shoot();
+    EXPECT_TRUE(game::DataMgr::Guide()) << "only the last step";
+    game::GuideMgr::tip_Index = 12;
+    AddWeapon(WEAPON_TYPE::MAIN, "Rifle2").Shoot();
+    EXPECT_FALSE(game::DataMgr::Guide());
 }
 
 TEST_F(WeaponTest, ThePlacementGunPlacesAtTheAimAndOnlyBulletsAndFlamesStartTheFight) {
