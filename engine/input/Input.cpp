@@ -25,6 +25,13 @@ float stickValue(float raw) {
 
 }  // namespace
 
+void Input::rumble(float strength, float seconds) {
+    ++rumbleRequests_;
+    if (rumbleMotor_) {
+        rumbleMotor_(std::clamp(strength, 0.0f, 1.0f), std::max(seconds, 0.0f));
+    }
+}
+
 void Input::pressKey(Key key) {
     if (!held_.test(index(key))) {
         pressedSinceFrame_.set(index(key));

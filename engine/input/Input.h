@@ -1,7 +1,10 @@
 #pragma once
 
 #include <bitset>
+#include <cstddef>
+#include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -33,6 +36,15 @@ public:
     // The pointer changes fed since the last frame, in order.
     const std::vector<PointerInput>& pointerInputs() const { return pointerInputs_; }
 
+    // Output: shakes the game pad, `strength` 0..1, for `seconds`. The
+    // platform's input installs the motor; without one (headless, or no
+    // pad that rumbles) the request only counts.
+    using RumbleMotor = std::function<void(float strength, float seconds)>;
+    void rumble(float strength, float seconds);
+    void setRumbleMotor(RumbleMotor motor) { rumbleMotor_ = std::move(motor); }
+    // Requests made since the start, for tests.
+    size_t rumbleRequests() const { return rumbleRequests_; }
+
     // The engine's frame calls these.
     void beginFrame(float unscaledSeconds);
     void endFrame();
@@ -47,6 +59,8 @@ private:
     Vec2 stick_{0.0f};
     Vec2 keyAxes_{0.0f};
     std::vector<PointerInput> pointerInputs_;
+    RumbleMotor rumbleMotor_;
+    size_t rumbleRequests_ = 0;
 };
 
 }  // namespace engine

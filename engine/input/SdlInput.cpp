@@ -59,7 +59,21 @@ std::optional<Key> keyFromScancode(SDL_Scancode scancode) {
     }
 }
 
+SdlInput::SdlInput(Input& input) : input_(input) {
+    input_.setRumbleMotor([this](float strength, float seconds) { rumble(strength, seconds); });
+}
+
+void SdlInput::rumble(float strength, float seconds) {
+    const auto motor = static_cast<Uint16>(strength * 0xFFFF);
+    const auto milliseconds = static_cast<Uint32>(seconds * 1000.0f);
+    for (const Controller& controller : controllers_) {
+        // A pad without motors answers -1: nothing to do for it.
+        SDL_GameControllerRumble(controller.controller, motor, motor, milliseconds);
+    }
+}
+
 SdlInput::~SdlInput() {
+    input_.setRumbleMotor({});
     for (const Controller& controller : controllers_) {
         SDL_GameControllerClose(controller.controller);
     }

@@ -23,7 +23,8 @@ namespace engine {
 // from the mouse) are ignored, so nothing arrives twice.
 class SdlInput {
 public:
-    explicit SdlInput(Input& input) : input_(input) {}
+    // Installs the open pads as Input's rumble motor.
+    explicit SdlInput(Input& input);
     ~SdlInput();
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;
@@ -49,6 +50,8 @@ private:
     void pointer(int32_t id, PointerInput::Phase phase, Vec2 position);
     void openController(int deviceIndex);
     void closeController(SDL_JoystickID id);
+    // Every open pad that has motors shakes; the others ignore it.
+    void rumble(float strength, float seconds);
 
     Input& input_;
     bool mouseDown_ = false;

@@ -15,8 +15,10 @@ class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
-    Handle(T* target) : id_(target ? target->id() : ObjectId{}) {}
-    Handle(T& target) : id_(target.id()) {}
+    // Through EngineObject, so a class with a field named `id` (a weapon's)
+    // can still be referred to.
+    Handle(T* target) : id_(target ? idOf(*target) : ObjectId{}) {}
+    Handle(T& target) : id_(idOf(target)) {}
 
     template <class U>
         requires std::derived_from<U, T>
@@ -39,6 +41,8 @@ public:
     bool operator==(const T* target) const { return get() == target; }
 
 private:
+    static ObjectId idOf(const T& target) { return static_cast<const EngineObject&>(target).id(); }
+
     ObjectId id_;
 };
 

@@ -179,4 +179,14 @@ void Transform::markWorldDirty() {
     }
 }
 
+Handle<Transform>::Handle(Transform* target)
+    : object_(target ? &target->gameObject() : nullptr) {}
+
+Handle<Transform>::Handle(Transform& target) : object_(target.gameObject()) {}
+
+Transform* Handle<Transform>::get() const {
+    GameObject* object = object_.get();
+    return object ? &object->transform() : nullptr;
+}
+
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 
@@ -95,6 +96,36 @@ private:
     mutable glm::mat4 localToWorld_{1.0f};
     // A dirty transform has dirty descendants, so marking can stop early.
     mutable bool worldDirty_ = true;
+};
+
+// A weak reference to a transform: a transform is part of its scene object,
+// so the reference holds the object and reads as none once it is destroyed.
+template <>
+class Handle<Transform> {
+public:
+    Handle() = default;
+    Handle(std::nullptr_t) {}
+    Handle(Transform* target);
+    Handle(Transform& target);
+
+    // The target, or nullptr when there is none.
+    Transform* get() const;
+    Transform* operator->() const {
+        Transform* target = get();
+        assert(target && "dereferenced a handle whose target is gone");
+        return target;
+    }
+    Transform& operator*() const { return *operator->(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+    void reset() { object_.reset(); }
+    ObjectId id() const { return object_.id(); }
+
+    bool operator==(const Handle& other) const { return object_ == other.object_; }
+    bool operator==(const Transform* target) const { return get() == target; }
+
+private:
+    Handle<GameObject> object_;
 };
 
 }  // namespace engine

@@ -1,23 +1,12 @@
 #include "game/menus/ControlTool.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "game/core/DataMgr.h"
+#include "game/core/GeneralNumber.h"
 
 namespace game {
-namespace {
-
-// Numbers in labels: up to 7 significant digits, no trailing zeros
-// (0.5, 1, 100, 47.5).
-std::string general(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
-    return text;
-}
-
-}  // namespace
 
 void ControlTool::start() {
     switch (type) {
@@ -42,7 +31,7 @@ float ControlTool::sliderValue() const {
 
 void ControlTool::showValue(float value) {
     if (engine::Text* label = textCom.get()) {
-        label->setText(general(value));
+        label->setText(GeneralNumber(value));
     }
 }
 

@@ -1,14 +1,66 @@
 #include "game/player/Camera_Rotation.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/time/Time.h"
+#include "game/core/DataMgr.h"
+#include "game/core/MissingReference.h"
 #include "game/core/canvas/GameCanvas.h"
 #include "game/player/LookJoystick.h"
 
 namespace game {
 
-void Camera_Rotation::SetGuideAngle(float, float) {}
-void Camera_Rotation::StopGuideAngle() {}
+namespace {
 
-void Camera_Rotation::start() {}
-void Camera_Rotation::update() {}
+constexpr const char* kClassName = "Camera_Rotation";
+constexpr float kPitchLimit = 89.0f;
+// Looking up and down turns at half the rate of looking around.
+constexpr float kPitchRate = -0.5f;
+// The View setting at which the pads turn at speed_Rotate.
+constexpr float kDefaultView = 5.0f;
+// View 0 still turns, at a tenth of the default rate.
+constexpr float kSlowestViewFactor = 0.1f;
+
+float viewFactor() {
+    return std::max(static_cast<float>(DataMgr::View()) / kDefaultView, kSlowestViewFactor);
+}
+
+}  // namespace
+
+void Camera_Rotation::start() {
+    CheckReference(root, *this, kClassName, "root");
+    if (!GameCanvas::Instance) {
+        engine::Log::error("Camera_Rotation: no GameCanvas is registered; the view does not turn");
+        return;
+    }
+    joy = GameCanvas::Instance->characterLooked;
+    CheckReference(joy, *this, kClassName, "characterLooked of the GameCanvas");
+}
+
+void Camera_Rotation::update() {
+    const LookJoystick* pad = joy.get();
+    if (autoAngle || !pad) {
+        return;
+    }
+    const float turn = speed_Rotate * viewFactor() * engine::Time::deltaTime();
+    const float yaw = pad->Horizontal() * turn;
+    rotation_x = std::clamp(rotation_x + pad->vertical() * turn * kPitchRate, -kPitchLimit,
+                            kPitchLimit);
+    if (engine::Transform* pivot = root.get()) {
+        pivot->setLocalEulerAngles({rotation_x, 0.0f, 0.0f});
+    }
+    transform().rotate(engine::kVec3Up, yaw, engine::Space::Self);
+}
+
+void Camera_Rotation::SetGuideAngle(float x, float y) {
+    autoAngle = true;
+    if (engine::Transform* pivot = root.get()) {
+        pivot->setLocalEulerAngles({x, 0.0f, 0.0f});
+    }
+    transform().setEulerAngles({0.0f, y, 0.0f});
+}
+
+void Camera_Rotation::StopGuideAngle() { autoAngle = false; }
 
 }  // namespace game

@@ -1,8 +1,19 @@
 #include "game/player/Character.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/DataMgr.h"
+#include "game/core/MissingReference.h"
+#include "game/core/PoolMgr.h"
+#include "game/core/canvas/GameCanvas.h"
 #include "game/player/Character_Animation.h"
-#include "game/player/Character_Movement.h"
-#include "game/weapons/GravyTool.h"
+#include "game/sandbox/SandboxMgr.h"
 #include "game/weapons/Weapon.h"
 
 namespace game {
@@ -10,19 +21,200 @@ namespace game {
 ManagerInstance<Character> Character::Instance;
 float Character::Energy = 10.0f;
 
-Weapon* Character::MainWeapon() const { return nullptr; }
-Weapon* Character::OtherWeapon() const { return nullptr; }
-Weapon* Character::CurrentWeapon() const { return nullptr; }
-Weapon* Character::GetWeapon(int) const { return nullptr; }
-void Character::Switch_Weapon(int) {}
-void Character::AnimationEndedHolster() {}
-void Character::ShootState(bool) {}
-void Character::GravyState(bool) {}
-void Character::Flaming(bool) {}
-void Character::Hurt(float) {}
+namespace {
 
-void Character::awake() {}
-void Character::start() {}
-void Character::update() {}
+constexpr const char* kClassName = "Character";
+constexpr size_t kDefaultMainSlot = 1;
+constexpr size_t kLastMainSlot = 6;
+constexpr size_t kDefaultOtherSlot = 7;
+// Below this height the character has fallen out of the world.
+constexpr float kFallDeath = -1000.0f;
+constexpr float kBurnInterval = 0.5f;
+constexpr float kBurnDamage = 1.0f;
+// A short shake of the game pad on every blow.
+constexpr float kHurtRumbleStrength = 0.6f;
+constexpr float kHurtRumbleSeconds = 0.2f;
+
+}  // namespace
+
+Weapon* Character::slot(size_t index) const {
+    return index < weapons.size() ? weapons[index].get() : nullptr;
+}
+
+Weapon* Character::MainWeapon() const {
+    if (!mainWeapon) {
+        mainWeapon = slot(kDefaultMainSlot);
+    }
+    return mainWeapon.get();
+}
+
+void Character::MainWeapon(Weapon* weapon) { mainWeapon = weapon; }
+
+Weapon* Character::OtherWeapon() const {
+    if (!otherWeapon) {
+        otherWeapon = slot(kDefaultOtherSlot);
+    }
+    return otherWeapon.get();
+}
+
+void Character::OtherWeapon(Weapon* weapon) { otherWeapon = weapon; }
+
+Weapon* Character::CurrentWeapon() const {
+    if (!currentWeapon) {
+        currentWeapon = gravyWeapon;
+    }
+    return currentWeapon.get();
+}
+
+void Character::CurrentWeapon(Weapon* weapon) { currentWeapon = weapon; }
+
+Weapon* Character::GetWeapon(int id) const {
+    for (size_t index = kLastMainSlot; index >= kDefaultMainSlot; --index) {
+        Weapon* weapon = slot(index);
+        if (weapon && weapon->id == id) {
+            return weapon;
+        }
+    }
+    return slot(kDefaultMainSlot);
+}
+
+void Character::Switch_Weapon(int type) {
+    Weapon* current = CurrentWeapon();
+    if (type == 2) {
+        currentWeapon = OtherWeapon();
+    } else if (type == 1) {
+        if (current == MainWeapon()) {
+            return;
+        }
+        currentWeapon = MainWeapon();
+    } else if (type == 0) {
+        if (current == gravyWeapon.get()) {
+            return;
+        }
+        currentWeapon = gravyWeapon;
+    }
+    if (GameCanvas* canvas = GameCanvas::Instance.get()) {
+        if (engine::GameObject* button = canvas->gravyBtn.get()) {
+            button->setActive(CurrentWeapon() == gravyWeapon.get());
+        }
+    }
+    if (Character_Animation* model = animation.get()) {
+        model->SetBool("Holstered", true);
+    }
+}
+
+void Character::showWeapon(const Weapon& weapon) const {
+    GameCanvas* canvas = GameCanvas::Instance.get();
+    if (!canvas) {
+        return;
+    }
+    if (engine::Image* icon = canvas->mainIcon.get()) {
+        icon->setSprite(weapon.icon);
+    }
+    if (engine::Text* label = canvas->amount.get()) {
+        label->setText(weapon.cheat ? "∞" : std::to_string(weapon.amount));
+    }
+}
+
+void Character::AnimationEndedHolster() {
+    Weapon* current = CurrentWeapon();
+    if (Weapon* gravy = gravyWeapon.get()) {
+        gravy->gameObject().setActive(gravy == current);
+    }
+    for (const engine::Handle<Weapon>& entry : weapons) {
+        if (Weapon* weapon = entry.get()) {
+            weapon->gameObject().setActive(weapon == current);
+        }
+    }
+    if (Character_Animation* model = animation.get()) {
+        if (current) {
+            model->SetController(current->controller);
+        }
+        model->SetBool("Holstered", false);
+    }
+    // With the placement gun in hand the labels keep the last main weapon's.
+    if (current && current != gravyWeapon.get()) {
+        showWeapon(*current);
+    }
+}
+
+void Character::ShootState(bool state) {
+    shooting = state;
+    if (Weapon* current = CurrentWeapon()) {
+        current->ShootState(state);
+    }
+}
+
+void Character::GravyState(bool state) { gravity = state; }
+
+void Character::Flaming(bool state) { flaming = state; }
+
+void Character::Hurt(float damage) {
+    if (dead) {
+        return;
+    }
+    health -= damage;
+    if (GameCanvas* canvas = GameCanvas::Instance.get()) {
+        canvas->UpdateHealth(true, health);
+    }
+    if (DataMgr::Vibration()) {
+        service<engine::Input>().rumble(kHurtRumbleStrength, kHurtRumbleSeconds);
+    }
+    if (health <= 0.0f) {
+        die();
+    }
+}
+
+void Character::die() {
+    dead = true;
+    if (GameCanvas* canvas = GameCanvas::Instance.get()) {
+        canvas->Switch_Control(GAME_CONTROLS::NONE);
+        canvas->Open_Popup(GAME_POPUPS::DEATH);
+    } else {
+        engine::Log::error("Character: no GameCanvas is registered; no death popup");
+    }
+    if (SandboxMgr* sandbox = SandboxMgr::Instance.get()) {
+        sandbox->StopFight();
+    }
+    if (deathObj.name().empty()) {
+        LogMissingReference(*this, kClassName, "deathObj");
+    } else {
+        PoolMgr::Instance().Get(deathObj, transform().position(), transform().rotation());
+    }
+    gameObject().setActive(false);
+}
+
+void Character::awake() { Instance.take(*this); }
+
+void Character::start() {
+    CheckReference(gravyWeapon, *this, kClassName, "gravyWeapon");
+    CheckReference(animation, *this, kClassName, "animation");
+    Energy = 10.0f;
+    if (GameCanvas* canvas = GameCanvas::Instance.get()) {
+        canvas->UpdateHealth(true, health);
+    }
+}
+
+void Character::update() {
+    if (dead) {
+        return;
+    }
+    if (transform().position().y <= kFallDeath) {
+        die();
+        return;
+    }
+    Weapon* current = CurrentWeapon();
+    if (shooting && current && current->CanShoot) {
+        current->Shoot();
+    }
+    if (flaming) {
+        if (flamInterval <= 0.0f) {
+            flamInterval = kBurnInterval;
+            Hurt(kBurnDamage);
+        } else {
+            flamInterval -= engine::Time::deltaTime();
+        }
+    }
+}
 
 }  // namespace game

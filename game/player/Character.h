@@ -36,9 +36,13 @@ public:
     // Jetpack fuel in seconds of thrust; belongs to the process.
     static float Energy;
 
+    // Read: the default fills an empty one (slot 1, slot 7, the placement gun).
     Weapon* MainWeapon() const;
+    void MainWeapon(Weapon* weapon);
     Weapon* OtherWeapon() const;
+    void OtherWeapon(Weapon* weapon);
     Weapon* CurrentWeapon() const;
+    void CurrentWeapon(Weapon* weapon);
 
     // The weapon of slots 1 to 6 with this id; the highest slot wins.
     Weapon* GetWeapon(int id) const;
@@ -57,9 +61,14 @@ protected:
     void update() override;
 
 private:
-    engine::Handle<Weapon> mainWeapon;
-    engine::Handle<Weapon> otherWeapon;
-    engine::Handle<Weapon> currentWeapon;
+    Weapon* slot(size_t index) const;
+    void die();
+    void showWeapon(const Weapon& weapon) const;
+
+    // Filled on first read, hence mutable.
+    mutable engine::Handle<Weapon> mainWeapon;
+    mutable engine::Handle<Weapon> otherWeapon;
+    mutable engine::Handle<Weapon> currentWeapon;
     // Standing in a burning area.
     bool flaming = false;
     // Seconds left until the next burn damage.

@@ -1,21 +1,81 @@
 #include "game/player/Character_Animation.h"
 
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "game/player/Character.h"
 #include "game/weapons/Weapon.h"
 
 namespace game {
 
-void Character_Animation::SetVelocity(float, float) {}
-void Character_Animation::SetController(std::shared_ptr<const engine::AnimatorController>) {}
-void Character_Animation::SetBool(const std::string&, bool) {}
-void Character_Animation::CrossFade(const std::string&, float, int, float) {}
+namespace {
 
-void Character_Animation::OnAnimationEndedHolster() {}
+Weapon* currentWeapon() {
+    Character* character = Character::Instance.get();
+    return character ? character->CurrentWeapon() : nullptr;
+}
+
+}  // namespace
+
+void Character_Animation::SetVelocity(float hor, float ver) {
+    if (engine::Animator* model = animator.get()) {
+        model->setFloat("Horizontal", hor);
+        model->setFloat("Vertical", ver);
+    }
+}
+
+void Character_Animation::SetController(
+    std::shared_ptr<const engine::AnimatorController> controller) {
+    if (engine::Animator* model = animator.get()) {
+        model->setController(std::move(controller));
+    }
+}
+
+void Character_Animation::SetBool(const std::string& name, bool value) {
+    if (engine::Animator* model = animator.get()) {
+        model->setBool(name, value);
+    }
+}
+
+void Character_Animation::CrossFade(const std::string& name, float duration, int layer,
+                                    float timeOffset) {
+    if (engine::Animator* model = animator.get()) {
+        model->crossFade(name, duration, layer, timeOffset);
+    }
+}
+
+void Character_Animation::OnAnimationEndedHolster() {
+    if (Character* character = Character::Instance.get()) {
+        character->AnimationEndedHolster();
+    }
+}
+
+// The clips mark the casing and the refill; nothing in the game follows them.
 void Character_Animation::OnEjectCasing() {}
-void Character_Animation::OnSetActiveMagazine() {}
 void Character_Animation::OnAmmunitionFill() {}
-void Character_Animation::OnAnimationEndedReload() {}
 
-void Character_Animation::awake() {}
+void Character_Animation::OnSetActiveMagazine() {
+    if (Weapon* weapon = currentWeapon()) {
+        weapon->SetActiveMagazine(true);
+    }
+}
+
+void Character_Animation::OnAnimationEndedReload() {
+    if (Weapon* weapon = currentWeapon()) {
+        weapon->CanShoot = true;
+    }
+}
+
+void Character_Animation::awake() {
+    animator = getComponent<engine::Animator>();
+    if (!animator) {
+        engine::Log::error("Character_Animation on \"" + gameObject().name() +
+                           "\": no Animator on the object; the model stays still");
+    }
+    defineOperation("OnAnimationEndedHolster", [this] { OnAnimationEndedHolster(); });
+    defineOperation("OnEjectCasing", [this] { OnEjectCasing(); });
+    defineOperation("OnSetActiveMagazine", [this] { OnSetActiveMagazine(); });
+    defineOperation("OnAmmunitionFill", [this] { OnAmmunitionFill(); });
+    defineOperation("OnAnimationEndedReload", [this] { OnAnimationEndedReload(); });
+}
 
 }  // namespace game

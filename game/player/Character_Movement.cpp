@@ -1,14 +1,111 @@
 #include "game/player/Character_Movement.h"
 
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+#include "game/core/DataMgr.h"
+#include "game/player/Character.h"
+#include "game/player/Character_Animation.h"
+
 namespace game {
 
 bool Character_Movement::Use_Gravity = true;
 
-bool Character_Movement::IsGrounded() const { return false; }
-void Character_Movement::Jump() {}
-void Character_Movement::Fall() {}
+namespace {
 
-void Character_Movement::awake() {}
-void Character_Movement::update() {}
+// Keeps a landed character pressed to the ground.
+constexpr float kGroundedFallSpeed = -2.0f;
+
+bool nearlyZero(float value) {
+    return std::abs(value) < 8.0f * std::numeric_limits<float>::denorm_min();
+}
+
+Character_Animation* characterAnimation() {
+    Character* character = Character::Instance.get();
+    return character ? character->animation.get() : nullptr;
+}
+
+}  // namespace
+
+bool Character_Movement::IsGrounded() const {
+    const engine::CharacterController* mover = character.get();
+    return mover && mover->isGrounded();
+}
+
+void Character_Movement::Jump() {
+    Use_Gravity = false;
+    if (Character_Animation* model = characterAnimation()) {
+        model->SetBool("Aim", true);
+    }
+    velocity.y = std::sqrt(-(speed_Jump * gravity));
+}
+
+void Character_Movement::Fall() { Use_Gravity = true; }
+
+void Character_Movement::awake() {
+    audioSource = getComponent<engine::SoundPlayer>();
+    character = getComponent<engine::CharacterController>();
+    if (!character) {
+        engine::Log::error("Character_Movement on \"" + gameObject().name() +
+                           "\": no CharacterController on the object; the character stays put");
+    }
+}
+
+void Character_Movement::update() {
+    engine::CharacterController* mover = character.get();
+    if (!mover) {
+        return;
+    }
+    const float frame = engine::Time::deltaTime();
+    if (mover->isGrounded() && velocity.y < 0.0f) {
+        velocity.y = kGroundedFallSpeed;
+        if (Character_Animation* model = characterAnimation()) {
+            model->SetBool("Aim", false);
+        }
+    }
+
+    const engine::Input& input = service<engine::Input>();
+    float h = input.axis("Horizontal");
+    float v = input.axis("Vertical");
+    const engine::Joystick* stick = joy.get();
+    if (h == 0.0f && stick) {
+        h = stick->horizontal();
+    }
+    if (v == 0.0f && stick) {
+        v = stick->vertical();
+    }
+
+    if (engine::SoundPlayer* steps = audioSource.get()) {
+        if ((nearlyZero(h) && nearlyZero(v)) || DataMgr::Volume() <= 0) {
+            steps->setEnabled(false);
+        } else {
+            steps->setEnabled(true);
+            steps->setVolume(static_cast<float>(DataMgr::Volume()) / 100.0f);
+            if (!steps->isPlaying()) {
+                steps->play();
+            }
+        }
+    }
+
+    if (Character_Animation* model = characterAnimation()) {
+        if (mover->isGrounded()) {
+            model->SetVelocity(h, v);
+        } else {
+            model->SetVelocity(0.0f, 0.0f);
+        }
+    }
+
+    const engine::Transform& own = transform();
+    mover->move((own.right() * h + own.forward() * v) * speed_Move * frame);
+    if (Use_Gravity) {
+        velocity.y += gravity * frame;
+    }
+    mover->move(velocity * frame);
+}
 
 }  // namespace game

@@ -1,15 +1,85 @@
 #include "game/player/EnergyTool.h"
 
+#include "engine/core/Log.h"
+#include "engine/time/Time.h"
+#include "game/core/DataMgr.h"
 #include "game/player/Character.h"
 #include "game/player/Character_Movement.h"
 
 namespace game {
 
-void EnergyTool::Press() {}
-void EnergyTool::Release() {}
+namespace {
 
-void EnergyTool::update() {}
-void EnergyTool::onPointerDown(const engine::PointerEvent&) {}
-void EnergyTool::onPointerUp(const engine::PointerEvent&) {}
+constexpr float kFullTank = 10.0f;
+constexpr float kHopSeconds = 0.5f;
+
+Character_Movement* movement() {
+    Character* character = Character::Instance.get();
+    Character_Movement* found = character ? character->movement.get() : nullptr;
+    if (!found) {
+        engine::Log::error("EnergyTool: no character with a movement is registered");
+    }
+    return found;
+}
+
+}  // namespace
+
+void EnergyTool::Press() {
+    if (Character::Energy > 0.0f) {
+        used = true;
+        engine::SoundPlayer* thrust = audioSource.get();
+        if (DataMgr::Volume() > 0 && thrust) {
+            thrust->setVolume(static_cast<float>(DataMgr::Volume()) / 100.0f);
+            thrust->setEnabled(true);
+            thrust->play();
+        }
+        if (Character_Movement* mover = movement()) {
+            mover->Jump();
+        }
+        return;
+    }
+    Character_Movement* mover = movement();
+    if (mover && mover->IsGrounded()) {
+        startRoutine(Hop());
+    }
+}
+
+engine::Routine EnergyTool::Hop() {
+    used = false;
+    if (Character_Movement* mover = movement()) {
+        mover->Jump();
+    }
+    co_await engine::WaitRealSeconds(kHopSeconds);
+    if (Character_Movement* mover = movement()) {
+        mover->Fall();
+    }
+}
+
+void EnergyTool::Release() {
+    used = false;
+    if (engine::SoundPlayer* thrust = audioSource.get()) {
+        thrust->setEnabled(false);
+    }
+    if (Character_Movement* mover = movement()) {
+        mover->Fall();
+    }
+}
+
+void EnergyTool::update() {
+    if (used) {
+        if (Character::Energy > 0.0f) {
+            Character::Energy -= engine::Time::deltaTime();
+        } else {
+            // The tank is empty: thrust stops and the character falls.
+            Release();
+        }
+    }
+    if (engine::Image* gauge = fill.get()) {
+        gauge->setFillAmount(Character::Energy / kFullTank);
+    }
+}
+
+void EnergyTool::onPointerDown(const engine::PointerEvent&) { Press(); }
+void EnergyTool::onPointerUp(const engine::PointerEvent&) { Release(); }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/input/PointerEvent.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/time/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandler.h"
 
@@ -28,6 +29,9 @@ protected:
     void onPointerUp(const engine::PointerEvent& event) override;
 
 private:
+    // A short jump on an empty tank: up for half a second of real time.
+    engine::Routine Hop();
+
     // Thrust is on: held, and fuel was left at the press.
     bool used = false;
 };

@@ -33,13 +33,23 @@ public:
     float vertical() const;
 
 protected:
+    void onEnable() override;
     void start() override;
     void update() override;
     void onPointerDown(const engine::PointerEvent& event) override;
     void onPointerDrag(const engine::PointerEvent& event) override;
     void onPointerUp(const engine::PointerEvent& event) override;
+    void onPointerLeave(const engine::PointerEvent& event) override;
 
 private:
+    // Touch up and the touch leaving the pad end a hold alike.
+    void lift(int32_t pointerId);
+    // The finger's point in the pad's rectangle; (0, 0) when it cannot be had.
+    engine::Vec2 pointOnPad(engine::Vec2 screenPoint) const;
+    // Puts a button at the finger while it follows, else at its resting point.
+    void placeButton(const engine::Handle<engine::RectTransform>& button, bool follow,
+                     engine::Vec2 restingPoint) const;
+
     // The screen point up to which movement has become input.
     engine::Vec2 delta{0.0f};
     // The finger's latest screen point.

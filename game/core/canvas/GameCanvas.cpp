@@ -1,5 +1,19 @@
 #include "game/core/canvas/GameCanvas.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/core/Constant.h"
+#include "game/core/DataMgr.h"
+#include "game/core/GeneralNumber.h"
+#include "game/core/MissingReference.h"
+#include "game/menus/GuideMgr.h"
+#include "game/player/Character_Movement.h"
+#include "game/sandbox/SandboxMgr.h"
+
 namespace game {
 
 ManagerInstance<GameCanvas> GameCanvas::Instance;
@@ -15,44 +29,259 @@ GameCanvas::Event GameCanvas::OnRotateRightDown;
 GameCanvas::Event GameCanvas::OnNitroDown;
 GameCanvas::Event GameCanvas::OnNitroUp;
 
-void GameCanvas::Event::add(Handler) {}
-void GameCanvas::Event::remove(const Handler&) {}
-void GameCanvas::Event::raise() const {}
-void GameCanvas::Event::clear() {}
-bool GameCanvas::Event::empty() const { return true; }
-size_t GameCanvas::Event::size() const { return 0; }
+namespace {
 
-void GameCanvas::Switch_Control(GAME_CONTROLS) {}
-void GameCanvas::Open_Popup(GAME_POPUPS) {}
-void GameCanvas::Button_Click(const std::string&) {}
-void GameCanvas::Event_Click(const std::string&) {}
-void GameCanvas::ChangeState(int) {}
-void GameCanvas::ClearAllEvents() {}
-void GameCanvas::UpdateHealth(bool, float) {}
-void GameCanvas::UpdateNitro(float) {}
+constexpr const char* kClassName = "GameCanvas";
 
-void GameCanvas::AddOnEnter(Event::Handler) {}
-void GameCanvas::RemoveOnEnter(const Event::Handler&) {}
-void GameCanvas::AddOnExit(Event::Handler) {}
-void GameCanvas::RemoveOnExit(const Event::Handler&) {}
-void GameCanvas::AddOnShootUp(Event::Handler) {}
-void GameCanvas::RemoveOnShootUp(const Event::Handler&) {}
-void GameCanvas::AddOnShootDown(Event::Handler) {}
-void GameCanvas::RemoveOnShootDown(const Event::Handler&) {}
-void GameCanvas::AddOnRotateLeftUp(Event::Handler) {}
-void GameCanvas::RemoveOnRotateLeftUp(const Event::Handler&) {}
-void GameCanvas::AddOnRotateLeftDown(Event::Handler) {}
-void GameCanvas::RemoveOnRotateLeftDown(const Event::Handler&) {}
-void GameCanvas::AddOnRotateRightUp(Event::Handler) {}
-void GameCanvas::RemoveOnRotateRightUp(const Event::Handler&) {}
-void GameCanvas::AddOnRotateRightDown(Event::Handler) {}
-void GameCanvas::RemoveOnRotateRightDown(const Event::Handler&) {}
-void GameCanvas::AddOnNitroDown(Event::Handler) {}
-void GameCanvas::RemoveOnNitroDown(const Event::Handler&) {}
-void GameCanvas::AddOnNitroUp(Event::Handler) {}
-void GameCanvas::RemoveOnNitroUp(const Event::Handler&) {}
+bool sameBinding(const GameCanvas::Event::Handler& a, const GameCanvas::Event::Handler& b) {
+    return a.target.id() == b.target.id() && a.operation == b.operation;
+}
 
-void GameCanvas::awake() {}
-void GameCanvas::start() {}
+// A handler made with a target whose target has since been destroyed.
+bool targetGone(const GameCanvas::Event::Handler& handler) {
+    return handler.target.id() != engine::ObjectId{} && !handler.target;
+}
+
+int32_t hostStateOf(GAME_POPUPS popup) {
+    switch (popup) {
+        case GAME_POPUPS::SETTING: return 4;
+        case GAME_POPUPS::SANDBOX: return 6;
+        case GAME_POPUPS::DEATH: return 3;
+        case GAME_POPUPS::NONE: break;
+    }
+    return 2;
+}
+
+}  // namespace
+
+void GameCanvas::Event::add(Handler handler) {
+    auto next = handlers_ ? std::make_shared<std::vector<Handler>>(*handlers_)
+                          : std::make_shared<std::vector<Handler>>();
+    next->push_back(std::move(handler));
+    handlers_ = std::move(next);
+}
+
+void GameCanvas::Event::remove(const Handler& handler) {
+    if (!handlers_) {
+        return;
+    }
+    const auto last = std::find_if(handlers_->rbegin(), handlers_->rend(),
+                                   [&](const Handler& h) { return sameBinding(h, handler); });
+    if (last == handlers_->rend()) {
+        return;
+    }
+    auto next = std::make_shared<std::vector<Handler>>(*handlers_);
+    next->erase(next->begin() + (std::distance(last, handlers_->rend()) - 1));
+    handlers_ = std::move(next);
+}
+
+void GameCanvas::Event::raise() const {
+    // Holding the list keeps it alive and unchanged while handlers change the event.
+    const std::shared_ptr<const std::vector<Handler>> list = handlers_;
+    if (!list) {
+        return;
+    }
+    for (const Handler& handler : *list) {
+        if (targetGone(handler) || !handler.call) {
+            continue;
+        }
+        handler.call();
+    }
+}
+
+void GameCanvas::Event::clear() { handlers_.reset(); }
+bool GameCanvas::Event::empty() const { return !handlers_ || handlers_->empty(); }
+size_t GameCanvas::Event::size() const { return handlers_ ? handlers_->size() : 0; }
+
+void GameCanvas::showOnly(const std::vector<engine::Handle<engine::GameObject>>& list,
+                          int32_t index) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (engine::GameObject* object = list[i].get()) {
+            object->setActive(static_cast<int32_t>(i) == index);
+        }
+    }
+}
+
+void GameCanvas::Switch_Control(GAME_CONTROLS control) {
+    // NONE is past the last index, so it shows none.
+    showOnly(controls, static_cast<int32_t>(control));
+}
+
+void GameCanvas::Open_Popup(GAME_POPUPS popup) {
+    showOnly(popups, static_cast<int32_t>(popup));
+    if (GuideMgr::guiding) {
+        return;
+    }
+    ChangeState(hostStateOf(popup));
+}
+
+void GameCanvas::ChangeState(int Num) {
+    if (!Constant::instance) {
+        engine::Log::error("GameCanvas: no Constant is registered; host state " +
+                           std::to_string(Num) + " not reported");
+        return;
+    }
+    Constant::instance->changeState(Num);
+}
+
+void GameCanvas::playClick() {
+    if (DataMgr::Volume() <= 0) {
+        return;
+    }
+    if (engine::SoundPlayer* player = audio_Click.get()) {
+        player->playOneShot(clip_Click, static_cast<float>(DataMgr::Volume()) / 100.0f);
+    }
+}
+
+void GameCanvas::erase() {
+    if (!SandboxMgr::Instance) {
+        engine::Log::error("GameCanvas: no SandboxMgr is registered; nothing to erase");
+        return;
+    }
+    SandboxMgr::Instance->Erase();
+}
+
+void GameCanvas::leaveFor(const std::string& scene) {
+    service<engine::KeyValueStore>().setString("Scene", scene);
+    service<engine::SceneManager>().loadScene("Loading");
+}
+
+void GameCanvas::Button_Click(const std::string& name) {
+    playClick();
+    if (name == "Setting") {
+        Open_Popup(GAME_POPUPS::SETTING);
+    } else if (name == "SettingClose" || name == "SandboxClose") {
+        Open_Popup(GAME_POPUPS::NONE);
+    } else if (name == "Sandbox") {
+        Open_Popup(GAME_POPUPS::SANDBOX);
+        engine::SoundPlayer* player = audio_Sandbox.get();
+        if (DataMgr::Volume() > 0 && player) {
+            player->setVolume(static_cast<float>(DataMgr::Volume()) / 100.0f);
+            player->play();
+        }
+    } else if (name == "Erase") {
+        if (DataMgr::EraseCount() > 0) {
+            erase();
+        } else if (!Constant::instance) {
+            engine::Log::error("GameCanvas: no Constant is registered; no video, no erase");
+        } else {
+            engine::Handle<GameCanvas> self(*this);
+            Constant::instance->openVideo([self] {
+                engine::Log::info("激励清除");
+                if (GameCanvas* canvas = self.get()) {
+                    canvas->erase();
+                }
+            });
+        }
+    } else if (name == "Home") {
+        leaveFor("Main");
+    } else if (name == "Respawn") {
+        leaveFor("Game");
+    }
+}
+
+void GameCanvas::Event_Click(const std::string& name) {
+    const std::pair<const char*, Event*> events[] = {
+        {"Enter", &OnEnter},
+        {"Exit", &OnExit},
+        {"ShootDown", &OnShootDown},
+        {"ShootUp", &OnShootUp},
+        {"RotateLeftDown", &OnRotateLeftDown},
+        {"RotateLeftUp", &OnRotateLeftUp},
+        {"RotateRightDown", &OnRotateRightDown},
+        {"RotateRightUp", &OnRotateRightUp},
+        {"NitroDown", &OnNitroDown},
+        {"NitroUp", &OnNitroUp},
+    };
+    for (const auto& [eventName, event] : events) {
+        if (name == eventName) {
+            event->raise();
+            return;
+        }
+    }
+}
+
+void GameCanvas::ClearAllEvents() {
+    AddedEvent = false;
+    for (Event* event : {&OnEnter, &OnExit, &OnShootUp, &OnShootDown, &OnRotateLeftUp,
+                         &OnRotateLeftDown, &OnRotateRightUp, &OnRotateRightDown, &OnNitroDown,
+                         &OnNitroUp}) {
+        event->clear();
+    }
+}
+
+void GameCanvas::BeginPlayScene() {
+    ClearAllEvents();
+    Character_Movement::Use_Gravity = true;
+}
+
+void GameCanvas::UpdateHealth(bool player, float value) {
+    if (engine::Text* label = (player ? health_Player : health_Ship).get()) {
+        label->setText(GeneralNumber(value));
+    }
+}
+
+void GameCanvas::UpdateNitro(float value) {
+    if (engine::Slider* slider = nitro.get()) {
+        slider->setValue(value);
+    }
+}
+
+void GameCanvas::AddOnEnter(Event::Handler handler) { OnEnter.add(std::move(handler)); }
+void GameCanvas::RemoveOnEnter(const Event::Handler& handler) { OnEnter.remove(handler); }
+void GameCanvas::AddOnExit(Event::Handler handler) { OnExit.add(std::move(handler)); }
+void GameCanvas::RemoveOnExit(const Event::Handler& handler) { OnExit.remove(handler); }
+void GameCanvas::AddOnShootUp(Event::Handler handler) { OnShootUp.add(std::move(handler)); }
+void GameCanvas::RemoveOnShootUp(const Event::Handler& handler) { OnShootUp.remove(handler); }
+void GameCanvas::AddOnShootDown(Event::Handler handler) { OnShootDown.add(std::move(handler)); }
+void GameCanvas::RemoveOnShootDown(const Event::Handler& handler) { OnShootDown.remove(handler); }
+void GameCanvas::AddOnRotateLeftUp(Event::Handler handler) {
+    OnRotateLeftUp.add(std::move(handler));
+}
+void GameCanvas::RemoveOnRotateLeftUp(const Event::Handler& handler) {
+    OnRotateLeftUp.remove(handler);
+}
+void GameCanvas::AddOnRotateLeftDown(Event::Handler handler) {
+    OnRotateLeftDown.add(std::move(handler));
+}
+void GameCanvas::RemoveOnRotateLeftDown(const Event::Handler& handler) {
+    OnRotateLeftDown.remove(handler);
+}
+void GameCanvas::AddOnRotateRightUp(Event::Handler handler) {
+    OnRotateRightUp.add(std::move(handler));
+}
+void GameCanvas::RemoveOnRotateRightUp(const Event::Handler& handler) {
+    OnRotateRightUp.remove(handler);
+}
+void GameCanvas::AddOnRotateRightDown(Event::Handler handler) {
+    OnRotateRightDown.add(std::move(handler));
+}
+void GameCanvas::RemoveOnRotateRightDown(const Event::Handler& handler) {
+    OnRotateRightDown.remove(handler);
+}
+void GameCanvas::AddOnNitroDown(Event::Handler handler) { OnNitroDown.add(std::move(handler)); }
+void GameCanvas::RemoveOnNitroDown(const Event::Handler& handler) { OnNitroDown.remove(handler); }
+void GameCanvas::AddOnNitroUp(Event::Handler handler) { OnNitroUp.add(std::move(handler)); }
+void GameCanvas::RemoveOnNitroUp(const Event::Handler& handler) { OnNitroUp.remove(handler); }
+
+void GameCanvas::awake() {
+    Instance.take(*this);
+    BeginPlayScene();
+}
+
+void GameCanvas::start() {
+    CheckReference(health_Player, *this, kClassName, "health_Player");
+    CheckReference(audio_Click, *this, kClassName, "audio_Click");
+    Open_Popup(GAME_POPUPS::NONE);
+    Switch_Control(GAME_CONTROLS::CHARACTER);
+    if (!DataMgr::Guide()) {
+        return;
+    }
+    if (!GuideMgr::Instance) {
+        engine::Log::error("GameCanvas: no GuideMgr is registered; the tutorial does not start");
+        return;
+    }
+    GuideMgr::Instance->SetGuideMask(GuideMgr::Instance->guideRects.sandbox_Btn.get(), 0);
+}
 
 }  // namespace game

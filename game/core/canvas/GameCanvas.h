@@ -98,6 +98,12 @@ public:
     void Event_Click(const std::string& name);
     void ChangeState(int Num);
     static void ClearAllEvents();
+    // Starts a load of the play scene afresh: the vehicle events and
+    // AddedEvent lose the handlers of an earlier load (their vehicles are
+    // gone), and gravity is back on for a character that left mid-climb.
+    // The hub's awake calls it, once per load and before anything subscribes
+    // (the vehicle triggers subscribe on contact, after every awake).
+    static void BeginPlayScene();
     void UpdateHealth(bool player, float value);
     void UpdateNitro(float value);
 
@@ -127,6 +133,11 @@ protected:
     void start() override;
 
 private:
+    static void showOnly(const std::vector<engine::Handle<engine::GameObject>>& list, int32_t index);
+    void playClick();
+    void erase();
+    void leaveFor(const std::string& scene);
+
     // The vehicle events; they belong to the process and outlive the scene.
     static Event OnEnter;
     static Event OnExit;

@@ -182,5 +182,52 @@ TEST_F(SdlInputTest, GamePadLeftStickDrivesTheAxesAndHotPlugs) {
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
+// A virtual pad with motors: a rumble asked of Input reaches it through the
+// motor SdlInput installs; without SdlInput the request only counts.
+TEST_F(SdlInputTest, RumbleReachesAPadWithMotors) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    struct Motors {
+        int calls = 0;
+        Uint16 low = 0;
+    } motors;
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.userdata = &motors;
+    desc.Rumble = [](void* userdata, Uint16 low, Uint16) {
+        auto* seen = static_cast<Motors*>(userdata);
+        ++seen->calls;
+        seen->low = low;
+        return 0;
+    };
+    const int device = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        Feed(event);
+    }
+    ASSERT_EQ(sdl.openControllers(), 1u);
+
+    input().rumble(0.5f, 0.2f);
+    EXPECT_EQ(motors.calls, 1);
+    EXPECT_NEAR(motors.low, 0x7FFF, 1);
+    EXPECT_EQ(input().rumbleRequests(), 1u);
+
+    SDL_JoystickDetachVirtual(device);
+    while (SDL_PollEvent(&event)) {
+        Feed(event);
+    }
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+TEST(InputRumbleTest, WithoutAMotorARumbleOnlyCounts) {
+    engine::Input input;
+    input.rumble(1.0f, 0.3f);
+    input.rumble(2.0f, -1.0f);
+    EXPECT_EQ(input.rumbleRequests(), 2u);
+}
+
 }  // namespace
 }  // namespace testing_support
