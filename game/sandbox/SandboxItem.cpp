@@ -91,7 +91,9 @@ void SandboxItem::FindTarget() {
     }
 }
 
-void SandboxItem::RemoveTarget() { target.reset(); }
+void SandboxItem::RemoveTarget() {
+    target.reset();
+}
 
 void SandboxItem::AxisLookAt() {
     engine::Transform* aim = target.get();
@@ -151,7 +153,7 @@ bool SandboxItem::DecideState() {
     }
     agent->setDestination(goal);
     state = agent->remainingDistance() > agent->stoppingDistance() ? ITEM_STATE::MOVE
-                                                                    : ITEM_STATE::ATTACK;
+                                                                   : ITEM_STATE::ATTACK;
     return true;
 }
 

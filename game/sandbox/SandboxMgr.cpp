@@ -20,7 +20,9 @@ namespace {
 // The tutorial step that ends with the practice fight.
 constexpr int32_t kPracticeFightTip = 12;
 
-bool IsEnemySide(ITEM_TYPE type) { return type == ITEM_TYPE::PAPER || type == ITEM_TYPE::ENEMIES; }
+bool IsEnemySide(ITEM_TYPE type) {
+    return type == ITEM_TYPE::PAPER || type == ITEM_TYPE::ENEMIES;
+}
 
 // Takes out the first entry equal to `value`; one that is missing is ignored.
 template <class List, class Value>
@@ -43,7 +45,9 @@ void ShowToast(std::string_view text, float seconds) {
 
 ManagerInstance<SandboxMgr> SandboxMgr::Instance;
 
-void SandboxMgr::awake() { Instance.take(*this); }
+void SandboxMgr::awake() {
+    Instance.take(*this);
+}
 
 void SandboxMgr::start() {
     fighting = false;

@@ -1,5 +1,3 @@
-#include "game/sandbox/SandboxItem.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
@@ -9,6 +7,7 @@
 #include "game/core/DataMgr.h"
 #include "game/core/PoolMgr.h"
 #include "game/player/Character.h"
+#include "game/sandbox/SandboxItem.h"
 #include "game/sandbox/SandboxMgr.h"
 #include "tests/game/sandbox/SandboxTest.h"
 
@@ -94,6 +93,8 @@ TEST_F(SandboxItemTest, AFightingEnemyWithNoAllyWalksToTheCharacterAndAttacks) {
     EXPECT_LT(LevelDistance(enemy, character->transform()), 2.0f);
     Step();
     EXPECT_EQ(AnimState(enemy), "Fight");
+    Simulate(1.5f);
+    EXPECT_EQ(character->health, 80.0f) << "a hit on arrival and one a second later";
 
     // Out of reach above it: the enemy idles and searches every frame.
     character->transform().setPosition(character->transform().position() + Vec3(0, 1.5f, 0));
