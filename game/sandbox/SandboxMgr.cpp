@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/core/DataMgr.h"
 #include "game/core/MessageMgr.h"
+#include "game/core/MissingReference.h"
 #include "game/core/PoolMgr.h"
 #include "game/core/PooledObject.h"
 #include "game/core/canvas/GameCanvas.h"
@@ -57,14 +58,13 @@ void SandboxMgr::start() {
     movableItems.clear();
     // Every load of the play scene gives one free erase.
     DataMgr::EraseCount(1);
+    CheckReference(video, *this, "SandboxMgr", "video");
     ShowVideoMarker();
 }
 
 void SandboxMgr::ShowVideoMarker() {
     if (engine::GameObject* marker = video.get()) {
         marker->setActive(DataMgr::EraseCount() <= 0);
-    } else {
-        engine::Log::error("SandboxMgr on \"" + gameObject().name() + "\": `video` is not set");
     }
 }
 
