@@ -12,15 +12,14 @@ namespace game {
 
 bool SetupCheck::require(bool present, const engine::Component& owner, std::string_view field) {
     return present || reportOnce(field, className_ + " on \"" + owner.gameObject().name() +
-                                            "\": the field " + std::string(field) +
-                                            " is not set");
+                                            "\": the field " + std::string(field) + " is not set");
 }
 
 bool SetupCheck::requireManager(bool present, const engine::Component& owner,
                                 std::string_view manager) {
-    return present || reportOnce(manager, className_ + " on \"" + owner.gameObject().name() +
-                                              "\": there is no " + std::string(manager) +
-                                              " in the scene");
+    return present ||
+           reportOnce(manager, className_ + " on \"" + owner.gameObject().name() +
+                                   "\": there is no " + std::string(manager) + " in the scene");
 }
 
 GameCanvas* SetupCheck::Canvas(const engine::Component& owner) {

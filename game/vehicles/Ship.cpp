@@ -92,11 +92,21 @@ void Ship::Shoot_Start() {
     shooting = true;
 }
 
-void Ship::Shoot_Stop() { shooting = false; }
-void Ship::Rotate_Left_Start() { rotate_L = true; }
-void Ship::Rotate_Left_Stop() { rotate_L = false; }
-void Ship::Rotate_Right_Start() { rotate_R = true; }
-void Ship::Rotate_Right_Stop() { rotate_R = false; }
+void Ship::Shoot_Stop() {
+    shooting = false;
+}
+void Ship::Rotate_Left_Start() {
+    rotate_L = true;
+}
+void Ship::Rotate_Left_Stop() {
+    rotate_L = false;
+}
+void Ship::Rotate_Right_Start() {
+    rotate_R = true;
+}
+void Ship::Rotate_Right_Stop() {
+    rotate_R = false;
+}
 
 void Ship::Nitro_Start() {
     sprinting = true;
@@ -146,7 +156,9 @@ void Ship::Hurt(float damage) {
     }
 }
 
-void Ship::start() { Init(); }
+void Ship::start() {
+    Init();
+}
 
 void Ship::update() {
     if (!inited || !driving) {
@@ -251,7 +263,7 @@ void Ship::Recycle() {
         }
         Character* character = setup_.TheCharacter(*this);
         if (character && setup_.require(!character->deathObj.name().empty(), *this,
-                                         "deathObj of the character")) {
+                                        "deathObj of the character")) {
             PoolMgr::Instance().Get(character->deathObj, position, rotation);
         }
     }
@@ -270,6 +282,5 @@ void Ship::PlayEngineSound(const engine::AudioClipRef& clip, float loudness) {
     audioSource->setClip(clip);
     audioSource->play();
 }
-
 
 }  // namespace game

@@ -34,8 +34,8 @@ constexpr std::array<Link<Ship>, 10> kShipLinks{{
      &Ship::Rotate_Left_Start},
     {&GameCanvas::AddOnRotateLeftUp, &GameCanvas::RemoveOnRotateLeftUp, "Rotate_Left_Stop",
      &Ship::Rotate_Left_Stop},
-    {&GameCanvas::AddOnRotateRightDown, &GameCanvas::RemoveOnRotateRightDown,
-     "Rotate_Right_Start", &Ship::Rotate_Right_Start},
+    {&GameCanvas::AddOnRotateRightDown, &GameCanvas::RemoveOnRotateRightDown, "Rotate_Right_Start",
+     &Ship::Rotate_Right_Start},
     {&GameCanvas::AddOnRotateRightUp, &GameCanvas::RemoveOnRotateRightUp, "Rotate_Right_Stop",
      &Ship::Rotate_Right_Stop},
     {&GameCanvas::AddOnNitroDown, &GameCanvas::RemoveOnNitroDown, "Nitro_Start",
@@ -48,8 +48,7 @@ constexpr std::array<Link<Turret>, 4> kTurretLinks{{
     {&GameCanvas::AddOnExit, &GameCanvas::RemoveOnExit, "Exit", &Turret::Exit},
     {&GameCanvas::AddOnShootDown, &GameCanvas::RemoveOnShootDown, "Shoot_Start",
      &Turret::Shoot_Start},
-    {&GameCanvas::AddOnShootUp, &GameCanvas::RemoveOnShootUp, "Shoot_Stop",
-     &Turret::Shoot_Stop},
+    {&GameCanvas::AddOnShootUp, &GameCanvas::RemoveOnShootUp, "Shoot_Stop", &Turret::Shoot_Stop},
 }};
 
 template <class Vehicle>
@@ -136,13 +135,14 @@ bool TriggerTool::ConnectVehicle(bool connect) {
         Connect(*turret, kTurretLinks, connect);
         return true;
     }
-    return setup_.require(false, *this, type == TRIGGER_TYPE::SHIP ? "parent (its Ship)"
-                                                                    : "parent (its Turret)");
+    return setup_.require(false, *this,
+                          type == TRIGGER_TYPE::SHIP ? "parent (its Ship)" : "parent (its Turret)");
 }
 
 void TriggerTool::ShowEnterButton(bool shown) {
     GameCanvas* canvas = setup_.Canvas(*this);
-    if (canvas && setup_.require(static_cast<bool>(canvas->enterBtn), *this, "enterBtn of the canvas")) {
+    if (canvas &&
+        setup_.require(static_cast<bool>(canvas->enterBtn), *this, "enterBtn of the canvas")) {
         canvas->enterBtn->setActive(shown);
     }
 }

@@ -95,5 +95,4 @@ void Turret::update() {
     vertical->rotate(engine::kVec3Right, -pitch, engine::Space::Self);
 }
 
-
 }  // namespace game

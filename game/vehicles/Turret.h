@@ -45,7 +45,6 @@ protected:
     void update() override;
 
 private:
-
     SetupCheck setup_{"Turret"};
 };
 
