@@ -3,12 +3,14 @@
 #include <functional>
 #include <string>
 
+#include "engine/audio/SoundPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "game/core/canvas/GameCanvas.h"
 #include "game/player/Character.h"
 #include "game/player/EnergyTool.h"
 #include "game/player/LookJoystick.h"
+#include "game/services/SoundBank.h"
 #include "scenes/Widgets.h"
 #include "scenes/game/interface/HubCalls.h"
 #include "scenes/game/interface/LookPad.h"
@@ -74,8 +76,12 @@ void energyButton(engine::World& world, engine::RectTransform& set, PlayInterfac
     fill.setFillMethod(engine::Image::FillMethod::Radial360);
     engine::RectTransform& button =
         iconControl(world, "Energy", set, position, 160.0f, "Sprites/Buttons/Jump", "jump");
+    auto& thrust = button.gameObject().addComponent<engine::SoundPlayer>();
+    thrust.setClip(game::SoundBank::Instance().jetpack);
+    thrust.setLoop(true);
     auto& energy = button.gameObject().addComponent<game::EnergyTool>();
     energy.fill = fill;
+    energy.audioSource = thrust;
     ui.energyButton = button;
 }
 

@@ -27,6 +27,7 @@ void crosshair(engine::World& world, engine::RectTransform& canvas, PlayInterfac
     engine::RectTransform& rect = element(world, "Crosshair", canvas, {0.0f, 0.0f}, {72.0f, 72.0f});
     picture(rect, "Sprites/Crosshair");
     auto& tool = rect.gameObject().addComponent<game::CrosshairTool>();
+    tool.line = rect.transform();
     ui.crosshair = tool;
     ui.hub->crosshair = tool;
 }

@@ -1,5 +1,7 @@
 #include "scenes/game/interface/PlayWidgets.h"
 
+#include <algorithm>
+
 #include "engine/image/SpriteLibrary.h"
 #include "engine/scene/World.h"
 #include "scenes/Widgets.h"
@@ -9,6 +11,8 @@ namespace {
 
 constexpr int kCaptionSize = 26;
 constexpr float kCaptionHeight = 40.0f;
+// Narrow controls still fit a four-character caption.
+constexpr float kCaptionMinWidth = 120.0f;
 constexpr engine::Color kBackdrop{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr engine::Color kWindow{0.05f, 0.08f, 0.16f, 0.95f};
 constexpr engine::Color kReadoutBack{0.0f, 0.0f, 0.0f, 0.4f};
@@ -30,7 +34,7 @@ engine::RectTransform& iconControl(engine::World& world, std::string name,
     picture(rect, sprite).setRaycastTarget(true);
     engine::RectTransform& caption =
         element(world, "Caption", rect, {0.0f, -size * 0.5f - kCaptionHeight * 0.4f},
-                {size * 1.6f, kCaptionHeight});
+                {std::max(size, kCaptionMinWidth) * 1.3f, kCaptionHeight});
     localisedLabel(caption, std::move(captionKey), kCaptionSize);
     return rect;
 }

@@ -46,6 +46,8 @@ constexpr float kFirstSlot = -2.0f * (kEntry.x + kEntryGap);
 constexpr engine::Color kEntryFace{0.12f, 0.18f, 0.3f, 1.0f};
 constexpr engine::Color kHighlight{1.0f, 0.82f, 0.25f, 0.45f};
 constexpr int32_t kTutorialEntry = 2;
+// The tab of the page on show, brighter than the others.
+constexpr engine::Color kCurrentTab{0.22f, 0.45f, 0.78f, 1.0f};
 
 // One entry: its face is the button; the tutorial and the picker find its
 // parts by the names "Selected", "Icon", "Name/Name_Text" and "Video".
@@ -114,24 +116,35 @@ void buildSandboxPopup(engine::World& world, engine::RectTransform& canvas, Play
 
     std::vector<engine::Handle<engine::GameObject>> pages;
     for (const PageKind& kind : kPages) {
-        engine::RectTransform& rect = page(world, window, kind, ui);
-        rect.gameObject().setActive(pages.empty());
-        pages.push_back(rect.gameObject());
+        pages.push_back(page(world, window, kind, ui).gameObject());
     }
 
     const float row = static_cast<float>(kPages.size()) * (kTab.x + kTabGap) - kTabGap;
+    std::vector<engine::Button*> tabs;
     for (size_t i = 0; i < kPages.size(); ++i) {
         const float x = -row * 0.5f + kTab.x * 0.5f + static_cast<float>(i) * (kTab.x + kTabGap);
-        engine::Button& tab =
-            textButton(world, kPages[i].tab, window, {x, 300.0f}, kTab, kPages[i].key, 36);
-        // Showing one page hides the others; showing it arms its weapon.
-        tab.onClick.addPersistentListener([pages, i] {
-            for (size_t other = 0; other < pages.size(); ++other) {
-                if (pages[other]) {
-                    pages[other]->setActive(other == i);
-                }
+        tabs.push_back(&textButton(world, kPages[i].tab, window, {x, 300.0f}, kTab, kPages[i].key, 36));
+    }
+    std::vector<engine::Handle<engine::Image>> faces;
+    for (engine::Button* tab : tabs) {
+        faces.push_back(tab->gameObject().getComponent<engine::Image>());
+    }
+    const engine::Color face = faces.front()->color();
+    const auto showPage = [pages, faces, face](size_t shown) {
+        for (size_t i = 0; i < pages.size(); ++i) {
+            if (pages[i]) {
+                pages[i]->setActive(i == shown);
             }
-        });
+            if (faces[i]) {
+                faces[i]->setColor(i == shown ? kCurrentTab : face);
+            }
+        }
+    };
+    showPage(0);
+    for (size_t i = 0; i < kPages.size(); ++i) {
+        engine::Button& tab = *tabs[i];
+        // Showing one page hides the others; showing it arms its weapon.
+        tab.onClick.addPersistentListener([showPage, i] { showPage(i); });
         tab.onClick.addPersistentListener(guideClick(ui.guide, tab.gameObject()));
         if (kPages[i].kind == ITEM_TYPE::PAPER) {
             ui.paperTab = tab.gameObject().getComponent<engine::RectTransform>();

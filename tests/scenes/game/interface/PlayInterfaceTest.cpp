@@ -30,6 +30,11 @@ using namespace play_interface_test;
 class PlayInterfaceTest : public PlayScreenTest {
 protected:
     void SetUp() override { Build(false); }
+    void ClosePopups() {
+        ui_.settingsPopup->setActive(false);
+        ui_.sandboxPopup->setActive(false);
+        Step();
+    }
 };
 
 TEST_F(PlayInterfaceTest, BuildsEveryControlTheTutorialAndTheHubGoBy) {
@@ -59,6 +64,7 @@ TEST_F(PlayInterfaceTest, BuildsEveryControlTheTutorialAndTheHubGoBy) {
                 hub.health_Player && hub.health_Ship && hub.gravyBtn && hub.enterBtn &&
                 hub.shipMovement && hub.shipLooked && hub.turretLooked && hub.characterLooked &&
                 hub.audio_Click && hub.audio_Sandbox);
+    EXPECT_TRUE(hub.crosshair->line);
     EXPECT_EQ(hub.characterLooked->shoot_Btn, ui_.fireButton);
     EXPECT_EQ(hub.characterLooked->gravy_Btn, ui_.gravyButton);
 
@@ -157,9 +163,12 @@ TEST_F(PlayInterfaceTest, KeysPressTheControlsTheirButtonsAre) {
         Object(path)->getComponent<engine::Button>()->onClick.addListener([&] { ++clicked; });
         Click(path);
         EXPECT_EQ(clicked, 1) << path;
-        PressKey(c.key);
-        ReleaseKey(c.key);
+        // Whatever the click opened is closed again, so that the key finds
+        // the same control to press, and the next case's finger reaches it.
+        ClosePopups();
+        TypeKey(c.key);
         EXPECT_EQ(clicked, 2) << path;
+        ClosePopups();
     }
 
     ShowOnly(ui_.shipControls);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/core/canvas/GameCanvas.h"
 #include "game/menus/GuideMgr.h"
 #include "tests/scenes/game/interface/PlayInterfaceFixture.h"
 
@@ -54,6 +56,19 @@ TEST_F(PlayPopupsTest, EachPopupOpensAndClosesByItsButtonsAndItsKey) {
     EXPECT_FALSE(Shows(kSandbox));
 }
 
+// The death popup, opened as the character's death opens it, leaves the
+// play scene through the loader either way.
+TEST_F(PlayPopupsTest, TheDeathPopupsButtonsChooseTheSceneToLoad) {
+    Build(false);
+    for (const auto& [button, scene] : {std::pair{"Respawn", "Game"}, std::pair{"Home", "Main"}}) {
+        ui_.hub->Open_Popup(game::GAME_POPUPS::DEATH);
+        Step();
+        ASSERT_TRUE(Shows("GameCanvas/DeathPopup"));
+        Click(std::string("GameCanvas/DeathPopup/Window/") + button);
+        EXPECT_EQ(engine().store().getString("Scene", "<none>"), scene) << button;
+    }
+}
+
 // At the first step only the sandbox button is open: its key opens the
 // picker, another control's key does nothing.
 TEST_F(PlayPopupsTest, UnderTheTutorialsMaskOnlyTheOpenControlsKeyActs) {
@@ -65,6 +80,25 @@ TEST_F(PlayPopupsTest, UnderTheTutorialsMaskOnlyTheOpenControlsKeyActs) {
     EXPECT_TRUE(Shows(kSandbox));
     EXPECT_EQ(game::GuideMgr::tip_Index, 1);
     EXPECT_TRUE(Shows("GuideCanvas/Tip (1)"));
+}
+
+// The first steps of the tutorial, pressed by finger where the hole is: the
+// controls report to the tutorial by their names.
+TEST_F(PlayPopupsTest, TheTutorialsFirstStepsFollowTheControlsItNames) {
+    Build(true);
+    Click(Path(kCharacter, "Sandbox_Btn"));
+    EXPECT_TRUE(Shows(kSandbox));
+    EXPECT_EQ(game::GuideMgr::tip_Index, 1);
+    Click("GuideCanvas/Tip (1)/Tips_1");
+    EXPECT_EQ(game::GuideMgr::tip_Index, 2);
+    EXPECT_TRUE(Shows("GuideCanvas/GuideMask"));
+    EXPECT_TRUE(Shows("GuideCanvas/Tip (2)"));
+    // Outside the hole the mask takes the touch.
+    Click(Path(kPicker, "Allies"));
+    EXPECT_FALSE(Shows(Path(kPicker, "AlliesPage")));
+    Click(Path(kPicker, "Paper"));
+    EXPECT_EQ(game::GuideMgr::tip_Index, 3);
+    EXPECT_TRUE(Shows(Path(kPicker, "PaperPage")));
 }
 
 }  // namespace
