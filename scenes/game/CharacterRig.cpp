@@ -15,6 +15,7 @@
 #include "game/weapons/Weapon.h"
 #include "scenes/game/Figures.h"
 #include "scenes/game/Layers.h"
+#include "scenes/game/Sky.h"
 #include "scenes/game/Templates.h"
 #include "scenes/game/Weapons.h"
 #include "scenes/game/interface/PlayInterface.h"
@@ -56,12 +57,15 @@ void viewRig(engine::World& world, GameObject& player) {
     player.addComponent<game::Camera_Rotation>().root = pivot.transform();
 
     GameObject& camera = world.createObject("Main Camera", &pivot.transform());
-    camera.transform().setLocalPosition({0.5f, 0.5f, -3.5f});
-    camera.addComponent<engine::Camera>().farClip = 3000.0f;
+    camera.transform().setLocalPosition({0.0f, 0.8f, -4.5f});
+    camera.setTag("MainCamera");
+    auto& lens = camera.addComponent<engine::Camera>();
+    lens.farClip = 3000.0f;
+    lens.clearColor = kSpaceSky;
     auto& follow = camera.addComponent<game::CameraTool>();
     follow.target = pivot.transform();
-    follow.distanceUp = 0.5f;
-    follow.distanceAway = 3.5f;
+    follow.distanceUp = 0.8f;
+    follow.distanceAway = 4.5f;
     follow.smooth = 12.0f;
 }
 
