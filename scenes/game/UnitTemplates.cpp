@@ -25,10 +25,10 @@ using engine::Vec3;
 using game::ITEM_TYPE;
 
 // The reach of a unit's contact volume beyond its body, each side.
-constexpr float kReach = 0.9f;
+constexpr float kReach = 0.5f;
 // Agents stop this far (centre to centre) from what they fight, within the
 // reach of their contact volumes.
-constexpr float kStoppingDistance = 1.6f;
+constexpr float kStoppingDistance = 1.2f;
 constexpr float kFootGap = 0.15f;
 
 std::string_view sideTag(ITEM_TYPE kind) {
