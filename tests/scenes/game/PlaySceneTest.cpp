@@ -11,8 +11,10 @@
 
 namespace testing_support {
 
-void PlaySceneTest::OpenPlayScene() {
-    engine().store().setInt("Guide", 0);
+void PlaySceneTest::OpenPlayScene(bool tutorialDone) {
+    if (tutorialDone) {
+        engine().store().setInt("Guide", 0);
+    }
     scenes::registerScenes(scenes());
     scenes::startGame(scenes(), world(), scenes().buildIndexOf("Game"));
     Step();
