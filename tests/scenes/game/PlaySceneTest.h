@@ -45,6 +45,10 @@ protected:
     // Holds the fire button for `seconds`.
     void Fire(float seconds);
 
+    // Shows the test panel (F9), presses its button `button` ("Place2") and
+    // hides the panel again.
+    void TestPanel(std::string_view button);
+
     game::SandboxMgr& Sandbox();
 };
 

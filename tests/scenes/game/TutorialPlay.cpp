@@ -23,6 +23,16 @@ constexpr int kWelcome = 1;
 
 }  // namespace
 
+TutorialPlay::TutorialPlay() {
+    game::GuideMgr::guiding = false;
+    game::GuideMgr::tip_Index = 0;
+}
+
+TutorialPlay::~TutorialPlay() {
+    game::GuideMgr::guiding = false;
+    game::GuideMgr::tip_Index = 0;
+}
+
 std::string TutorialPlay::Tip(int step) { return "GuideCanvas/Tip (" + std::to_string(step) + ")"; }
 
 game::GuideMask& TutorialPlay::Mask() { return *Object(kMask)->getComponent<game::GuideMask>(); }

@@ -4,6 +4,8 @@
 
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiMesh.h"
+#include "game/menus/GuideMask.h"
 #include "game/menus/GuideMgr.h"
 #include "game/player/Character.h"
 #include "game/sandbox/SandboxItem.h"
@@ -75,6 +77,12 @@ TEST_F(TutorialTest, ANewPlayerPlaysItThroughByTouchesAndItStaysDone) {
             EXPECT_NEAR(hand.x, hole->max().x, 1.0f);
             EXPECT_NEAR(hand.y, hole->min.y, 1.0f);
             EXPECT_TRUE(Shows(kHand));
+            // All of the hand is on the screen.
+            const engine::UiRect handRect = ScreenRect(kHand);
+            EXPECT_GE(handRect.min.x, 0.0f);
+            EXPECT_GE(handRect.min.y, 0.0f);
+            EXPECT_LE(handRect.max().x, engine().screenSize().x);
+            EXPECT_LE(handRect.max().y, engine().screenSize().y);
         }
         const Seen before = Now();
         PressBesideTheHole();
@@ -125,6 +133,47 @@ TEST_F(TutorialTest, ANewPlayerPlaysItThroughByTouchesAndItStaysDone) {
     for (int step = 0; step <= 12; ++step) {
         EXPECT_FALSE(Shows(Tip(step)));
     }
+}
+
+// The mark stays in the mask's mesh until the mesh is built anew.
+void MarkMesh(const engine::UiMesh& mesh) {
+    const_cast<engine::UiMesh&>(mesh).vertices.front().color = engine::Color(0.0f);
+}
+bool Marked(const engine::UiMesh& mesh) {
+    return mesh.vertices.front().color == engine::Color(0.0f);
+}
+
+TEST_F(TutorialTest, TheHoleFollowsAControlThatMovesOrGrowsAndIsRebuiltOnlyThen) {
+    OpenPlayScene(/*tutorialDone=*/false);
+    Simulate(0.5f);
+    ASSERT_EQ(GuideMgr::tip_Index, 0);
+    auto& button = *Object(Control("Sandbox_Btn"))->getComponent<engine::RectTransform>();
+    const engine::UiRect first = ScreenRect(Control("Sandbox_Btn"));
+    ASSERT_TRUE(Hole());
+    EXPECT_NEAR(glm::length(Hole()->min - first.min), 0.0f, 0.5f);
+    EXPECT_NEAR(glm::length(Hole()->size - first.size), 0.0f, 0.5f);
+
+    MarkMesh(Mask().mesh());
+    Simulate(0.5f);
+    EXPECT_TRUE(Marked(Mask().mesh())) << "rebuilt while the hole stood still";
+
+    button.setAnchoredPosition(button.anchoredPosition() + engine::Vec2(-200.0f, -100.0f));
+    Step();
+    EXPECT_FALSE(Marked(Mask().mesh())) << "not rebuilt when the hole moved";
+    EXPECT_NEAR(glm::length(Hole()->min - (first.min + engine::Vec2(-200.0f, -100.0f))), 0.0f,
+                0.5f);
+    MarkMesh(Mask().mesh());
+    Simulate(0.5f);
+    EXPECT_TRUE(Marked(Mask().mesh()));
+
+    button.setSizeDelta(button.sizeDelta() * 2.0f);
+    Step();
+    EXPECT_FALSE(Marked(Mask().mesh()));
+    EXPECT_NEAR(glm::length(Hole()->size - first.size * 2.0f), 0.0f, 0.5f);
+    // The control under the hole still takes its touch where it now is.
+    Click(Control("Sandbox_Btn"));
+    EXPECT_EQ(GuideMgr::tip_Index, 1);
+    EXPECT_TRUE(Shows(kSandboxPopup));
 }
 
 }  // namespace
