@@ -8,10 +8,10 @@
 #include "engine/scene/World.h"
 #include "engine/ui/RowLayout.h"
 #include "game/menus/ButtonMgr.h"
-#include "game/menus/ControlTool.h"
 #include "game/menus/MainMgr.h"
 #include "game/services/LocalizationManager.h"
 #include "game/services/SoundBank.h"
+#include "scenes/SettingsControls.h"
 #include "scenes/ToastPanel.h"
 #include "scenes/Widgets.h"
 
@@ -135,58 +135,11 @@ engine::GameObject& mapView(engine::World& world, engine::RectTransform& canvas,
     return view.gameObject();
 }
 
-// A settings row: its name on the left, the control on the right.
-void settingName(engine::World& world, engine::RectTransform& view, float y, std::string key) {
-    engine::RectTransform& label = element(world, key, view, {-500.0f, y}, {360.0f, 90.0f});
-    localisedLabel(label, std::move(key), 48);
-}
-
-void bindControl(engine::GameObject& object, game::CONTROL_TYPE type, game::MainMgr& menu) {
-    auto& tool = object.addComponent<game::ControlTool>();
-    tool.type = type;
-    tool.main = menu;
-}
-
 engine::GameObject& settingView(engine::World& world, engine::RectTransform& canvas,
                                 game::MainMgr& menu) {
-    using game::CONTROL_TYPE;
     engine::RectTransform& view = fullPanel(world, "SettingView", canvas);
     localisedLabel(element(world, "Title", view, {0.0f, 380.0f}, {1200.0f, 120.0f}), "setting", 80);
-
-    settingName(world, view, 180.0f, "view");
-    engine::Slider& viewSlider = valueSlider(world, "View", view, {60.0f, 180.0f}, 0.0f, 10.0f);
-    viewSlider.setWholeNumbers(true);
-    bindControl(viewSlider.gameObject(), CONTROL_TYPE::VIEW, menu);
-
-    settingName(world, view, 30.0f, "sound");
-    engine::Slider& soundSlider = valueSlider(world, "Sound", view, {60.0f, 30.0f}, 0.0f, 100.0f);
-    soundSlider.setWholeNumbers(true);
-    bindControl(soundSlider.gameObject(), CONTROL_TYPE::SOUND, menu);
-
-    settingName(world, view, -120.0f, "vibration");
-    engine::Toggle& vibration = onOffSwitch(world, "Vibration", view, {-195.0f, -120.0f});
-    bindControl(vibration.gameObject(), CONTROL_TYPE::VIBRATION, menu);
-
-    // Each control writes its setting as it changes.
-    auto tool = [](engine::Component& control) {
-        return engine::Handle<game::ControlTool>(control.getComponent<game::ControlTool>());
-    };
-    viewSlider.onValueChanged.addPersistentListener([t = tool(viewSlider)](float) {
-        if (t) {
-            t->Update_View();
-        }
-    });
-    soundSlider.onValueChanged.addPersistentListener([t = tool(soundSlider)](float) {
-        if (t) {
-            t->Update_Sound();
-        }
-    });
-    vibration.onValueChanged.addPersistentListener([t = tool(vibration)](bool) {
-        if (t) {
-            t->Update_Vibration();
-        }
-    });
-
+    settingsControls(world, view, &menu);
     menuButton(world, view, "SettingClose", {0.0f, -380.0f}, kMenuButton, "close", menu);
     return view.gameObject();
 }

@@ -39,7 +39,9 @@ void Input::pressKey(Key key) {
     held_.set(index(key));
 }
 
-void Input::releaseKey(Key key) { held_.reset(index(key)); }
+void Input::releaseKey(Key key) {
+    held_.reset(index(key));
+}
 
 float Input::axis(std::string_view name) const {
     float keys;

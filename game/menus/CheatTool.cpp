@@ -1,22 +1,56 @@
 #include "game/menus/CheatTool.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/MessageMgr.h"
+#include "game/player/Character.h"
+#include "game/weapons/Weapon.h"
 
 namespace game {
 namespace {
 
 constexpr float kToastSeconds = 2.0f;
 
-// The character is made by the play scene; until a scene holds one, the
-// character's tests have nothing to act on.
-void reportNoCharacter(const char* operation) {
-    engine::Log::warning(std::string("CheatTool: ") + operation +
-                         ": there is no character in this scene; nothing done");
+// The places of the world the panel teleports to, by button index.
+struct Place {
+    engine::Vec3 position;
+    const char* toast;
+};
+
+const Place kPlaces[] = {
+    {{5.0f, 0.5f, 0.0f}, "当前位置：出生点"},
+    {{250.0f, 143.0f, 475.0f}, "当前位置：太空航母"},
+    {{-598.0f, 357.0f, 434.0f}, "当前位置：星球内部"},
+    {{-1500.0f, 432.0f, -150.0f}, "当前位置：太空星舰"},
+};
+
+// Ids up to this one are main weapons, chosen by id; higher ones are slots.
+constexpr int32_t kLastMainWeaponId = 6;
+
+// The character and the toasts are made by the play scene; the panel
+// survives into scenes without them, where its buttons have nothing to act on.
+template <class Manager>
+Manager* inThisScene(const ManagerInstance<Manager>& instance, const std::string& operation,
+                     const char* what) {
+    Manager* manager = instance.get();
+    if (!manager) {
+        engine::Log::warning("CheatTool: " + operation + ": there is no " + what +
+                             " in this scene; nothing done");
+    }
+    return manager;
+}
+
+Character* characterFor(const std::string& operation) {
+    return inThisScene(Character::Instance, operation, "character");
+}
+
+MessageMgr* toastsFor(const std::string& operation) {
+    return inThisScene(MessageMgr::Instance, operation, "toast manager");
 }
 
 }  // namespace
@@ -35,20 +69,58 @@ void CheatTool::update() {
 }
 
 void CheatTool::Weapon_Cheat(int32_t id) {
-    reportNoCharacter(("Weapon_Cheat(" + std::to_string(id) + ")").c_str());
+    const std::string operation = "Weapon_Cheat(" + std::to_string(id) + ")";
+    Character* character = characterFor(operation);
+    if (!character) {
+        return;
+    }
+    if (id <= kLastMainWeaponId) {
+        character->MainWeapon(character->GetWeapon(id));
+        character->Switch_Weapon(1);
+        return;
+    }
+    Weapon* weapon = static_cast<size_t>(id) < character->weapons.size()
+                         ? character->weapons[static_cast<size_t>(id)].get()
+                         : nullptr;
+    if (!weapon) {
+        engine::Log::warning("CheatTool: " + operation + ": the character has no weapon in slot " +
+                             std::to_string(id) + "; nothing done");
+        return;
+    }
+    character->OtherWeapon(weapon);
+    character->Switch_Weapon(2);
 }
 
 void CheatTool::Message_Cheat() {
-    MessageMgr* toasts = MessageMgr::Instance.get();
-    if (!toasts) {
-        engine::Log::warning("CheatTool: Message_Cheat: there is no toast manager in this scene");
-        return;
+    if (MessageMgr* toasts = toastsFor("Message_Cheat")) {
+        toasts->Show("信息内容提示测试", kToastSeconds);
     }
-    toasts->Show("信息内容提示测试", kToastSeconds);
 }
 
 void CheatTool::Position_Cheat(int32_t index) {
-    reportNoCharacter(("Position_Cheat(" + std::to_string(index) + ")").c_str());
+    const std::string operation = "Position_Cheat(" + std::to_string(index) + ")";
+    Character* character = characterFor(operation);
+    if (!character) {
+        return;
+    }
+    MessageMgr* toasts = toastsFor(operation);
+    if (!toasts) {
+        return;
+    }
+    // The mover would otherwise keep the character where its body was.
+    engine::CharacterController* mover =
+        character->gameObject().getComponent<engine::CharacterController>();
+    if (mover) {
+        mover->setEnabled(false);
+    }
+    if (index >= 0 && static_cast<size_t>(index) < std::size(kPlaces)) {
+        const Place& place = kPlaces[index];
+        toasts->Show(place.toast, kToastSeconds);
+        character->transform().setPosition(place.position);
+    }
+    if (mover) {
+        mover->setEnabled(true);
+    }
 }
 
 void CheatTool::Reload() {
@@ -56,6 +128,8 @@ void CheatTool::Reload() {
     service<engine::SceneManager>().loadScene("Loading");
 }
 
-void CheatTool::ClearData() { service<engine::KeyValueStore>().deleteAll(); }
+void CheatTool::ClearData() {
+    service<engine::KeyValueStore>().deleteAll();
+}
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiMesh.h"
@@ -26,6 +25,11 @@ protected:
     void populateMesh(engine::UiMesh& mesh) override;
 
 private:
+    // Recomputes the hole when a refresh is requested.
+    void refresh();
+    // Stores a hole that differs from the current one and asks for a rebuild.
+    void setHole(const engine::Vec3& min, const engine::Vec3& max);
+
     // The control to leave open.
     engine::Handle<engine::RectTransform> _target;
     // The hole's corners in the mask's own local coordinates.
@@ -33,8 +37,8 @@ private:
     engine::Vec3 _targetMax{0.0f};
     // A recomputation of the hole is requested.
     bool _canRefresh = true;
-    // The frame in which the hole is measured.
-    engine::Handle<engine::Transform> _cacheTrans;
+    // The frame in which the hole is measured: the mask's own rectangle.
+    engine::Handle<engine::RectTransform> _cacheTrans;
 };
 
 }  // namespace game

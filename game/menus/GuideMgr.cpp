@@ -1,23 +1,211 @@
 #include "game/menus/GuideMgr.h"
 
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
 #include "game/core/DataMgr.h"
-#include "game/core/MessageMgr.h"
+#include "game/core/MissingReference.h"
 #include "game/menus/GuideMask.h"
 #include "game/player/Camera_Rotation.h"
 
 namespace game {
+namespace {
+
+using RectField = engine::Handle<engine::RectTransform> GuideRects::*;
+
+constexpr int32_t kAnyStep = -1;
+
+// The camera angles, in degrees, that put a placed object in view.
+struct GuideAngle {
+    float pitch;
+    float heading;
+};
+
+// What a press does while guiding: the control's name and the step at which
+// it counts lead to the next step, with the hole over `hole` (none: a tip
+// panel alone) and, before that, the camera turned to `angle`.
+struct Advance {
+    const char* name;
+    int32_t atStep;
+    RectField hole;
+    int32_t nextStep;
+    std::optional<GuideAngle> angle;
+};
+
+// The first row that matches a press is taken.
+const Advance kAdvances[] = {
+    {"Sandbox_Btn", 0, nullptr, 1, std::nullopt},
+    {"Sandbox_Btn", 6, &GuideRects::allies_Btn, 7, std::nullopt},
+    {"Tips_1", kAnyStep, &GuideRects::paper_Btn, 2, std::nullopt},
+    {"Paper", kAnyStep, &GuideRects::select_Btn, 3, std::nullopt},
+    {"SelectItem (2)", 3, &GuideRects::sandbox_Close, 4, std::nullopt},
+    {"SelectItem (2)", 8, &GuideRects::sandbox_Close, 9, std::nullopt},
+    {"Close_Btn", 4, &GuideRects::shoot_Btn, 5, GuideAngle{7.5f, 19.0f}},
+    {"Close_Btn", 9, &GuideRects::shoot_Btn, 10, GuideAngle{7.5f, -19.0f}},
+    {"Allies", kAnyStep, &GuideRects::select_Btn, 8, std::nullopt},
+    {"MainGun", kAnyStep, &GuideRects::shoot_Btn, 12, GuideAngle{0.0f, 0.0f}},
+};
+
+const Advance* findAdvance(const std::string& name, int32_t step) {
+    for (const Advance& advance : kAdvances) {
+        if (name == advance.name && (advance.atStep == kAnyStep || advance.atStep == step)) {
+            return &advance;
+        }
+    }
+    return nullptr;
+}
+
+// The rectangle fields by name, for the set-up's log lines.
+struct RectFieldName {
+    RectField field;
+    const char* name;
+};
+
+const RectFieldName kRectFieldNames[] = {
+    {&GuideRects::sandbox_Btn, "guideRects.sandbox_Btn"},
+    {&GuideRects::paper_Btn, "guideRects.paper_Btn"},
+    {&GuideRects::allies_Btn, "guideRects.allies_Btn"},
+    {&GuideRects::select_Btn, "guideRects.select_Btn"},
+    {&GuideRects::sandbox_Close, "guideRects.sandbox_Close"},
+    {&GuideRects::shoot_Btn, "guideRects.shoot_Btn"},
+    {&GuideRects::weapon_Btn, "guideRects.weapon_Btn"},
+};
+
+const char* nameOf(RectField field) {
+    for (const RectFieldName& entry : kRectFieldNames) {
+        if (entry.field == field) {
+            return entry.name;
+        }
+    }
+    return "guideRects";
+}
+
+}  // namespace
 
 ManagerInstance<GuideMgr> GuideMgr::Instance;
 bool GuideMgr::guiding = false;
 int32_t GuideMgr::tip_Index = 0;
 
-void GuideMgr::SetGuideMask(engine::RectTransform*, int32_t) {}
-void GuideMgr::SetGuideTip(int32_t) {}
-void GuideMgr::GuideClick(engine::GameObject*) {}
-void GuideMgr::HideGuideMask() {}
-void GuideMgr::CompleteGuide() {}
-engine::Vec3 GuideMgr::GetCornerScreenPos(engine::RectTransform*) { return {}; }
+void GuideMgr::awake() {
+    Instance.take(*this);
+}
 
-void GuideMgr::awake() {}
+template <class T>
+T* GuideMgr::required(const engine::Handle<T>& reference, const char* field) {
+    T* target = reference.get();
+    if (!target && reportedFields.insert(field).second) {
+        LogMissingReference(*this, "GuideMgr", field);
+    }
+    return target;
+}
+
+void GuideMgr::SetGuideMask(engine::RectTransform* target, int32_t tip) {
+    guiding = true;
+    if (!target) {
+        engine::Log::error("GuideMgr on \"" + gameObject().name() + "\": step " +
+                           std::to_string(tip) + " has no control to point at");
+    }
+    if (GuideMask* shownMask = required(mask, "mask")) {
+        shownMask->gameObject().setActive(true);
+        shownMask->SetTarget(target);
+    }
+    if (engine::GameObject* shownHand = required(hand, "hand")) {
+        shownHand->setActive(true);
+        if (target) {
+            placeHand(*shownHand, GetCornerScreenPos(target));
+        }
+    }
+    SetGuideTip(tip);
+}
+
+void GuideMgr::SetGuideTip(int32_t index) {
+    if (index >= 0) {
+        tip_Index = index;
+    }
+    for (size_t i = 0; i < guideTips.size(); ++i) {
+        if (engine::GameObject* panel = guideTips[i].get()) {
+            panel->setActive(index >= 0 && static_cast<size_t>(index) == i);
+        }
+    }
+}
+
+void GuideMgr::GuideClick(engine::GameObject* obj) {
+    if (!guiding) {
+        return;
+    }
+    // Every press while guiding closes the step, also one that leads nowhere.
+    HideGuideMask();
+    if (!obj) {
+        engine::Log::warning("GuideMgr: a press was reported without its control");
+        return;
+    }
+    const Advance* advance = findAdvance(obj->name(), tip_Index);
+    if (!advance) {
+        return;
+    }
+    if (!advance->hole) {
+        // This step is a tip panel alone: no mask and no hand.
+        guiding = true;
+        SetGuideTip(advance->nextStep);
+        return;
+    }
+    if (advance->angle) {
+        if (Camera_Rotation* camera = required(rotation, "rotation")) {
+            camera->SetGuideAngle(advance->angle->pitch, advance->angle->heading);
+        }
+    }
+    SetGuideMask(required(guideRects.*advance->hole, nameOf(advance->hole)), advance->nextStep);
+}
+
+void GuideMgr::HideGuideMask() {
+    guiding = false;
+    if (engine::GameObject* shownHand = required(hand, "hand")) {
+        shownHand->setActive(false);
+    }
+    if (GuideMask* shownMask = required(mask, "mask")) {
+        shownMask->gameObject().setActive(false);
+    }
+}
+
+void GuideMgr::CompleteGuide() {
+    if (Camera_Rotation* camera = required(rotation, "rotation")) {
+        camera->StopGuideAngle();
+    }
+    HideGuideMask();
+    SetGuideTip(-1);
+    if (!DataMgr::Instance) {
+        engine::Log::error("GuideMgr: no DataMgr in the scene; the tutorial is not marked done");
+        return;
+    }
+    DataMgr::Guide(false);
+}
+
+engine::Vec3 GuideMgr::GetCornerScreenPos(engine::RectTransform* rt) {
+    if (!rt) {
+        engine::Log::error("GuideMgr: GetCornerScreenPos was given no rectangle");
+        return engine::Vec3{0.0f};
+    }
+    corners = rt->worldCorners();
+    // Every canvas of this interface is a screen overlay, whose world space
+    // is the screen itself, so the corner needs no camera to convert it.
+    return corners[3];
+}
+
+void GuideMgr::placeHand(engine::GameObject& shownHand, const engine::Vec3& screenPoint) {
+    engine::RectTransform* handRect = shownHand.getComponent<engine::RectTransform>();
+    engine::Transform* parent = shownHand.transform().parent();
+    if (!handRect || !parent) {
+        shownHand.transform().setPosition(screenPoint);
+        return;
+    }
+    // The layout owns an interface object's position, so the hand is moved
+    // through its anchored position by the offset still missing.
+    handRect->layOutChain();
+    const engine::Vec3 offset = parent->inverseTransformPoint(screenPoint) -
+                                parent->inverseTransformPoint(shownHand.transform().position());
+    handRect->setAnchoredPosition(handRect->anchoredPosition() + engine::Vec2(offset.x, offset.y));
+    handRect->layOutChain();
+}
 
 }  // namespace game

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -45,13 +48,25 @@ public:
     void SetGuideTip(int32_t index);
     // A control reports its press; its object's name decides the next step.
     void GuideClick(engine::GameObject* obj);
+    // Hides mask and hand; no step waits for a press any more.
     void HideGuideMask();
+    // Ends the tutorial for good: the camera is free and the stored flag cleared.
     void CompleteGuide();
     // The screen position of the rectangle's lower-right corner.
     engine::Vec3 GetCornerScreenPos(engine::RectTransform* rt);
 
 protected:
     void awake() override;
+
+private:
+    // The reference's target; an empty one is logged once, naming the field.
+    template <class T>
+    T* required(const engine::Handle<T>& reference, const char* field);
+    // Moves the hand so that its pivot sits on `screenPoint`.
+    void placeHand(engine::GameObject& shownHand, const engine::Vec3& screenPoint);
+
+    // The fields already reported empty.
+    std::set<std::string, std::less<>> reportedFields;
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/player/CameraTool.h"
 
 #include <algorithm>
-
 #include <glm/common.hpp>
 
 #include "engine/time/Time.h"
@@ -13,8 +12,8 @@ void CameraTool::lateUpdate() {
     if (!followed) {
         return;
     }
-    disPos = followed->position() + followed->up() * distanceUp -
-             followed->forward() * distanceAway;
+    disPos =
+        followed->position() + followed->up() * distanceUp - followed->forward() * distanceAway;
     const float step = std::clamp(engine::Time::deltaTime() * smooth, 0.0f, 1.0f);
     transform().setPosition(glm::mix(transform().position(), disPos, step));
 }

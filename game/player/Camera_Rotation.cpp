@@ -45,8 +45,8 @@ void Camera_Rotation::update() {
     }
     const float turn = speed_Rotate * viewFactor() * engine::Time::deltaTime();
     const float yaw = pad->Horizontal() * turn;
-    rotation_x = std::clamp(rotation_x + pad->vertical() * turn * kPitchRate, -kPitchLimit,
-                            kPitchLimit);
+    rotation_x =
+        std::clamp(rotation_x + pad->vertical() * turn * kPitchRate, -kPitchLimit, kPitchLimit);
     if (engine::Transform* pivot = root.get()) {
         pivot->setLocalEulerAngles({rotation_x, 0.0f, 0.0f});
     }
@@ -61,6 +61,8 @@ void Camera_Rotation::SetGuideAngle(float x, float y) {
     transform().setEulerAngles({0.0f, y, 0.0f});
 }
 
-void Camera_Rotation::StopGuideAngle() { autoAngle = false; }
+void Camera_Rotation::StopGuideAngle() {
+    autoAngle = false;
+}
 
 }  // namespace game

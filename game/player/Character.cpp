@@ -48,7 +48,9 @@ Weapon* Character::MainWeapon() const {
     return mainWeapon.get();
 }
 
-void Character::MainWeapon(Weapon* weapon) { mainWeapon = weapon; }
+void Character::MainWeapon(Weapon* weapon) {
+    mainWeapon = weapon;
+}
 
 Weapon* Character::OtherWeapon() const {
     if (!otherWeapon) {
@@ -57,7 +59,9 @@ Weapon* Character::OtherWeapon() const {
     return otherWeapon.get();
 }
 
-void Character::OtherWeapon(Weapon* weapon) { otherWeapon = weapon; }
+void Character::OtherWeapon(Weapon* weapon) {
+    otherWeapon = weapon;
+}
 
 Weapon* Character::CurrentWeapon() const {
     if (!currentWeapon) {
@@ -66,7 +70,9 @@ Weapon* Character::CurrentWeapon() const {
     return currentWeapon.get();
 }
 
-void Character::CurrentWeapon(Weapon* weapon) { currentWeapon = weapon; }
+void Character::CurrentWeapon(Weapon* weapon) {
+    currentWeapon = weapon;
+}
 
 Weapon* Character::GetWeapon(int id) const {
     for (size_t index = kLastMainSlot; index >= kDefaultMainSlot; --index) {
@@ -145,9 +151,13 @@ void Character::ShootState(bool state) {
     }
 }
 
-void Character::GravyState(bool state) { gravity = state; }
+void Character::GravyState(bool state) {
+    gravity = state;
+}
 
-void Character::Flaming(bool state) { flaming = state; }
+void Character::Flaming(bool state) {
+    flaming = state;
+}
 
 void Character::Hurt(float damage) {
     if (dead) {
@@ -184,7 +194,9 @@ void Character::die() {
     gameObject().setActive(false);
 }
 
-void Character::awake() { Instance.take(*this); }
+void Character::awake() {
+    Instance.take(*this);
+}
 
 void Character::start() {
     CheckReference(gravyWeapon, *this, kClassName, "gravyWeapon");

@@ -45,7 +45,9 @@ void Character_Movement::Jump() {
     velocity.y = std::sqrt(-(speed_Jump * gravity));
 }
 
-void Character_Movement::Fall() { Use_Gravity = true; }
+void Character_Movement::Fall() {
+    Use_Gravity = true;
+}
 
 void Character_Movement::awake() {
     audioSource = getComponent<engine::SoundPlayer>();

@@ -79,7 +79,11 @@ void EnergyTool::update() {
     }
 }
 
-void EnergyTool::onPointerDown(const engine::PointerEvent&) { Press(); }
-void EnergyTool::onPointerUp(const engine::PointerEvent&) { Release(); }
+void EnergyTool::onPointerDown(const engine::PointerEvent&) {
+    Press();
+}
+void EnergyTool::onPointerUp(const engine::PointerEvent&) {
+    Release();
+}
 
 }  // namespace game

@@ -13,10 +13,16 @@ constexpr float kPixelsForFullInput = 10.0f;
 
 }  // namespace
 
-float LookJoystick::Horizontal() const { return input.x; }
-float LookJoystick::vertical() const { return input.y; }
+float LookJoystick::Horizontal() const {
+    return input.x;
+}
+float LookJoystick::vertical() const {
+    return input.y;
+}
 
-void LookJoystick::onEnable() { touched = false; }
+void LookJoystick::onEnable() {
+    touched = false;
+}
 
 void LookJoystick::start() {
     touched = false;
@@ -62,9 +68,13 @@ void LookJoystick::onPointerDrag(const engine::PointerEvent& event) {
     }
 }
 
-void LookJoystick::onPointerUp(const engine::PointerEvent& event) { lift(event.pointerId); }
+void LookJoystick::onPointerUp(const engine::PointerEvent& event) {
+    lift(event.pointerId);
+}
 
-void LookJoystick::onPointerLeave(const engine::PointerEvent& event) { lift(event.pointerId); }
+void LookJoystick::onPointerLeave(const engine::PointerEvent& event) {
+    lift(event.pointerId);
+}
 
 void LookJoystick::lift(int32_t pointerId) {
     if (!touched || pointerId != pointer_Id) {

@@ -1,10 +1,89 @@
 #include "game/vehicles/BeamWeapon.h"
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/time/Time.h"
 #include "game/sandbox/SandboxItem.h"
 
 namespace game {
 
-void BeamWeapon::update() {}
-void BeamWeapon::SetLineLength(float) {}
+namespace {
+
+constexpr float kRange = 800.0f;
+// How long the beam is drawn when it meets nothing.
+constexpr float kEmptyLength = 500.0f;
+
+void ShowNode(const engine::Handle<engine::Transform>& node, bool shown) {
+    if (node) {
+        node->gameObject().setActive(shown);
+    }
+}
+
+}  // namespace
+
+void BeamWeapon::start() {
+    shooting = false;
+    ShowNode(hitEffect, false);
+    ShowNode(shootEffect, false);
+}
+
+void BeamWeapon::update() {
+    OpenDamageGate(engine::Time::deltaTime());
+    if (!shooting) {
+        ShowNode(hitEffect, false);
+        ShowNode(shootEffect, false);
+        return;
+    }
+    ShowNode(shootEffect, true);
+    if (!setup_.require(static_cast<bool>(unit), *this, "unit")) {
+        return;
+    }
+    hitInfo = engine::RaycastHit{};
+    ray = Ray{unit->position(), unit->forward()};
+    const std::optional<engine::RaycastHit> hit =
+        service<engine::PhysicsWorld>().raycast(ray.origin, ray.direction, kRange, layerMask);
+    if (hit) {
+        hitInfo = *hit;
+        if (hitEffect) {
+            hitEffect->setPosition(hitInfo.point);
+        }
+        ShowNode(hitEffect, true);
+        DamageEnemy();
+    } else {
+        ShowNode(hitEffect, false);
+    }
+    SetLineLength(hit ? hitInfo.distance : kEmptyLength);
+}
+
+void BeamWeapon::OpenDamageGate(float frameTime) {
+    if (hasDamage) {
+        return;
+    }
+    interval -= frameTime;
+    if (interval <= 0.0f) {
+        hasDamage = true;
+    }
+}
+
+void BeamWeapon::DamageEnemy() {
+    engine::Collider* collider = hitInfo.collider.get();
+    if (!collider || !collider->gameObject().compareTag("Enemy") || !hasDamage) {
+        return;
+    }
+    hasDamage = false;
+    // What the gate ran over this frame counts toward the next hit, so the
+    // hits keep one pace whatever the frame rate.
+    interval += damageInterval;
+    if (SandboxItem* item = collider->gameObject().getComponent<SandboxItem>()) {
+        item->Hurt(&gameObject(), damage);
+    }
+}
+
+void BeamWeapon::SetLineLength(float length) {
+    linePosition.z = length;
+    if (setup_.require(static_cast<bool>(beamLine), *this, "beamLine")) {
+        beamLine->setPoint(1, linePosition);
+    }
+}
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
+#include "game/vehicles/SetupCheck.h"
 
 namespace game {
 
@@ -22,8 +23,12 @@ public:
         engine::Vec3 direction{0.0f};
     };
 
-    // Per hit.
+    // Dealt by one hit; a beam resting on an enemy hits once per
+    // `damageInterval`, so it deals damage / damageInterval per second.
     float damage = 90.0f;
+    // Seconds between two hits of a beam held on an enemy. It keeps the
+    // damage per second the same at any frame rate; 0 hits every frame.
+    float damageInterval = 0.1f;
     // The muzzle: the ray runs along its forward axis.
     engine::Handle<engine::Transform> unit;
     engine::Handle<engine::Transform> hitEffect;
@@ -44,10 +49,17 @@ public:
     bool hasDamage = false;
 
 protected:
+    void start() override;
     void update() override;
 
 private:
+    // Counts the gate down and opens it when the countdown has run out.
+    void OpenDamageGate(float frameTime);
+    // Hurts the enemy unit the beam rests on, if the gate is open.
+    void DamageEnemy();
     void SetLineLength(float length);
+
+    SetupCheck setup_{"BeamWeapon"};
 };
 
 }  // namespace game

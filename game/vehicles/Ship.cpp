@@ -1,5 +1,7 @@
 #include "game/vehicles/Ship.h"
 
+#include "engine/input/Input.h"
+#include "engine/time/Time.h"
 #include "game/core/PoolMgr.h"
 #include "game/core/canvas/GameCanvas.h"
 #include "game/player/Character.h"
@@ -7,23 +9,278 @@
 #include "game/player/LookJoystick.h"
 #include "game/sandbox/SandboxMgr.h"
 #include "game/vehicles/ShipWeapon.h"
+#include "game/vehicles/ShowObject.h"
+#include "game/vehicles/VehicleSound.h"
 
 namespace game {
 
-void Ship::Enter() {}
-void Ship::Exit() {}
-void Ship::Shoot_Start() {}
-void Ship::Shoot_Stop() {}
-void Ship::Rotate_Left_Start() {}
-void Ship::Rotate_Left_Stop() {}
-void Ship::Rotate_Right_Start() {}
-void Ship::Rotate_Right_Stop() {}
-void Ship::Nitro_Start() {}
-void Ship::Nitro_Stop() {}
-void Ship::Init() {}
-void Ship::Hurt(float) {}
+namespace {
 
-void Ship::start() {}
-void Ship::update() {}
+// Degrees per second of a held roll button.
+constexpr float kRollRate = 40.0f;
+// Boost drains 4 per second and refills 1 per second, out of 100.
+constexpr float kNitroDrain = 4.0f;
+constexpr float kNitroRefill = 1.0f;
+constexpr float kNitroFull = 100.0f;
+constexpr float kBoostFactor = 2.0f;
+
+}  // namespace
+
+bool Ship::HurtBoardedShip(engine::GameObject& hit, float damage) {
+    Ship* ship = hit.getComponentInParent<Ship>();
+    if (!ship || !ship->driving || ship->death) {
+        return false;
+    }
+    ship->Hurt(damage);
+    return true;
+}
+
+void Ship::Enter() {
+    driving = true;
+    shooting = false;
+    rotate_L = false;
+    rotate_R = false;
+    sprinting = false;
+    ShowObject(active, true);
+    ShowObject(exhausts, true);
+    if (Character* character = setup_.TheCharacter(*this)) {
+        character->gameObject().setActive(false);
+    }
+    GameCanvas* canvas = setup_.Canvas(*this);
+    if (canvas) {
+        ShowObject(canvas->bsActive, bs);
+        if (canvas->crosshair) {
+            canvas->crosshair->ship = transform();
+        }
+        canvas->UpdateHealth(false, health);
+        canvas->Switch_Control(GAME_CONTROLS::SHIP);
+    }
+    if (audioSource) {
+        const auto loudness = VehicleSoundLoudness();
+        audioSource->setEnabled(loudness.has_value());
+        if (loudness) {
+            PlayEngineSound(clip_Deafult, *loudness);
+        }
+    }
+}
+
+void Ship::Exit() {
+    GameCanvas* canvas = setup_.Canvas(*this);
+    if (canvas) {
+        canvas->Switch_Control(GAME_CONTROLS::CHARACTER);
+    }
+    if (Character* character = setup_.TheCharacter(*this)) {
+        if (setup_.require(static_cast<bool>(exitPoint), *this, "exitPoint")) {
+            character->transform().setPosition(exitPoint->position());
+        }
+        character->gameObject().setActive(true);
+    }
+    if (canvas && canvas->crosshair) {
+        canvas->crosshair->ship = nullptr;
+    }
+    if (audioSource) {
+        audioSource->setEnabled(false);
+    }
+    ShowObject(exhausts, false);
+    ShowObject(active, false);
+    sprinting = false;
+    driving = false;
+}
+
+void Ship::Shoot_Start() {
+    time = 0.0f;
+    shooting = true;
+}
+
+void Ship::Shoot_Stop() {
+    shooting = false;
+}
+void Ship::Rotate_Left_Start() {
+    rotate_L = true;
+}
+void Ship::Rotate_Left_Stop() {
+    rotate_L = false;
+}
+void Ship::Rotate_Right_Start() {
+    rotate_R = true;
+}
+void Ship::Rotate_Right_Stop() {
+    rotate_R = false;
+}
+
+void Ship::Nitro_Start() {
+    sprinting = true;
+    if (const auto loudness = VehicleSoundLoudness()) {
+        PlayEngineSound(clip_Sprinting, *loudness);
+    }
+}
+
+void Ship::Nitro_Stop() {
+    sprinting = false;
+    if (const auto loudness = VehicleSoundLoudness()) {
+        PlayEngineSound(clip_Deafult, *loudness);
+    }
+}
+
+void Ship::Init() {
+    health = 100.0f;
+    nitro = kNitroFull;
+    inited = true;
+    death = false;
+    sprinting = false;
+    ShowObject(active, false);
+    ShowObject(exhausts, false);
+    rigidbody = gameObject().getComponent<engine::Rigidbody>();
+    if (GameCanvas* canvas = setup_.Canvas(*this)) {
+        joy_Looked = canvas->shipLooked;
+        joy_Movement = canvas->shipMovement;
+    }
+    if (!audioSource) {
+        audioSource = gameObject().getComponent<engine::SoundPlayer>();
+    }
+}
+
+void Ship::Hurt(float damage) {
+    if (death) {
+        return;
+    }
+    health -= damage;
+    if (driving) {
+        if (GameCanvas* canvas = setup_.Canvas(*this)) {
+            canvas->UpdateHealth(false, health);
+        }
+    }
+    if (health <= 0.0f) {
+        death = true;
+        Recycle();
+    }
+}
+
+void Ship::start() {
+    Init();
+}
+
+void Ship::update() {
+    if (!inited || !driving) {
+        return;
+    }
+    const float frameTime = engine::Time::deltaTime();
+    if (bs) {
+        UpdateNitroMeter(frameTime);
+    }
+    if (shooting) {
+        FireVolley(frameTime);
+    }
+    Look(frameTime);
+    if (rotate_L || rotate_R) {
+        Roll(frameTime);
+    }
+    Move(frameTime);
+}
+
+void Ship::UpdateNitroMeter(float frameTime) {
+    if (sprinting) {
+        if (nitro > 0.0f) {
+            nitro -= kNitroDrain * frameTime;
+        } else {
+            // The boost ends here; its sound goes on until the button is let go.
+            nitro = 0.0f;
+            sprinting = false;
+        }
+    } else if (nitro < kNitroFull) {
+        nitro += kNitroRefill * frameTime;
+    } else {
+        nitro = kNitroFull;
+    }
+    if (GameCanvas* canvas = setup_.Canvas(*this)) {
+        canvas->UpdateNitro(nitro / kNitroFull);
+    }
+}
+
+void Ship::FireVolley(float frameTime) {
+    if (time > 0.0f) {
+        time -= frameTime;
+        return;
+    }
+    for (const engine::Handle<ShipWeapon>& weapon : weapons) {
+        if (weapon) {
+            weapon->Shoot();
+        }
+    }
+    time = interval;
+}
+
+void Ship::Look(float frameTime) {
+    if (!setup_.require(static_cast<bool>(joy_Looked), *this, "joy_Looked")) {
+        return;
+    }
+    const float yaw = joy_Looked->Horizontal() * speed_Rotate * frameTime;
+    const float pitch = joy_Looked->vertical() * speed_Rotate * frameTime;
+    transform().rotate(engine::kVec3Up, yaw, engine::Space::Self);
+    transform().rotate(engine::kVec3Right, -pitch, engine::Space::Self);
+}
+
+void Ship::Roll(float frameTime) {
+    engine::Vec3 angles = transform().localEulerAngles();
+    if (rotate_L) {
+        angles.z += kRollRate * frameTime;
+    }
+    if (rotate_R) {
+        angles.z -= kRollRate * frameTime;
+    }
+    eulerAngles = angles;
+    transform().setLocalEulerAngles(angles);
+}
+
+void Ship::Move(float frameTime) {
+    const engine::Input& input = service<engine::Input>();
+    float horizontal = input.axis("Horizontal");
+    float vertical = input.axis("Vertical");
+    if (horizontal == 0.0f && joy_Movement) {
+        horizontal = joy_Movement->horizontal();
+    }
+    if (vertical == 0.0f && joy_Movement) {
+        vertical = joy_Movement->vertical();
+    }
+    velocity = engine::Vec3(horizontal, 0.0f, vertical);
+    const float boost = sprinting ? kBoostFactor : 1.0f;
+    transform().translate(velocity * speed_Move * boost * frameTime, engine::Space::Self);
+}
+
+void Ship::Recycle() {
+    inited = false;
+    const engine::Vec3 position = transform().position();
+    const engine::Quat rotation = transform().rotation();
+    if (driving) {
+        // The player goes down with the ship.
+        if (GameCanvas* canvas = setup_.Canvas(*this)) {
+            canvas->Switch_Control(GAME_CONTROLS::NONE);
+            canvas->Open_Popup(GAME_POPUPS::DEATH);
+        }
+        GameCanvas::ClearAllEvents();
+        if (setup_.requireManager(static_cast<bool>(SandboxMgr::Instance), *this, "SandboxMgr")) {
+            SandboxMgr::Instance->StopFight();
+        }
+        Character* character = setup_.TheCharacter(*this);
+        if (character && setup_.require(!character->deathObj.name().empty(), *this,
+                                        "deathObj of the character")) {
+            PoolMgr::Instance().Get(character->deathObj, position, rotation);
+        }
+    }
+    if (!explosion.name().empty()) {
+        PoolMgr::Instance().Get(explosion, position);
+    }
+    engine::Transform* unit = transform().parent();
+    PoolMgr::Instance().Push(unit ? unit->gameObject() : gameObject());
+}
+
+void Ship::PlayEngineSound(const engine::AudioClipRef& clip, float loudness) {
+    if (!audioSource) {
+        return;
+    }
+    audioSource->setVolume(loudness);
+    audioSource->setClip(clip);
+    audioSource->play();
+}
 
 }  // namespace game

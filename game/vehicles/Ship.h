@@ -12,6 +12,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Joystick.h"
+#include "game/vehicles/SetupCheck.h"
 
 namespace game {
 
@@ -81,9 +82,27 @@ public:
     void Init();
     void Hurt(float damage);
 
+    // Lands a hit on the boarded ship that `hit` is part of (its own object
+    // or a child of it): the way enemy units' contact hits reach a ship the
+    // player flies. False when `hit` belongs to no boarded, live ship.
+    static bool HurtBoardedShip(engine::GameObject& hit, float damage);
+
 protected:
     void start() override;
     void update() override;
+
+private:
+    // Steps of a frame aboard.
+    void UpdateNitroMeter(float frameTime);
+    void FireVolley(float frameTime);
+    void Look(float frameTime);
+    void Roll(float frameTime);
+    void Move(float frameTime);
+    // Destroys the ship: the player aboard dies with it; the unit goes back to the pool.
+    void Recycle();
+    void PlayEngineSound(const engine::AudioClipRef& clip, float loudness);
+
+    SetupCheck setup_{"Ship"};
 };
 
 }  // namespace game

@@ -1,12 +1,47 @@
 #include "game/vehicles/ShipWeapon.h"
 
+#include "engine/core/Log.h"
 #include "game/core/PoolMgr.h"
+#include "game/vehicles/VehicleSound.h"
 #include "game/weapons/Bullet.h"
 
 namespace game {
 
-void ShipWeapon::Shoot() {}
+void ShipWeapon::Shoot() {
+    if (flash) {
+        flash->setActive(true);
+    }
+    if (setup_.require(!bullet.name().empty(), *this, "bullet") &&
+        setup_.require(static_cast<bool>(spawn), *this, "spawn")) {
+        engine::GameObject& shot =
+            PoolMgr::Instance().Get(bullet, spawn->position(), spawn->rotation());
+        if (Bullet* launched = shot.getComponent<Bullet>()) {
+            launched->Init(speed_Bullet, damage_Bullet, distance_Bullet, &gameObject());
+        } else {
+            engine::Log::error("ShipWeapon on \"" + gameObject().name() + "\": the template \"" +
+                               bullet.name() + "\" carries no Bullet");
+        }
+    }
+    waitSecond = std::make_shared<engine::WaitRealSeconds>(0.1f);
+    startRoutine(FlashOff(waitSecond));
+    if (const auto loudness = VehicleSoundLoudness(); loudness && audioSource) {
+        audioSource->setVolume(*loudness);
+        audioSource->play();
+    }
+}
 
-void ShipWeapon::start() {}
+void ShipWeapon::start() {
+    if (flash) {
+        flash->setActive(false);
+    }
+    audioSource = gameObject().getComponent<engine::SoundPlayer>();
+}
+
+engine::Routine ShipWeapon::FlashOff(std::shared_ptr<engine::WaitRealSeconds> wait) {
+    co_await *wait;
+    if (flash) {
+        flash->setActive(false);
+    }
+}
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Routine.h"
+#include "game/vehicles/SetupCheck.h"
 
 namespace game {
 
@@ -31,6 +32,12 @@ public:
 
 protected:
     void start() override;
+
+private:
+    // Switches the muzzle flash off once the wait is over.
+    engine::Routine FlashOff(std::shared_ptr<engine::WaitRealSeconds> wait);
+
+    SetupCheck setup_{"ShipWeapon"};
 };
 
 }  // namespace game

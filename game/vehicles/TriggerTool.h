@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "game/vehicles/SetupCheck.h"
 
 namespace game {
 
@@ -24,6 +25,21 @@ public:
 protected:
     void onTriggerEnter(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
+    void onDisable() override;
+
+private:
+    // The volume whose vehicle holds the hub's events while AddedEvent is
+    // true; it belongs to the process like the events themselves.
+    static engine::Handle<TriggerTool> connectedTool;
+
+    bool IsConnected() const;
+    void Disconnect();
+    bool KnownType() const;
+    // Adds (or removes) the vehicle's handlers; false when `parent` has no such vehicle.
+    bool ConnectVehicle(bool connect);
+    void ShowEnterButton(bool shown);
+
+    SetupCheck setup_{"TriggerTool"};
 };
 
 }  // namespace game

@@ -1,18 +1,98 @@
 #include "game/vehicles/Turret.h"
 
+#include "engine/time/Time.h"
 #include "game/core/canvas/GameCanvas.h"
 #include "game/player/Character.h"
 #include "game/player/LookJoystick.h"
 #include "game/vehicles/BeamWeapon.h"
+#include "game/vehicles/ShowObject.h"
+#include "game/vehicles/VehicleSound.h"
 
 namespace game {
 
-void Turret::Enter() {}
-void Turret::Exit() {}
-void Turret::Shoot_Start() {}
-void Turret::Shoot_Stop() {}
+void Turret::Enter() {
+    driving = true;
+    if (weapon) {
+        weapon->shooting = false;
+    }
+    ShowObject(active, true);
+    ShowObject(disabled, false);
+    // Every manning starts with the gun straight ahead, whatever the last player left.
+    if (vertical) {
+        vertical->setLocalEulerAngles(engine::Vec3(0.0f));
+    }
+    if (horizontal) {
+        horizontal->setLocalEulerAngles(engine::Vec3(0.0f));
+    }
+    if (Character* character = setup_.TheCharacter(*this)) {
+        character->gameObject().setActive(false);
+    }
+    if (GameCanvas* canvas = setup_.Canvas(*this)) {
+        canvas->Switch_Control(GAME_CONTROLS::TURRET);
+    }
+}
 
-void Turret::start() {}
-void Turret::update() {}
+void Turret::Exit() {
+    if (GameCanvas* canvas = setup_.Canvas(*this)) {
+        canvas->Switch_Control(GAME_CONTROLS::CHARACTER);
+    }
+    if (Character* character = setup_.TheCharacter(*this)) {
+        if (setup_.require(static_cast<bool>(exitPoint), *this, "exitPoint")) {
+            character->transform().setPosition(exitPoint->position());
+        }
+        character->gameObject().setActive(true);
+    }
+    ShowObject(disabled, true);
+    ShowObject(active, false);
+    if (weapon) {
+        weapon->shooting = false;
+    }
+    driving = false;
+}
+
+void Turret::Shoot_Start() {
+    if (setup_.require(static_cast<bool>(weapon), *this, "weapon")) {
+        weapon->shooting = true;
+    }
+    const auto loudness = VehicleSoundLoudness();
+    if (loudness && audioSource && !audioSource->isPlaying()) {
+        audioSource->setEnabled(true);
+        audioSource->setVolume(*loudness);
+        audioSource->play();
+    }
+}
+
+void Turret::Shoot_Stop() {
+    if (weapon) {
+        weapon->shooting = false;
+    }
+    if (audioSource) {
+        audioSource->setEnabled(false);
+    }
+}
+
+void Turret::start() {
+    ShowObject(disabled, true);
+    ShowObject(active, false);
+    audioSource = gameObject().getComponent<engine::SoundPlayer>();
+    if (GameCanvas* canvas = setup_.Canvas(*this)) {
+        joy_Looked = canvas->turretLooked;
+    }
+}
+
+void Turret::update() {
+    if (!driving) {
+        return;
+    }
+    if (!setup_.require(static_cast<bool>(joy_Looked), *this, "joy_Looked") ||
+        !setup_.require(horizontal && vertical, *this, "horizontal or vertical")) {
+        return;
+    }
+    const float frameTime = engine::Time::deltaTime();
+    const float yaw = joy_Looked->Horizontal() * speed_Hor * frameTime;
+    const float pitch = joy_Looked->vertical() * speed_Ver * frameTime;
+    horizontal->rotate(engine::kVec3Up, yaw, engine::Space::Self);
+    vertical->rotate(engine::kVec3Right, -pitch, engine::Space::Self);
+}
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
+#include "game/vehicles/SetupCheck.h"
 
 namespace game {
 
@@ -42,6 +43,9 @@ public:
 protected:
     void start() override;
     void update() override;
+
+private:
+    SetupCheck setup_{"Turret"};
 };
 
 }  // namespace game

@@ -1,15 +1,61 @@
 #include "game/weapons/Bullet.h"
 
+#include "engine/core/Log.h"
 #include "game/core/PoolMgr.h"
 #include "game/sandbox/SandboxItem.h"
+#include "game/weapons/ProjectileFlight.h"
 
 namespace game {
 
-void Bullet::Init(float, float, float, engine::GameObject*) {}
+void Bullet::Init(float s, float d, float dis, engine::GameObject* obj) {
+    speed = s;
+    damage = d;
+    distance = dis;
+    attacker = obj;
+    inited = true;
+    initPos = transform().position();
+    if (!ProjectileFlight::Launch(*this, rigidbody, speed)) {
+        faults_.Missing(*this, "Bullet", "rigidbody");
+    }
+}
 
-void Bullet::fixedUpdate() {}
-void Bullet::onCollisionEnter(const engine::Collision&) {}
-void Bullet::CreateEffect(const engine::Template&) {}
-void Bullet::Recycle() {}
+void Bullet::fixedUpdate() {
+    if (inited && ProjectileFlight::Beyond(*this, initPos, distance)) {
+        Recycle();
+    }
+}
+
+void Bullet::onCollisionEnter(const engine::Collision& collision) {
+    if (!inited) {
+        return;
+    }
+    engine::GameObject& hit = collision.gameObject();
+    const bool enemy = hit.compareTag("Enemy");
+    if (enemy || hit.compareTag("Allies")) {
+        CreateEffect(rocket || shipBullet ? explosion : blood);
+        if (enemy && !enemyBullet) {
+            if (SandboxItem* item = hit.getComponent<SandboxItem>()) {
+                item->Hurt(attacker.get(), damage);
+            } else {
+                engine::Log::error(hit.name() + ": tagged Enemy without a SandboxItem; not hurt");
+            }
+        }
+    } else {
+        CreateEffect(explosion);
+    }
+    Recycle();
+}
+
+void Bullet::CreateEffect(const engine::Template& effect) {
+    if (effect.name().empty()) {
+        return;
+    }
+    PoolMgr::Instance().Get(effect, transform().position());
+}
+
+void Bullet::Recycle() {
+    inited = false;
+    ProjectileFlight::Return(*this, rigidbody);
+}
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
+#include "game/weapons/SetupFaults.h"
 
 namespace game {
 
@@ -44,6 +45,8 @@ protected:
 private:
     void CreateEffect(const engine::Template& effect);
     void Recycle();
+
+    SetupFaults faults_;
 };
 
 }  // namespace game

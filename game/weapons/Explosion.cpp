@@ -1,10 +1,25 @@
 #include "game/weapons/Explosion.h"
 
 #include "game/core/PoolMgr.h"
+#include "game/weapons/WeaponSound.h"
 
 namespace game {
 
-void Explosion::onEnable() {}
-void Explosion::Recycle() {}
+void Explosion::onEnable() {
+    callLater([this] { Recycle(); }, delay);
+    // Played once the whole object is enabled: a sound player after this
+    // component on the object is not enabled yet.
+    callLater([this] { PlaySound(); }, 0.0f);
+}
+
+void Explosion::PlaySound() {
+    if (audioSource) {
+        PlayAtVolume(*audioSource);
+    }
+}
+
+void Explosion::Recycle() {
+    PoolMgr::Instance().Push(gameObject());
+}
 
 }  // namespace game

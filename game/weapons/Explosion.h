@@ -19,6 +19,7 @@ protected:
     void onEnable() override;
 
 private:
+    void PlaySound();
     void Recycle();
 };
 

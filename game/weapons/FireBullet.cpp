@@ -1,16 +1,53 @@
 #include "game/weapons/FireBullet.h"
 
 #include "game/core/PoolMgr.h"
-#include "game/player/Character.h"
 #include "game/sandbox/SandboxItem.h"
+#include "game/weapons/ProjectileFlight.h"
 
 namespace game {
 
-void FireBullet::Init() {}
+void FireBullet::Init() {
+    inited = true;
+    initPos = transform().position();
+    if (!ProjectileFlight::Launch(*this, rigidbody, kSpeed)) {
+        faults_.Missing(*this, "FireBullet", "rigidbody");
+    }
+}
 
-void FireBullet::fixedUpdate() {}
-void FireBullet::onCollisionEnter(const engine::Collision&) {}
-void FireBullet::onTriggerEnter(engine::Collider&) {}
-void FireBullet::Recycle() {}
+void FireBullet::fixedUpdate() {
+    if (inited && ProjectileFlight::Beyond(*this, initPos, kRange)) {
+        Recycle();
+    }
+}
+
+void FireBullet::onCollisionEnter(const engine::Collision& collision) {
+    if (!inited) {
+        return;
+    }
+    SandboxItem* item = collision.gameObject().getComponent<SandboxItem>();
+    if (item && item->flammable) {
+        item->Flaming();
+    } else {
+        LeaveField(collision);
+    }
+    Recycle();
+}
+
+void FireBullet::LeaveField(const engine::Collision& hit) {
+    if (field.name().empty()) {
+        faults_.Missing(*this, "FireBullet", "field");
+        return;
+    }
+    // The area's forward axis points away from the ground it burns on.
+    const engine::Vec3 away = hit.gameObject().compareTag("Concrete") && hit.contactCount > 0
+                                  ? hit.points[0].normal
+                                  : engine::kVec3Up;
+    PoolMgr::Instance().Get(field, transform().position(), engine::quatLookRotation(away));
+}
+
+void FireBullet::Recycle() {
+    inited = false;
+    ProjectileFlight::Return(*this, rigidbody);
+}
 
 }  // namespace game

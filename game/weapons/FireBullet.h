@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
+#include "game/weapons/SetupFaults.h"
 
 namespace game {
 
@@ -32,10 +33,13 @@ public:
 protected:
     void fixedUpdate() override;
     void onCollisionEnter(const engine::Collision& collision) override;
-    void onTriggerEnter(engine::Collider& other) override;
 
 private:
+    // Leaves a burning area where the flame landed on `hit`.
+    void LeaveField(const engine::Collision& hit);
     void Recycle();
+
+    SetupFaults faults_;
 };
 
 }  // namespace game

@@ -16,8 +16,6 @@ public:
     float duration = 0.0f;
 
 protected:
-    void onEnable() override;
-    void onDisable() override;
     void fixedUpdate() override;
     void onTriggerEnter(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;

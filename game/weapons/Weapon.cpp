@@ -1,25 +1,294 @@
 #include "game/weapons/Weapon.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/time/Time.h"
 #include "game/core/MessageMgr.h"
 #include "game/core/PoolMgr.h"
+#include "game/core/canvas/GameCanvas.h"
 #include "game/menus/GuideMgr.h"
 #include "game/player/Character.h"
 #include "game/player/Character_Animation.h"
+#include "game/player/LookJoystick.h"
 #include "game/sandbox/SandboxMgr.h"
 #include "game/weapons/Bullet.h"
 #include "game/weapons/FireBullet.h"
 #include "game/weapons/GravyTool.h"
+#include "game/weapons/WeaponSound.h"
 
 namespace game {
 
-void Weapon::Shoot() {}
-void Weapon::ShootState(bool) {}
-void Weapon::SetActiveMagazine(bool) {}
-float Weapon::Damage() const { return 0.0f; }
+namespace {
 
-void Weapon::awake() {}
-void Weapon::onEnable() {}
-void Weapon::onDisable() {}
-void Weapon::update() {}
+// The id of the weapon that reloads after every shot.
+constexpr int32_t kReloadingWeaponId = 5;
+// Tutorial steps that wait for a weapon shot.
+constexpr int32_t kGuidePlaceFirst = 5;
+constexpr int32_t kGuidePlaceSecond = 10;
+constexpr int32_t kGuideMainGunShot = 12;
+constexpr float kCrossFadeLength = 0.05f;
+constexpr float kFlashSeconds = 0.1f;
+constexpr float kNoSpotToastSeconds = 2.0f;
+
+Character_Animation* CharacterAnimation() {
+    Character* character = Character::Instance.get();
+    return character ? character->animation.get() : nullptr;
+}
+
+void CrossFadeCharacter(const char* state, int layer) {
+    if (Character_Animation* animation = CharacterAnimation()) {
+        animation->CrossFade(state, kCrossFadeLength, layer, 0.0f);
+    }
+}
+
+void SetActiveIfSet(const engine::Handle<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* target = object.get()) {
+        target->setActive(active);
+    }
+}
+
+}  // namespace
+
+void Weapon::Shoot() {
+    // Every shot cools down, also one the rest of the shot refuses.
+    CanShoot = false;
+    currentTime = shootInterval;
+    switch (type) {
+        case WEAPON_TYPE::FIRE:
+            if (ShootFlame()) {
+                StartFight();
+            }
+            break;
+        case WEAPON_TYPE::MAIN:
+            if (ShootBullet()) {
+                StartFight();
+            }
+            break;
+        case WEAPON_TYPE::GRAVY:
+            PlaceUnit();
+            break;
+        case WEAPON_TYPE::SERINGE:
+        case WEAPON_TYPE::WATER:
+        case WEAPON_TYPE::OTHER:
+            break;
+    }
+}
+
+const engine::Transform* Weapon::Muzzle() {
+    if (bullet.name().empty()) {
+        faults_.Missing(*this, "Weapon", "bullet");
+        return nullptr;
+    }
+    engine::GameObject* start = muzzle.get();
+    if (!start) {
+        faults_.Missing(*this, "Weapon", "muzzle");
+        return nullptr;
+    }
+    return &start->transform();
+}
+
+bool Weapon::ShootFlame() {
+    const engine::Transform* start = Muzzle();
+    if (!start) {
+        return false;
+    }
+    engine::GameObject& flame = PoolMgr::Instance().Get(bullet);
+    flame.transform().setPositionAndRotation(start->position(), start->rotation());
+    if (FireBullet* fire = flame.getComponent<FireBullet>()) {
+        fire->Init();
+    } else {
+        faults_.Missing(*this, "Weapon", "bullet (a template carrying FireBullet)");
+    }
+    return true;
+}
+
+bool Weapon::ShootBullet() {
+    const engine::Transform* start = Muzzle();
+    if (!start) {
+        return false;
+    }
+    if (audioSource) {
+        PlayAtVolume(*audioSource);
+    }
+    // The tutorial's last step asks for this shot.
+    if (GuideMgr::tip_Index == kGuideMainGunShot && GuideMgr::Instance) {
+        GuideMgr::Instance->CompleteGuide();
+    }
+    engine::GameObject& shot =
+        PoolMgr::Instance().Get(bullet, start->position(), start->rotation());
+    if (Bullet* projectile = shot.getComponent<Bullet>()) {
+        projectile->Init(bulletSpeed, Damage(), maxDistance, &gameObject());
+    } else {
+        faults_.Missing(*this, "Weapon", "bullet (a template carrying Bullet)");
+    }
+    if (flash) {
+        startRoutine(FlashRoutine());
+    }
+    CrossFadeCharacter("Fire", 3);
+    if (id == kReloadingWeaponId) {
+        StartReload();
+    }
+    return true;
+}
+
+void Weapon::StartReload() {
+    SetActiveMagazine(false);
+    CrossFadeCharacter("Reload", 4);
+    if (engine::Animator* own = gameObject().getComponent<engine::Animator>()) {
+        own->crossFade("Reload", kCrossFadeLength, 0, 0.0f);
+    }
+    if (reloadAudio && SoundAllowed()) {
+        reloadAudio->play();
+    }
+}
+
+void Weapon::PlaceUnit() {
+    Character* character = Character::Instance.get();
+    if (!character) {
+        faults_.Absent(*this, "Character", "nothing is placed");
+        return;
+    }
+    GravyTool* aim = character->gravyTool.get();
+    if (!aim) {
+        faults_.Missing(*character, "Character", "gravyTool");
+        return;
+    }
+    if (audioSource) {
+        PlayAtVolume(*audioSource);
+    }
+    if (!aim->CanGravy()) {
+        if (MessageMgr* messages = MessageMgr::Instance.get()) {
+            messages->Show("请选择空旷区域放置", kNoSpotToastSeconds);
+        } else {
+            faults_.Absent(*this, "MessageMgr", "no toast asks for an open area");
+        }
+        return;
+    }
+    AdvanceGuide();
+    if (SandboxMgr* sandbox = SandboxMgr::Instance.get()) {
+        sandbox->Create(aim->GravyPos());
+    } else {
+        faults_.Absent(*this, "SandboxMgr", "nothing is placed");
+    }
+}
+
+void Weapon::StartFight() {
+    if (SandboxMgr* sandbox = SandboxMgr::Instance.get()) {
+        sandbox->Fight();
+    } else {
+        faults_.Absent(*this, "SandboxMgr", "no fight starts");
+    }
+}
+
+void Weapon::AdvanceGuide() {
+    const int32_t tip = GuideMgr::tip_Index;
+    if (tip != kGuidePlaceFirst && tip != kGuidePlaceSecond) {
+        return;
+    }
+    // As if the fire button went up: fire stops while the tutorial moves on.
+    GameCanvas* canvas = GameCanvas::Instance.get();
+    if (canvas && canvas->characterLooked) {
+        canvas->characterLooked->shootUpEvent.invoke();
+    }
+    GuideMgr* guide = GuideMgr::Instance.get();
+    if (!guide) {
+        faults_.Absent(*this, "GuideMgr", "the tutorial does not move on");
+        return;
+    }
+    if (tip == kGuidePlaceFirst) {
+        guide->SetGuideMask(guide->guideRects.sandbox_Btn.get(), 6);
+    } else {
+        guide->SetGuideMask(guide->guideRects.weapon_Btn.get(), 11);
+    }
+}
+
+engine::Routine Weapon::FlashRoutine() {
+    SetActiveIfSet(flash, true);
+    waitSecond = std::make_shared<engine::WaitRealSeconds>(kFlashSeconds);
+    // Each routine keeps its own wait: a later shot replaces waitSecond.
+    const std::shared_ptr<engine::WaitRealSeconds> wait = waitSecond;
+    co_await *wait;
+    SetActiveIfSet(flash, false);
+}
+
+void Weapon::ShootState(bool state) {
+    TakeOwnSound();
+    if (type != WEAPON_TYPE::FIRE && type != WEAPON_TYPE::WATER) {
+        return;
+    }
+    SetHeldEffects(state);
+    engine::SoundPlayer* sound = audioSource.get();
+    if (!sound) {
+        faults_.Missing(*this, "Weapon", "audioSource");
+        return;
+    }
+    if (state && SoundAllowed()) {
+        sound->setVolume(StoredLoudness());
+        sound->setEnabled(true);
+        sound->setLoop(true);
+        sound->play();
+    } else {
+        sound->setEnabled(false);
+    }
+}
+
+void Weapon::SetHeldEffects(bool state) {
+    if (type == WEAPON_TYPE::FIRE) {
+        if (!flamethrower) {
+            faults_.Missing(*this, "Weapon", "flamethrower");
+        }
+        SetActiveIfSet(flamethrower, state);
+        return;
+    }
+    for (const auto* jet : {&water1, &water2}) {
+        if (engine::ParticleEmitter* emitter = jet->get()) {
+            emitter->gameObject().setActive(state);
+        } else {
+            faults_.Missing(*this, "Weapon", jet == &water1 ? "water1" : "water2");
+        }
+    }
+}
+
+void Weapon::SetActiveMagazine(bool active) {
+    SetActiveIfSet(magazine, active);
+}
+
+float Weapon::Damage() const {
+    return static_cast<float>(Reward ? rewardDamage : defaultDamage);
+}
+
+void Weapon::onEnable() {
+    CanShoot = true;
+    SetActiveIfSet(flash, false);
+    SetActiveIfSet(flamethrower, false);
+    for (const auto* jet : {&water1, &water2}) {
+        if (engine::ParticleEmitter* emitter = jet->get()) {
+            emitter->gameObject().setActive(false);
+        }
+    }
+    TakeOwnSound();
+}
+
+void Weapon::onDisable() {
+    CanShoot = false;
+    SetActiveIfSet(flash, false);
+}
+
+void Weapon::update() {
+    // An interval of 0 or below leaves recovery to the reload event or the next enabling.
+    if (shootInterval <= 0.0f || CanShoot) {
+        return;
+    }
+    if (currentTime <= 0.0f) {
+        CanShoot = true;
+    } else {
+        currentTime -= engine::Time::deltaTime();
+    }
+}
+
+void Weapon::TakeOwnSound() {
+    if (!audioSource) {
+        audioSource = gameObject().getComponent<engine::SoundPlayer>();
+    }
+}
 
 }  // namespace game

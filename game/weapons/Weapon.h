@@ -5,12 +5,14 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/image/Sprite.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Routine.h"
+#include "game/weapons/SetupFaults.h"
 #include "game/weapons/WeaponType.h"
 
 namespace game {
@@ -38,13 +40,16 @@ public:
     // The projectile taken from the pool.
     engine::Template bullet;
     // Where projectiles start.
-    engine::Handle<engine::Transform> muzzle;
+    engine::Handle<engine::GameObject> muzzle;
     engine::Handle<engine::GameObject> flash;
     // Hidden during the reload cycle.
     engine::Handle<engine::GameObject> magazine;
     engine::Handle<engine::SoundPlayer> reloadAudio;
     // The animation set the character uses while this weapon is in hand.
     std::shared_ptr<const engine::AnimatorController> controller;
+    // The water gun's two jets; required for a WATER weapon.
+    engine::Handle<engine::ParticleEmitter> water1;
+    engine::Handle<engine::ParticleEmitter> water2;
     // The continuous flame; required for a FIRE weapon.
     engine::Handle<engine::GameObject> flamethrower;
 
@@ -65,10 +70,27 @@ public:
     float Damage() const;
 
 protected:
-    void awake() override;
     void onEnable() override;
     void onDisable() override;
     void update() override;
+
+private:
+    // Where projectiles start; none (logged) while the muzzle or the template is missing.
+    const engine::Transform* Muzzle();
+    // One discharge of each kind; false when the set-up refused it.
+    bool ShootFlame();
+    bool ShootBullet();
+    void PlaceUnit();
+    void StartReload();
+    void StartFight();
+    // Points the tutorial at its next control after a placement shot.
+    void AdvanceGuide();
+    engine::Routine FlashRoutine();
+    // The continuous effects that follow the fire button.
+    void SetHeldEffects(bool state);
+    void TakeOwnSound();
+
+    SetupFaults faults_;
 };
 
 }  // namespace game

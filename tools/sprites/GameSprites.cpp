@@ -127,6 +127,73 @@ void closeButton(SpriteCanvas& canvas) {
     });
 }
 
+// A bin with its lid: takes away everything placed.
+void eraseButton(SpriteCanvas& canvas) {
+    disc(canvas, rgb(0x8E3B46, 0.85f));
+    canvas.fill(kWhite, [](vec2 p) {
+        const float bin = polygon(p, {{0.34f, 0.4f}, {0.66f, 0.4f}, {0.62f, 0.76f}, {0.38f, 0.76f}});
+        const float slots = unite(box(p, {0.44f, 0.58f}, {0.015f, 0.12f}),
+                                  box(p, {0.56f, 0.58f}, {0.015f, 0.12f}));
+        const float lid = unite(box(p, {0.5f, 0.33f}, {0.2f, 0.025f}, 0.01f),
+                                box(p, {0.5f, 0.28f}, {0.06f, 0.03f}, 0.015f));
+        return unite(subtract(bin, slots), lid);
+    });
+}
+
+// A three-quarter circle with an arrow head: turns the ship about its nose
+// towards the side the head points to.
+float turnArrow(vec2 p, bool left) {
+    const vec2 q = left ? vec2(1.0f - p.x, p.y) : p;
+    const float arc = subtract(outline(circle(q, kCentre, 0.2f), 0.035f),
+                               polygon(q, {{0.5f, 0.5f}, {0.5f, 0.0f}, {0.0f, 0.0f}}));
+    const float head = polygon(q, {{0.5f, 0.18f}, {0.64f, 0.3f}, {0.5f, 0.42f}});
+    return unite(arc, head);
+}
+
+void rollButton(SpriteCanvas& canvas, bool left) {
+    disc(canvas, kButton);
+    canvas.fill(kWhite, [left](vec2 p) { return turnArrow(p, left); });
+}
+
+// A lightning bolt: the ship's boost.
+void nitroButton(SpriteCanvas& canvas) {
+    disc(canvas, rgb(0xE8771C, 0.85f));
+    canvas.fill(rgb(0xFFF2A8), [](vec2 p) {
+        return polygon(p, {{0.56f, 0.18f}, {0.34f, 0.54f}, {0.49f, 0.54f}, {0.42f, 0.82f},
+                           {0.66f, 0.44f}, {0.51f, 0.44f}});
+    });
+}
+
+// A block with an arrow down onto the ground: puts the chosen thing down.
+void placeButton(SpriteCanvas& canvas) {
+    disc(canvas, rgb(0x1F8A86, 0.85f));
+    canvas.fill(kWhite, [](vec2 p) {
+        const float arrow = unite(segment(p, {0.5f, 0.22f}, {0.5f, 0.46f}, 0.035f),
+                                  polygon(p, {{0.38f, 0.42f}, {0.62f, 0.42f}, {0.5f, 0.56f}}));
+        const float ground = box(p, {0.5f, 0.72f}, {0.2f, 0.025f}, 0.015f);
+        return unite(arrow, unite(ground, box(p, {0.5f, 0.63f}, {0.07f, 0.06f}, 0.01f)));
+    });
+}
+
+void homeButton(SpriteCanvas& canvas) {
+    disc(canvas, kButton);
+    canvas.fill(kWhite, [](vec2 p) {
+        const float roof = polygon(p, {{0.5f, 0.24f}, {0.76f, 0.48f}, {0.24f, 0.48f}});
+        const float walls = box(p, {0.5f, 0.6f}, {0.17f, 0.14f});
+        return subtract(unite(roof, walls), box(p, {0.5f, 0.67f}, {0.05f, 0.08f}));
+    });
+}
+
+// A circling arrow: comes back to life.
+void respawnButton(SpriteCanvas& canvas) {
+    disc(canvas, rgb(0x2E7D5B, 0.85f));
+    canvas.fill(kWhite, [](vec2 p) {
+        const float arc = subtract(outline(circle(p, kCentre, 0.2f), 0.035f),
+                                   polygon(p, {{0.5f, 0.5f}, {0.66f, 0.0f}, {0.9f, 0.2f}}));
+        return unite(arc, polygon(p, {{0.6f, 0.18f}, {0.78f, 0.26f}, {0.62f, 0.38f}}));
+    });
+}
+
 void joystickBase(SpriteCanvas& canvas) {
     canvas.fill(rgb(0x0B1320, 0.35f), [](vec2 p) { return circle(p, kCentre, 0.48f); });
     canvas.fill(rgb(0xFFFFFF, 0.6f),
@@ -234,6 +301,69 @@ void rifle(SpriteCanvas& canvas) {
     });
 }
 
+void pistol(SpriteCanvas& canvas) {
+    canvas.fill(rgb(0x3A3F47), [](vec2 p) {
+        return unite(box(p, {0.52f, 0.42f}, {0.2f, 0.06f}, 0.02f),
+                     box(turn(p, {0.42f, 0.58f}, -15.0f), {0.42f, 0.58f}, {0.06f, 0.14f}, 0.03f));
+    });
+    canvas.fill(rgb(0xA9B4C2), [](vec2 p) { return box(p, {0.56f, 0.38f}, {0.15f, 0.02f}, 0.01f); });
+}
+
+// A short gun with a thick barrel and a pump under it.
+void shotgun(SpriteCanvas& canvas) {
+    canvas.fill(rgb(0x6B4A2B), [](vec2 p) {
+        return polygon(p, {{0.3f, 0.42f}, {0.3f, 0.52f}, {0.08f, 0.62f}, {0.06f, 0.5f}});
+    });
+    canvas.fill(rgb(0x2B2F36), [](vec2 p) {
+        return unite(box(p, {0.56f, 0.44f}, {0.27f, 0.05f}, 0.02f),
+                     box(p, {0.6f, 0.53f}, {0.12f, 0.035f}, 0.02f));
+    });
+}
+
+// A long rifle with a scope on top.
+void sniper(SpriteCanvas& canvas) {
+    canvas.fill(rgb(0x2B3440), [](vec2 p) {
+        float d = box(p, {0.5f, 0.5f}, {0.3f, 0.035f}, 0.01f);
+        d = unite(d, box(p, {0.9f, 0.5f}, {0.08f, 0.012f}));
+        return unite(d, polygon(p, {{0.22f, 0.47f}, {0.22f, 0.56f}, {0.04f, 0.62f}, {0.03f, 0.52f}}));
+    });
+    canvas.fill(rgb(0x11151A), [](vec2 p) {
+        return unite(box(p, {0.5f, 0.41f}, {0.12f, 0.03f}, 0.03f),
+                     segment(p, {0.5f, 0.44f}, {0.5f, 0.47f}, 0.015f));
+    });
+    canvas.fill(rgb(0x5BD1FF), [](vec2 p) { return circle(p, {0.62f, 0.41f}, 0.018f); });
+}
+
+// A gun with a round drum.
+void revolver(SpriteCanvas& canvas) {
+    canvas.fill(rgb(0x8A6A3A), [](vec2 p) {
+        return box(turn(p, {0.34f, 0.6f}, -20.0f), {0.34f, 0.6f}, {0.06f, 0.13f}, 0.04f);
+    });
+    canvas.fill(rgb(0x9AA4B0), [](vec2 p) {
+        return unite(box(p, {0.62f, 0.42f}, {0.2f, 0.035f}, 0.015f), circle(p, {0.44f, 0.45f}, 0.09f));
+    });
+    canvas.fill(rgb(0x3A3F47), [](vec2 p) {
+        float d = circle(p, {0.44f, 0.45f}, 0.02f);
+        for (int chamber = 0; chamber < 6; ++chamber) {
+            const vec2 at = turn({0.44f, 0.39f}, {0.44f, 0.45f}, 60.0f * static_cast<float>(chamber));
+            d = unite(d, circle(p, at, 0.022f));
+        }
+        return d;
+    });
+}
+
+// A tube on the shoulder with a rocket's warhead at its mouth.
+void rocketLauncher(SpriteCanvas& canvas) {
+    canvas.fill(rgb(0x4A5A32), [](vec2 p) { return box(p, {0.48f, 0.46f}, {0.34f, 0.08f}, 0.03f); });
+    canvas.fill(rgb(0x2B2F36), [](vec2 p) {
+        return unite(box(p, {0.44f, 0.6f}, {0.03f, 0.08f}, 0.01f),
+                     box(p, {0.3f, 0.58f}, {0.03f, 0.06f}, 0.01f));
+    });
+    canvas.fill(rgb(0xD8452B), [](vec2 p) {
+        return polygon(p, {{0.82f, 0.4f}, {0.96f, 0.46f}, {0.82f, 0.52f}});
+    });
+}
+
 void syringeGun(SpriteCanvas& canvas) {
     const float tilt = -20.0f;
     canvas.fill(rgb(0xB8C2CC), [=](vec2 p) {
@@ -301,8 +431,24 @@ void paperTarget(SpriteCanvas& canvas) {
     });
 }
 
-// A standing figure in its side's colour, with a visor.
-void soldier(SpriteCanvas& canvas, vec4 suit, vec4 visor) {
+// A steel plate on a post: a target that takes many hits.
+void steelTarget(SpriteCanvas& canvas) {
+    canvas.fill(rgb(0x4A4F57), [](vec2 p) {
+        return unite(segment(p, {0.5f, 0.6f}, {0.5f, 0.92f}, 0.025f),
+                     segment(p, {0.36f, 0.92f}, {0.64f, 0.92f}, 0.025f));
+    });
+    canvas.fill(kInk, [](vec2 p) { return circle(p, {0.5f, 0.42f}, 0.38f); });
+    canvas.fill(rgb(0x9AA4B0), [](vec2 p) { return circle(p, {0.5f, 0.42f}, 0.35f); });
+    canvas.fill(rgb(0x6B7787), [](vec2 p) {
+        return unite(outline(circle(p, {0.5f, 0.42f}, 0.22f), 0.03f), circle(p, {0.5f, 0.42f}, 0.07f));
+    });
+}
+
+// What a soldier carries, so the entries of one page tell apart.
+enum class Gear { Plain, Pads, Gun, Shield, Antenna };
+
+// A standing figure in its side's colour, with a visor and its gear.
+void soldier(SpriteCanvas& canvas, vec4 suit, vec4 visor, Gear gear) {
     const auto figure = [](vec2 p) {
         float d = circle(p, {0.5f, 0.2f}, 0.11f);
         d = unite(d, box(p, {0.5f, 0.47f}, {0.15f, 0.16f}, 0.06f));
@@ -314,12 +460,36 @@ void soldier(SpriteCanvas& canvas, vec4 suit, vec4 visor) {
     canvas.fill(kInk, [&](vec2 p) { return grow(figure(p), 0.02f); });
     canvas.fill(suit, figure);
     canvas.fill(visor, [](vec2 p) { return box(p, {0.53f, 0.2f}, {0.07f, 0.035f}, 0.03f); });
+    const vec4 metal = rgb(0x3A3F47);
+    if (gear == Gear::Pads || gear == Gear::Antenna) {
+        canvas.fill(metal, [](vec2 p) {
+            return unite(circle(p, {0.33f, 0.36f}, 0.08f), circle(p, {0.67f, 0.36f}, 0.08f));
+        });
+    }
+    if (gear == Gear::Antenna) {
+        canvas.fill(metal, [](vec2 p) { return segment(p, {0.56f, 0.1f}, {0.64f, 0.02f}, 0.015f); });
+    }
+    if (gear == Gear::Gun) {
+        canvas.fill(metal, [](vec2 p) {
+            return unite(box(p, {0.8f, 0.58f}, {0.14f, 0.03f}, 0.01f),
+                         box(p, {0.74f, 0.63f}, {0.02f, 0.04f}));
+        });
+    }
+    if (gear == Gear::Shield) {
+        canvas.fill(rgb(0xC9CED6), [](vec2 p) { return box(p, {0.24f, 0.56f}, {0.09f, 0.16f}, 0.04f); });
+    }
 }
 
-void ship(SpriteCanvas& canvas) {
-    const std::vector<vec2> hull{{0.5f, 0.06f}, {0.62f, 0.42f}, {0.92f, 0.7f}, {0.9f, 0.8f},
-                                 {0.6f, 0.72f}, {0.56f, 0.9f},  {0.44f, 0.9f}, {0.4f, 0.72f},
-                                 {0.1f, 0.8f},  {0.08f, 0.7f},  {0.38f, 0.42f}};
+// A fighter with swept wings, or a broad carrier with short ones.
+void ship(SpriteCanvas& canvas, bool carrier) {
+    const std::vector<vec2> hull =
+        carrier ? std::vector<vec2>{{0.5f, 0.08f}, {0.7f, 0.3f},  {0.72f, 0.6f}, {0.86f, 0.72f},
+                                    {0.84f, 0.82f}, {0.62f, 0.8f}, {0.56f, 0.92f}, {0.44f, 0.92f},
+                                    {0.38f, 0.8f},  {0.16f, 0.82f}, {0.14f, 0.72f}, {0.28f, 0.6f},
+                                    {0.3f, 0.3f}}
+                : std::vector<vec2>{{0.5f, 0.06f}, {0.62f, 0.42f}, {0.92f, 0.7f}, {0.9f, 0.8f},
+                                    {0.6f, 0.72f}, {0.56f, 0.9f},  {0.44f, 0.9f}, {0.4f, 0.72f},
+                                    {0.1f, 0.8f},  {0.08f, 0.7f},  {0.38f, 0.42f}};
     canvas.fill(kInk, [&](vec2 p) { return grow(polygon(p, hull), 0.02f); });
     canvas.fill(rgb(0xA9B4C2), [&](vec2 p) { return polygon(p, hull); });
     canvas.fill(rgb(0x6B7787), [](vec2 p) { return box(p, {0.5f, 0.62f}, {0.05f, 0.22f}, 0.04f); });
@@ -477,18 +647,43 @@ std::vector<SpriteDefinition> gameSprites() {
         {"Sprites/Badges/Video", kSmall, videoBadge},
         {"Sprites/Hand", kIcon, hand},
 
-        {"Sprites/Weapons/PlacementGun", kIcon, placementGun},
+        {"Sprites/Buttons/Erase", kIcon, eraseButton},
+        {"Sprites/Buttons/RollLeft", kIcon, [](SpriteCanvas& c) { rollButton(c, true); }},
+        {"Sprites/Buttons/RollRight", kIcon, [](SpriteCanvas& c) { rollButton(c, false); }},
+        {"Sprites/Buttons/Nitro", kIcon, nitroButton},
+        {"Sprites/Buttons/Place", kIcon, placeButton},
+        {"Sprites/Buttons/Home", kIcon, homeButton},
+        {"Sprites/Buttons/Respawn", kIcon, respawnButton},
+
+        // Hand weapons by the weapons table's icon names.
+        {"Sprites/Weapons/Placement", kIcon, placementGun},
+        {"Sprites/Weapons/Pistol", kIcon, pistol},
         {"Sprites/Weapons/Rifle", kIcon, rifle},
-        {"Sprites/Weapons/SyringeGun", kIcon, syringeGun},
-        {"Sprites/Weapons/WaterGun", kIcon, waterGun},
+        {"Sprites/Weapons/Shotgun", kIcon, shotgun},
+        {"Sprites/Weapons/Sniper", kIcon, sniper},
+        {"Sprites/Weapons/Revolver", kIcon, revolver},
+        {"Sprites/Weapons/Rocket", kIcon, rocketLauncher},
+        {"Sprites/Weapons/Syringe", kIcon, syringeGun},
+        {"Sprites/Weapons/Water", kIcon, waterGun},
         {"Sprites/Weapons/Flamethrower", kIcon, flamethrower},
 
-        {"Sprites/Units/PaperTarget", kIcon, paperTarget},
-        {"Sprites/Units/EnemySoldier", kIcon,
-         [](SpriteCanvas& c) { soldier(c, rgb(0xC8432F), rgb(0xFFD23F)); }},
-        {"Sprites/Units/AllySoldier", kIcon,
-         [](SpriteCanvas& c) { soldier(c, rgb(0x2F80ED), rgb(0x9BE8FF)); }},
-        {"Sprites/Units/Ship", kIcon, ship},
+        // Picker entries by the units table's icon names.
+        {"Sprites/Units/Paper", kIcon, paperTarget},
+        {"Sprites/Units/SteelTarget", kIcon, steelTarget},
+        {"Sprites/Units/EnemyTrooper", kIcon,
+         [](SpriteCanvas& c) { soldier(c, rgb(0xC8432F), rgb(0xFFD23F), Gear::Plain); }},
+        {"Sprites/Units/EnemyBrute", kIcon,
+         [](SpriteCanvas& c) { soldier(c, rgb(0x8E1E1E), rgb(0xFFD23F), Gear::Pads); }},
+        {"Sprites/Units/EnemyGunner", kIcon,
+         [](SpriteCanvas& c) { soldier(c, rgb(0xE8702F), rgb(0xFFD23F), Gear::Gun); }},
+        {"Sprites/Units/AllyGuard", kIcon,
+         [](SpriteCanvas& c) { soldier(c, rgb(0x2F80ED), rgb(0x9BE8FF), Gear::Shield); }},
+        {"Sprites/Units/AllyStriker", kIcon,
+         [](SpriteCanvas& c) { soldier(c, rgb(0x4FB8F2), rgb(0x9BE8FF), Gear::Gun); }},
+        {"Sprites/Units/AllyMech", kIcon,
+         [](SpriteCanvas& c) { soldier(c, rgb(0x24378F), rgb(0x9BE8FF), Gear::Antenna); }},
+        {"Sprites/Units/ShipFighter", kIcon, [](SpriteCanvas& c) { ship(c, false); }},
+        {"Sprites/Units/ShipCarrier", kIcon, [](SpriteCanvas& c) { ship(c, true); }},
         {"Sprites/Units/Crate", kIcon, crate},
         {"Sprites/Units/Wall", kIcon, wall},
         {"Sprites/Units/Ramp", kIcon, ramp},

@@ -44,10 +44,14 @@ bool targetGone(const GameCanvas::Event::Handler& handler) {
 
 int32_t hostStateOf(GAME_POPUPS popup) {
     switch (popup) {
-        case GAME_POPUPS::SETTING: return 4;
-        case GAME_POPUPS::SANDBOX: return 6;
-        case GAME_POPUPS::DEATH: return 3;
-        case GAME_POPUPS::NONE: break;
+        case GAME_POPUPS::SETTING:
+            return 4;
+        case GAME_POPUPS::SANDBOX:
+            return 6;
+        case GAME_POPUPS::DEATH:
+            return 3;
+        case GAME_POPUPS::NONE:
+            break;
     }
     return 2;
 }
@@ -89,9 +93,15 @@ void GameCanvas::Event::raise() const {
     }
 }
 
-void GameCanvas::Event::clear() { handlers_.reset(); }
-bool GameCanvas::Event::empty() const { return !handlers_ || handlers_->empty(); }
-size_t GameCanvas::Event::size() const { return handlers_ ? handlers_->size() : 0; }
+void GameCanvas::Event::clear() {
+    handlers_.reset();
+}
+bool GameCanvas::Event::empty() const {
+    return !handlers_ || handlers_->empty();
+}
+size_t GameCanvas::Event::size() const {
+    return handlers_ ? handlers_->size() : 0;
+}
 
 void GameCanvas::showOnly(const std::vector<engine::Handle<engine::GameObject>>& list,
                           int32_t index) {
@@ -203,9 +213,9 @@ void GameCanvas::Event_Click(const std::string& name) {
 
 void GameCanvas::ClearAllEvents() {
     AddedEvent = false;
-    for (Event* event : {&OnEnter, &OnExit, &OnShootUp, &OnShootDown, &OnRotateLeftUp,
-                         &OnRotateLeftDown, &OnRotateRightUp, &OnRotateRightDown, &OnNitroDown,
-                         &OnNitroUp}) {
+    for (Event* event :
+         {&OnEnter, &OnExit, &OnShootUp, &OnShootDown, &OnRotateLeftUp, &OnRotateLeftDown,
+          &OnRotateRightUp, &OnRotateRightDown, &OnNitroDown, &OnNitroUp}) {
         event->clear();
     }
 }
@@ -227,14 +237,30 @@ void GameCanvas::UpdateNitro(float value) {
     }
 }
 
-void GameCanvas::AddOnEnter(Event::Handler handler) { OnEnter.add(std::move(handler)); }
-void GameCanvas::RemoveOnEnter(const Event::Handler& handler) { OnEnter.remove(handler); }
-void GameCanvas::AddOnExit(Event::Handler handler) { OnExit.add(std::move(handler)); }
-void GameCanvas::RemoveOnExit(const Event::Handler& handler) { OnExit.remove(handler); }
-void GameCanvas::AddOnShootUp(Event::Handler handler) { OnShootUp.add(std::move(handler)); }
-void GameCanvas::RemoveOnShootUp(const Event::Handler& handler) { OnShootUp.remove(handler); }
-void GameCanvas::AddOnShootDown(Event::Handler handler) { OnShootDown.add(std::move(handler)); }
-void GameCanvas::RemoveOnShootDown(const Event::Handler& handler) { OnShootDown.remove(handler); }
+void GameCanvas::AddOnEnter(Event::Handler handler) {
+    OnEnter.add(std::move(handler));
+}
+void GameCanvas::RemoveOnEnter(const Event::Handler& handler) {
+    OnEnter.remove(handler);
+}
+void GameCanvas::AddOnExit(Event::Handler handler) {
+    OnExit.add(std::move(handler));
+}
+void GameCanvas::RemoveOnExit(const Event::Handler& handler) {
+    OnExit.remove(handler);
+}
+void GameCanvas::AddOnShootUp(Event::Handler handler) {
+    OnShootUp.add(std::move(handler));
+}
+void GameCanvas::RemoveOnShootUp(const Event::Handler& handler) {
+    OnShootUp.remove(handler);
+}
+void GameCanvas::AddOnShootDown(Event::Handler handler) {
+    OnShootDown.add(std::move(handler));
+}
+void GameCanvas::RemoveOnShootDown(const Event::Handler& handler) {
+    OnShootDown.remove(handler);
+}
 void GameCanvas::AddOnRotateLeftUp(Event::Handler handler) {
     OnRotateLeftUp.add(std::move(handler));
 }
@@ -259,10 +285,18 @@ void GameCanvas::AddOnRotateRightDown(Event::Handler handler) {
 void GameCanvas::RemoveOnRotateRightDown(const Event::Handler& handler) {
     OnRotateRightDown.remove(handler);
 }
-void GameCanvas::AddOnNitroDown(Event::Handler handler) { OnNitroDown.add(std::move(handler)); }
-void GameCanvas::RemoveOnNitroDown(const Event::Handler& handler) { OnNitroDown.remove(handler); }
-void GameCanvas::AddOnNitroUp(Event::Handler handler) { OnNitroUp.add(std::move(handler)); }
-void GameCanvas::RemoveOnNitroUp(const Event::Handler& handler) { OnNitroUp.remove(handler); }
+void GameCanvas::AddOnNitroDown(Event::Handler handler) {
+    OnNitroDown.add(std::move(handler));
+}
+void GameCanvas::RemoveOnNitroDown(const Event::Handler& handler) {
+    OnNitroDown.remove(handler);
+}
+void GameCanvas::AddOnNitroUp(Event::Handler handler) {
+    OnNitroUp.add(std::move(handler));
+}
+void GameCanvas::RemoveOnNitroUp(const Event::Handler& handler) {
+    OnNitroUp.remove(handler);
+}
 
 void GameCanvas::awake() {
     Instance.take(*this);

@@ -133,7 +133,8 @@ protected:
     void start() override;
 
 private:
-    static void showOnly(const std::vector<engine::Handle<engine::GameObject>>& list, int32_t index);
+    static void showOnly(const std::vector<engine::Handle<engine::GameObject>>& list,
+                         int32_t index);
     void playClick();
     void erase();
     void leaveFor(const std::string& scene);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsTest.h"
@@ -71,6 +72,31 @@ TEST_F(CollisionTest, AFastBulletDoesNotPassThroughAThinWall) {
     const engine::ContactPoint& contact = bulletLog.firstCollision->contacts()[0];
     EXPECT_NEAR(contact.point.x, 4.9f, 0.02f);
     EXPECT_NEAR(contact.normal.x, -1.0f, 1e-3f);
+}
+
+TEST_F(CollisionTest, BulletsUpToSixMetresAStepHitThinWallsAndSlimUnits) {
+    // A 0.2 m wall, and a unit's 0.3 m wide capsule standing in the line of fire.
+    GameObject& wall = Box("Wall", Vec3(7.0f, 0.0f, 0.0f), Vec3(0.2f, 4.0f, 4.0f));
+    GameObject& unit = world().createObject("Unit");
+    unit.transform().setPosition(Vec3(7.0f, 0.0f, 20.0f));
+    unit.addComponent<engine::CapsuleCollider>(engine::Capsule{0.15f, 1.8f, Vec3(0.0f)});
+    testing_support::ContactLog& wallLog = Watch(wall);
+    testing_support::ContactLog& unitLog = Watch(unit);
+    for (const float speed : {100.0f, 300.0f}) {
+        for (const float lane : {0.0f, 20.0f}) {
+            wallLog.take();
+            unitLog.take();
+            GameObject& bullet = Bullet(Vec3(0.0f, 0.0f, lane), speed);
+            testing_support::ContactLog& bulletLog = Watch(bullet);
+            Simulate(0.2f);
+            const char* target = lane == 0.0f ? "Wall" : "Unit";
+            EXPECT_EQ(bulletLog.count(std::string("collisionEnter ") + target), 1u)
+                << speed << " m/s at the " << target;
+            EXPECT_LT(bullet.transform().position().x, 7.0f) << speed << " m/s at the " << target;
+            world().destroy(bullet);
+            Step();
+        }
+    }
 }
 
 TEST_F(CollisionTest, ARestingBodyStaysInContactEveryStepAndExitsWhenLifted) {

@@ -1,5 +1,3 @@
-#include "game/core/canvas/GameCanvas.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Constant.h"
 #include "game/core/DataMgr.h"
+#include "game/core/canvas/GameCanvas.h"
 #include "game/menus/GuideMgr.h"
 #include "game/player/Character_Movement.h"
 #include "game/services/SoundBank.h"
@@ -168,8 +167,9 @@ TEST_F(GameCanvasTest, HomeAndRespawnLeaveThroughTheLoader) {
         world().createObject("DataMgr").addComponent<game::DataMgr>();
         world().createObject("Constant").addComponent<game::Constant>().isTest = false;
         int loaderBuilds = 0;
-        scenes().registerScene({"Loading", nullptr,
-                                [&](engine::World&, engine::ScenePreparation*) { ++loaderBuilds; }});
+        scenes().registerScene({"Loading", nullptr, [&](engine::World&, engine::ScenePreparation*) {
+                                    ++loaderBuilds;
+                                }});
         Build();
         canvas->Button_Click(button);
         EXPECT_EQ(engine().store().getString("Scene"), scene);
@@ -224,7 +224,7 @@ TEST_F(GameCanvasTest, RemovalTakesTheLastHandlerOfTheSameTargetAndOperation) {
     event.add({ship, "Fire", [&] { calls += 100; }});
     // A new handler object, bound the same way, removes the last match.
     event.remove({ship, "Fire", {}});
-    event.remove({ship, "Leave", {}});       // same target, other operation
+    event.remove({ship, "Leave", {}});                          // same target, other operation
     event.remove({world().createObject("Other"), "Fire", {}});  // other target
     event.raise();
     EXPECT_EQ(calls, 11);

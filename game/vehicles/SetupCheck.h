@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Component;
+}
+
+namespace game {
+
+class Character;
+class GameCanvas;
+
+// A vehicle's guard for references the scene set-up must fill: an empty one
+// is reported once per field, naming the object, and the caller skips what
+// needs it.
+class SetupCheck {
+public:
+    explicit SetupCheck(std::string_view className) : className_(className) {}
+
+    // True when `present`; otherwise logs the field the first time and returns false.
+    bool require(bool present, const engine::Component& owner, std::string_view field);
+    // The same for a manager the vehicle reaches through its instance.
+    bool requireManager(bool present, const engine::Component& owner, std::string_view manager);
+
+    // The hub and the character, logged once when the scene has none.
+    GameCanvas* Canvas(const engine::Component& owner);
+    Character* TheCharacter(const engine::Component& owner);
+
+private:
+    bool reportOnce(std::string_view key, const std::string& line);
+
+    std::string className_;
+    std::vector<std::string> reported_;
+};
+
+}  // namespace game

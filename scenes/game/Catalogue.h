@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "game/core/ItemType.h"
+#include "game/weapons/WeaponType.h"
+
+namespace scenes {
+
+// The play scene's content as plain data: what the hand weapons and the
+// placeable units are, shared by the builders of the templates and of the
+// picker's pages. Names are language keys; icons are sprite names.
+
+// One hand weapon of the character. `slot` is its place in the character's
+// weapon list; the placement gun has no slot of its own (slot 0).
+struct WeaponEntry {
+    int32_t slot;
+    int32_t id;
+    game::WEAPON_TYPE type;
+    std::string_view nameKey;
+    std::string_view icon;
+    float shootInterval;
+    float bulletSpeed;
+    float maxDistance;
+    int32_t defaultDamage;
+    int32_t rewardDamage;
+    bool rocket;
+    engine::Color colour;
+    // How the figure's arms hold it: a pose name of the figure's controllers.
+    std::string_view grip;
+    // The weapon model's size: length of the barrel and its thickness.
+    float length;
+    float thickness;
+};
+
+// The shape a unit is built with.
+enum class UnitShape : int32_t {
+    Target,   // a paper target on a post
+    Figure,   // a soldier: the procedural figure
+    Crate,    // a box
+    Wall,     // a thin wide slab
+    Ramp,     // a tilted slab
+    Ship,     // a hull
+};
+
+// One entry of a picker page: what the placement gun puts down.
+struct UnitEntry {
+    game::ITEM_TYPE kind;
+    // The picker entry's own name (the SandboxUIItem name).
+    std::string_view name;
+    std::string_view nameKey;
+    std::string_view icon;
+    // Locked behind a rewarded video.
+    bool reward;
+    UnitShape shape;
+    // Whether the template carries a SandboxItem (a construction piece may not).
+    bool sandboxItem;
+    float health;
+    float damage;
+    float interval;
+    // The navigation agent's speed, metres per second (0: no agent).
+    float speed;
+    // game::ATTACK_TYPE as its number: 0 none, 1 melee, 2 range.
+    int32_t attack;
+    bool movable;
+    bool flammable;
+    engine::Color colour;
+    engine::Vec3 size;
+};
+
+// Every hand weapon: the six main guns by id, the syringe gun, the water gun,
+// the flamethrower, and the placement gun last.
+std::span<const WeaponEntry> weapons();
+// The weapon entry of `type` and `id` (the first of that type when id is 0);
+// nullptr when there is none.
+const WeaponEntry* findWeapon(game::WEAPON_TYPE type, int32_t id = 0);
+
+// The entries of one picker page; an entry's index is its position here,
+// which is also its index in the sandbox manager's template list.
+std::span<const UnitEntry> units(game::ITEM_TYPE kind);
+
+}  // namespace scenes

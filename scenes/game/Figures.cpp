@@ -1,0 +1,78 @@
+#include "scenes/game/Figures.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/World.h"
+#include "scenes/game/UnitBox.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Material;
+using engine::Transform;
+using engine::Vec3;
+using engine::World;
+
+constexpr float kHipHeight = 0.95f;
+constexpr float kArmLength = 0.7f;
+constexpr float kLegLength = 0.95f;
+constexpr float kArmThickness = 0.13f;
+constexpr float kLegThickness = 0.17f;
+constexpr Color kHeadColor{0.85f, 0.82f, 0.75f, 1.0f};
+constexpr float kLegShade = 0.6f;
+
+// A pivot the poses turn, with nothing drawn of its own.
+GameObject& joint(World& world, std::string_view name, Transform& parent, const Vec3& position) {
+    GameObject& object = world.createObject(std::string(name), &parent);
+    object.transform().setLocalPosition(position);
+    return object;
+}
+
+// A drawn box of the figure, `scale` metres big.
+GameObject& part(World& world, std::string name, Transform& parent, const Material& material,
+                 const Vec3& position, const Vec3& scale) {
+    GameObject& object = world.createObject(std::move(name), &parent);
+    object.transform().setLocalPosition(position);
+    object.transform().setLocalScale(scale);
+    object.addComponent<engine::MeshRenderer>(unitBox(), material);
+    return object;
+}
+
+// A limb hangs from its joint down -Y.
+void limb(World& world, std::string_view name, Transform& body, const Vec3& jointPosition,
+          float length, float thickness, const Material& material) {
+    GameObject& pivot = joint(world, name, body, jointPosition);
+    part(world, std::string(name) + "Mesh", pivot.transform(), material,
+         {0.0f, -length * 0.5f, 0.0f}, {thickness, length, thickness});
+}
+
+}  // namespace
+
+GameObject& buildFigure(World& world, std::string name, Color color, Transform* parent) {
+    const Material skin{.color = color};
+    const Material legs{.color = Color(Vec3(color) * kLegShade, 1.0f)};
+
+    GameObject& root = world.createObject(std::move(name), parent);
+    Transform& body = joint(world, "Body", root.transform(), {0.0f, kHipHeight, 0.0f}).transform();
+    part(world, "Torso", body, skin, {0.0f, 0.3f, 0.0f}, {0.46f, 0.6f, 0.26f});
+
+    Transform& head = joint(world, "Head", body, {0.0f, 0.62f, 0.0f}).transform();
+    part(world, "HeadMesh", head, Material{.color = kHeadColor}, {0.0f, 0.14f, 0.0f},
+         {0.26f, 0.28f, 0.28f});
+    limb(world, "LeftArm", body, {-0.31f, 0.56f, 0.0f}, kArmLength, kArmThickness, skin);
+    limb(world, "RightArm", body, {0.31f, 0.56f, 0.0f}, kArmLength, kArmThickness, skin);
+    limb(world, "LeftLeg", body, {-0.12f, 0.0f, 0.0f}, kLegLength, kLegThickness, legs);
+    limb(world, "RightLeg", body, {0.12f, 0.0f, 0.0f}, kLegLength, kLegThickness, legs);
+
+    // The socket's forward runs down the arm, out of the hand.
+    Transform& rightArm = *body.find("RightArm");
+    GameObject& socket = joint(world, "WeaponSocket", rightArm, {0.0f, -kArmLength, 0.04f});
+    socket.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+
+    root.addComponent<engine::Animator>();
+    return root;
+}
+
+}  // namespace scenes

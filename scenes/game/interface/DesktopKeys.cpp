@@ -1,0 +1,98 @@
+#include "scenes/game/interface/DesktopKeys.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "game/menus/GuideMask.h"
+#include "game/player/EnergyTool.h"
+#include "game/player/LookJoystick.h"
+#include "scenes/game/interface/PressButton.h"
+
+namespace scenes {
+
+void DesktopKeys::update() {
+    const engine::Input& input = service<engine::Input>();
+    releaseLifted();
+    for (const Binding& binding : bindings) {
+        if (input.wentDown(binding.key)) {
+            pressFirstShowing(binding);
+        }
+    }
+    fireFromMouse();
+}
+
+void DesktopKeys::pressFirstShowing(const Binding& binding) {
+    const auto shows = [](const engine::Handle<engine::GameObject>& control) {
+        return control && control->activeInHierarchy();
+    };
+    const auto found = std::find_if(binding.controls.begin(), binding.controls.end(), shows);
+    if (found == binding.controls.end() || !maskAllows(**found)) {
+        return;
+    }
+    engine::GameObject& control = **found;
+    if (auto* hold = control.getComponent<PressButton>()) {
+        hold->press();
+    } else if (auto* energy = control.getComponent<game::EnergyTool>()) {
+        energy->Press();
+    } else if (auto* button = control.getComponent<engine::Button>();
+               button && button->interactable()) {
+        button->onClick.invoke();
+        return;
+    }
+    held_.push_back({binding.key, control});
+}
+
+void DesktopKeys::releaseLifted() {
+    const engine::Input& input = service<engine::Input>();
+    std::erase_if(held_, [&input](const Held& held) {
+        if (input.isKeyDown(held.key)) {
+            return false;
+        }
+        if (engine::GameObject* control = held.control.get()) {
+            if (auto* hold = control->getComponent<PressButton>()) {
+                hold->release();
+            } else if (auto* energy = control->getComponent<game::EnergyTool>()) {
+                energy->Release();
+            }
+        }
+        return true;
+    });
+}
+
+void DesktopKeys::fireFromMouse() {
+    for (const engine::PointerInput& pointer : service<engine::Input>().pointerInputs()) {
+        if (pointer.pointerId != engine::kMousePointerId ||
+            pointer.phase != engine::PointerInput::Phase::Down) {
+            continue;
+        }
+        // Only a press that the pad itself took: one on a button lying on
+        // it, or under the tutorial's mask, is that control's own.
+        engine::Graphic* hit = service<engine::UiSystem>().raycast(pointer.position);
+        for (const engine::Handle<game::LookJoystick>& pad : pads) {
+            if (hit && pad && &pad->gameObject() == &hit->gameObject()) {
+                pad->shootDownEvent.invoke();
+            }
+        }
+    }
+}
+
+bool DesktopKeys::maskAllows(const engine::GameObject& control) const {
+    game::GuideMask* guideMask = mask.get();
+    if (!guideMask || !guideMask->gameObject().activeInHierarchy()) {
+        return true;
+    }
+    const auto* rect = control.getComponent<engine::RectTransform>();
+    if (!rect) {
+        return false;
+    }
+    const auto corners = rect->worldCorners();
+    const engine::Vec2 centre = (engine::Vec2(corners[0]) + engine::Vec2(corners[2])) * 0.5f;
+    // Where a finger on the control would pass the mask, the key passes too.
+    return !guideMask->isRaycastLocationValid(centre);
+}
+
+}  // namespace scenes

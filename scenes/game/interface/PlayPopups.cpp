@@ -1,0 +1,41 @@
+#include "scenes/game/interface/PlayPopups.h"
+
+#include "engine/scene/World.h"
+#include "scenes/SettingsControls.h"
+#include "scenes/Widgets.h"
+#include "scenes/game/interface/HubCalls.h"
+#include "scenes/game/interface/PlayInterface.h"
+#include "scenes/game/interface/PlayWidgets.h"
+
+namespace scenes {
+namespace {
+
+constexpr engine::Vec2 kWideButton{420.0f, 110.0f};
+
+}  // namespace
+
+void buildSettingsPopup(engine::World& world, engine::RectTransform& canvas, PlayInterface& ui) {
+    engine::RectTransform& window =
+        popupWindow(world, "SettingPopup", canvas, {1400.0f, 820.0f}, "setting_title");
+    settingsControls(world, window, nullptr);
+    engine::Button& close =
+        textButton(world, "SettingClose", window, {0.0f, -300.0f}, kWideButton, "close");
+    close.onClick.addPersistentListener(hubButton(ui.hub, "SettingClose"));
+    ui.settingCloseButton = close.gameObject().getComponent<engine::RectTransform>();
+    ui.settingsPopup = window.parentRect()->gameObject();
+}
+
+void buildDeathPopup(engine::World& world, engine::RectTransform& canvas, PlayInterface& ui) {
+    engine::RectTransform& window =
+        popupWindow(world, "DeathPopup", canvas, {1000.0f, 600.0f}, "you_died");
+    localisedLabel(element(world, "Hint", window, {0.0f, 110.0f}, {900.0f, 60.0f}), "death_hint",
+                   36);
+    ui.respawnButton = iconButton(world, "Respawn", window, {-200.0f, -80.0f}, 200.0f,
+                                  "Sprites/Buttons/Respawn", "respawn",
+                                  hubButton(ui.hub, "Respawn"));
+    ui.homeButton = iconButton(world, "Home", window, {200.0f, -80.0f}, 200.0f,
+                               "Sprites/Buttons/Home", "home", hubButton(ui.hub, "Home"));
+    ui.deathPopup = window.parentRect()->gameObject();
+}
+
+}  // namespace scenes

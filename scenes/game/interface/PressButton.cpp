@@ -1,0 +1,28 @@
+#include "scenes/game/interface/PressButton.h"
+
+namespace scenes {
+
+void PressButton::press() {
+    // A second finger on a held control is not a second press.
+    if (held_) {
+        return;
+    }
+    held_ = true;
+    onPress.invoke();
+}
+
+void PressButton::release() {
+    if (!held_) {
+        return;
+    }
+    held_ = false;
+    onRelease.invoke();
+}
+
+void PressButton::onPointerDown(const engine::PointerEvent&) { press(); }
+
+void PressButton::onPointerUp(const engine::PointerEvent&) { release(); }
+
+void PressButton::onDisable() { release(); }
+
+}  // namespace scenes

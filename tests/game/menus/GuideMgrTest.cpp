@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "game/core/DataMgr.h"
+#include "game/menus/GuideMgr.h"
+#include "game/player/Camera_Rotation.h"
+#include "tests/game/menus/GuideTest.h"
+
+namespace {
+
+using game::GuideMgr;
+
+// The controls' positions in the fixture's list.
+enum Slot : size_t { SANDBOX, PAPER, ALLIES, SELECT, CLOSE, SHOOT, WEAPON };
+
+class GuideMgrTest : public testing_support::GuideTest {
+protected:
+    engine::Vec2 Centre(Slot control) const {
+        const auto corners = controls[control]->worldCorners();
+        return engine::Vec2(corners[0] + corners[2]) * 0.5f;
+    }
+
+    bool MaskShown() const { return mask->gameObject().activeSelf(); }
+    bool HandShown() const { return hand->gameObject().activeSelf(); }
+    // The one tip panel shown, or -1.
+    int TipShown() const {
+        int shown = -1;
+        for (size_t i = 0; i < guide->guideTips.size(); ++i) {
+            if (guide->guideTips[i]->activeSelf()) {
+                EXPECT_EQ(shown, -1) << "more than one tip panel shows";
+                shown = static_cast<int>(i);
+            }
+        }
+        return shown;
+    }
+    // The hand's pivot (its lower-left corner) on the control's lower-right corner.
+    void ExpectHandAt(Slot control) const {
+        const engine::Vec3 corner = Corner(*controls[control]);
+        const engine::Vec3 at = hand->transform().position();
+        EXPECT_NEAR(at.x, corner.x, 1e-3f);
+        EXPECT_NEAR(at.y, corner.y, 1e-3f);
+    }
+    void ExpectStep(int step, std::optional<Slot> hole) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        EXPECT_EQ(GuideMgr::tip_Index, step);
+        EXPECT_TRUE(GuideMgr::guiding);
+        EXPECT_EQ(TipShown(), step);
+        EXPECT_EQ(MaskShown(), hole.has_value());
+        EXPECT_EQ(HandShown(), hole.has_value());
+        if (hole) {
+            ExpectHandAt(*hole);
+        }
+    }
+};
+
+TEST_F(GuideMgrTest, TheWholeTutorialIsPlayedThroughTheHoles) {
+    guide->SetGuideMask(controls[SANDBOX], 0);
+    Step();
+    ExpectStep(0, SANDBOX);
+    // A touch beside the hole does nothing.
+    Tap(Centre(PAPER));
+    EXPECT_EQ(Clicks("Paper"), 0);
+    ExpectStep(0, SANDBOX);
+
+    Tap(Centre(SANDBOX));
+    EXPECT_EQ(Clicks("Sandbox_Btn"), 1);
+    ExpectStep(1, std::nullopt);
+    guide->GuideClick(guide->guideTips[1].get());  // the tip panel's own button
+    ExpectStep(2, PAPER);
+
+    struct Press {
+        // The hand weapon's shot at a clear spot opens this step on the
+        // pressed control first; none: the step is already open.
+        std::optional<int> shotOpens;
+        Slot pressed;
+        int next;
+        Slot hole;
+    };
+    const Press presses[] = {
+        {std::nullopt, PAPER, 3, SELECT},  {std::nullopt, SELECT, 4, CLOSE},
+        {std::nullopt, CLOSE, 5, SHOOT},   {6, SANDBOX, 7, ALLIES},
+        {std::nullopt, ALLIES, 8, SELECT}, {std::nullopt, SELECT, 9, CLOSE},
+        {std::nullopt, CLOSE, 10, SHOOT},  {11, WEAPON, 12, SHOOT},
+    };
+    for (const Press& press : presses) {
+        if (press.shotOpens) {
+            guide->SetGuideMask(controls[press.pressed], *press.shotOpens);
+        }
+        Tap(Centre(press.pressed));
+        ExpectStep(press.next, press.hole);
+    }
+    EXPECT_EQ(Clicks("MainGun"), 1);
+    EXPECT_EQ(Clicks("Sandbox_Btn"), 2);
+}
+
+TEST_F(GuideMgrTest, EachPressLeadsOnOnlyAtItsStep) {
+    struct Case {
+        const char* name;
+        int step;
+        // The next step and the control under its hole; none: nothing follows.
+        std::optional<int> next;
+        std::optional<Slot> hole;
+    };
+    const Case cases[] = {
+        {"Sandbox_Btn", 0, 1, std::nullopt},
+        {"Sandbox_Btn", 6, 7, ALLIES},
+        {"Sandbox_Btn", 3, std::nullopt, std::nullopt},
+        {"Tips_1", 5, 2, PAPER},
+        {"Paper", 7, 3, SELECT},
+        {"SelectItem (2)", 3, 4, CLOSE},
+        {"SelectItem (2)", 8, 9, CLOSE},
+        {"SelectItem (2)", 5, std::nullopt, std::nullopt},
+        {"Close_Btn", 4, 5, SHOOT},
+        {"Close_Btn", 9, 10, SHOOT},
+        {"Close_Btn", 2, std::nullopt, std::nullopt},
+        {"Allies", 1, 8, SELECT},
+        {"MainGun", 11, 12, SHOOT},
+        {"Shoot_Btn", 5, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " at step " + std::to_string(c.step));
+        guide->SetGuideMask(controls[SANDBOX], c.step);
+        engine::GameObject& pressed = world().createObject(c.name);
+        guide->GuideClick(&pressed);
+        if (c.next) {
+            ExpectStep(*c.next, c.hole);
+        } else {
+            EXPECT_FALSE(GuideMgr::guiding);
+            EXPECT_FALSE(MaskShown());
+            EXPECT_FALSE(HandShown());
+            EXPECT_EQ(GuideMgr::tip_Index, c.step);
+        }
+        world().destroy(pressed);
+    }
+
+    // Once the step is closed, presses are not the tutorial's any more.
+    engine::GameObject& paper = world().createObject("Paper");
+    guide->GuideClick(&paper);
+    EXPECT_FALSE(GuideMgr::guiding);
+    EXPECT_EQ(GuideMgr::tip_Index, 5);
+}
+
+TEST_F(GuideMgrTest, TheCameraIsTurnedBeforeEachPlacementAndTheMainGunsShot) {
+    struct Case {
+        int step;
+        Slot pressed;
+        float pitch;
+        float heading;
+    };
+    const Case cases[] = {
+        {4, CLOSE, 7.5f, 19.0f}, {9, CLOSE, 7.5f, -19.0f}, {11, WEAPON, 0.0f, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        camera->transform().setEulerAngles({0.0f, 90.0f, 0.0f});
+        guide->SetGuideMask(controls[c.pressed], c.step);
+        Tap(Centre(c.pressed));
+        EXPECT_NEAR(camera->root->localEulerAngles().x, c.pitch, 1e-3f);
+        const float heading = camera->transform().eulerAngles().y;
+        EXPECT_NEAR(std::remainder(heading - c.heading, 360.0f), 0.0f, 1e-3f);
+    }
+}
+
+TEST_F(GuideMgrTest, ANegativeTipHidesEveryPanelAndKeepsTheStep) {
+    guide->SetGuideTip(4);
+    EXPECT_EQ(TipShown(), 4);
+    guide->SetGuideTip(-1);
+    EXPECT_EQ(TipShown(), -1);
+    EXPECT_EQ(GuideMgr::tip_Index, 4);
+    // A step without a panel hides them all.
+    guide->SetGuideTip(13);
+    EXPECT_EQ(TipShown(), -1);
+    EXPECT_EQ(GuideMgr::tip_Index, 13);
+}
+
+TEST_F(GuideMgrTest, CompletingTheTutorialClearsTheStoredFlagForGood) {
+    world().createObject("DataMgr").addComponent<game::DataMgr>();
+    ASSERT_TRUE(game::DataMgr::Guide());
+    guide->SetGuideMask(controls[SHOOT], 12);
+    guide->CompleteGuide();
+    EXPECT_FALSE(GuideMgr::guiding);
+    EXPECT_FALSE(MaskShown());
+    EXPECT_FALSE(HandShown());
+    EXPECT_EQ(TipShown(), -1);
+    EXPECT_EQ(GuideMgr::tip_Index, 12);
+    // The main gun fired again after the end changes nothing.
+    guide->CompleteGuide();
+    EXPECT_EQ(GuideMgr::tip_Index, 12);
+    EXPECT_EQ(TipShown(), -1);
+
+    RestartEngine();
+    world().createObject("DataMgr").addComponent<game::DataMgr>();
+    EXPECT_FALSE(game::DataMgr::Guide());
+}
+
+TEST_F(GuideMgrTest, AGuideWithoutItsReferencesLogsEachOnceAndKeepsCounting) {
+    auto& bare = world().createObject("BareGuide").addComponent<GuideMgr>();
+    for (int round = 0; round < 2; ++round) {
+        bare.SetGuideMask(nullptr, 2);
+        engine::GameObject& tip = world().createObject("Tips_1");
+        bare.GuideClick(&tip);
+        world().destroy(tip);
+        bare.CompleteGuide();
+    }
+    EXPECT_EQ(GuideMgr::tip_Index, 2);
+    EXPECT_FALSE(GuideMgr::guiding);
+    for (const char* field : {"mask", "hand", "guideRects.paper_Btn", "rotation"}) {
+        SCOPED_TRACE(field);
+        EXPECT_EQ(
+            log.count(std::string("GuideMgr on \"BareGuide\": the field ") + field + " is not set"),
+            1u);
+    }
+    EXPECT_TRUE(log.contains("GuideMgr: no DataMgr in the scene; the tutorial is not marked done"));
+}
+
+}  // namespace

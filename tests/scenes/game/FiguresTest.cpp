@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationService.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/World.h"
+#include "scenes/game/FigureAnimations.h"
+#include "scenes/game/Figures.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::Animator;
+using engine::GameObject;
+using engine::Vec3;
+namespace part = scenes::figure_part;
+
+// Writes down the clip events the player's clips send, in order, as the
+// character's animation bridge receives them.
+class ClipEvents : public engine::Component {
+public:
+    ClipEvents() {
+        for (const char* name :
+             {"OnAnimationEndedHolster", "OnSetActiveMagazine", "OnAnimationEndedReload"}) {
+            defineOperation(name, [this, name] { received.emplace_back(name); });
+        }
+    }
+    std::vector<std::string> received;
+};
+
+class FiguresTest : public testing_support::EngineTest {
+protected:
+    GameObject& Figure(std::shared_ptr<const engine::AnimatorController> controller) {
+        GameObject& figure = scenes::buildFigure(world(), "Figure", {0.8f, 0.2f, 0.2f, 1.0f});
+        events = &figure.addComponent<ClipEvents>();
+        animator = figure.getComponent<Animator>();
+        animator->setController(std::move(controller));
+        return figure;
+    }
+    engine::AnimationPoseLibrary& Poses() { return engine().animation().poses(); }
+    // Whether any log line so far has `text` in it.
+    bool LogMentions(std::string_view text) const {
+        for (const std::string& line : log.texts()) {
+            if (line.find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+    engine::Transform& Part(std::string_view path) {
+        return *world().find("Figure")->transform().find(path);
+    }
+
+    Animator* animator = nullptr;
+    ClipEvents* events = nullptr;
+};
+
+// The figure's parts are where poses and weapons look for them, and they
+// are drawn with shared meshes.
+TEST_F(FiguresTest, FigureHasItsPartsAndAWeaponSocketInTheRightHand) {
+    GameObject& figure = Figure(scenes::makeUnitController(Poses()));
+    for (std::string_view path : {part::kBody, part::kHead, part::kLeftArm, part::kRightArm,
+                                  part::kLeftLeg, part::kRightLeg, part::kWeaponSocket}) {
+        EXPECT_NE(figure.transform().find(path), nullptr) << path;
+    }
+    GameObject& other = scenes::buildFigure(world(), "Other", {0.2f, 0.2f, 0.8f, 1.0f});
+    EXPECT_EQ(figure.getComponentInChildren<engine::MeshRenderer>()->mesh(),
+              other.getComponentInChildren<engine::MeshRenderer>()->mesh());
+    // The socket points where the arm points: down at rest, ahead when the
+    // arm is raised to aim.
+    const Vec3 forward = Part(part::kWeaponSocket).forward();
+    EXPECT_NEAR(forward.y, -1.0f, 1e-4f);
+    const float top = Part(part::kHead).position().y;
+    EXPECT_GT(top, 1.4f);
+    EXPECT_LT(top, scenes::kFigureHeight);
+}
+
+// The units' triggers move the figure between its states from wherever it
+// is, and what each state shows differs: the legs swing while running,
+// the body lies on the ground once dead.
+TEST_F(FiguresTest, UnitTriggersReachTheirStates) {
+    Figure(scenes::makeUnitController(Poses()));
+    Step();
+    EXPECT_EQ(animator->currentStateName(0), "Idle");
+
+    animator->setTrigger("Run");
+    Simulate(0.3f);
+    EXPECT_EQ(animator->currentStateName(0), "Run");
+    const float strideA = Part(part::kLeftLeg).localEulerAngles().x;
+    Simulate(0.3f);
+    const float strideB = Part(part::kLeftLeg).localEulerAngles().x;
+    EXPECT_GT(std::abs(strideA - strideB), 10.0f);
+
+    animator->setTrigger("Fight");
+    Simulate(0.3f);
+    EXPECT_EQ(animator->currentStateName(0), "Fight");
+    animator->setTrigger("attack0");
+    Simulate(0.1f);
+    EXPECT_EQ(animator->currentStateName(1), "Strike");
+    Simulate(0.6f);
+    EXPECT_EQ(animator->currentStateName(1), "Empty");
+
+    animator->setTrigger("Death");
+    Simulate(1.2f);
+    EXPECT_EQ(animator->currentStateName(0), "Death");
+    EXPECT_LT(Part(part::kBody).position().y, 0.3f);
+    // A unit taken again from the pool stands up at "Idle".
+    animator->setTrigger("Idle");
+    Simulate(0.5f);
+    EXPECT_EQ(animator->currentStateName(0), "Idle");
+    EXPECT_GT(Part(part::kBody).position().y, 0.9f);
+    EXPECT_FALSE(LogMentions("animat")) << testing::PrintToString(log.texts());
+}
+
+// The walking floats pick the walk; a jump ("Aim") overrides it until the
+// landing.
+TEST_F(FiguresTest, PlayerWalkFollowsTheFloatsAndTheJump) {
+    Figure(scenes::makePlayerController(Poses(), scenes::kRifleArms));
+    const struct {
+        float horizontal;
+        float vertical;
+        bool aim;
+        const char* state;
+    } cases[] = {
+        {0.0f, 1.0f, false, "Forward"}, {0.0f, -0.5f, false, "Backward"},
+        {1.0f, 0.0f, false, "Right"},   {-1.0f, 0.05f, false, "Left"},
+        {0.05f, 0.0f, false, "Idle"},   {0.0f, 1.0f, true, "Jump"},
+        {0.7f, 0.7f, false, "Forward"},
+    };
+    for (const auto& c : cases) {
+        animator->setFloat("Horizontal", c.horizontal);
+        animator->setFloat("Vertical", c.vertical);
+        animator->setBool("Aim", c.aim);
+        Simulate(0.4f);
+        EXPECT_EQ(animator->currentStateName(0), c.state)
+            << c.horizontal << ", " << c.vertical << (c.aim ? " jumping" : "");
+    }
+}
+
+// The holster clip ends with OnAnimationEndedHolster, once; the character
+// then gives the animator the next weapon's controller and clears
+// "Holstered", and the arms hold the new weapon.
+TEST_F(FiguresTest, HolsterClipEndsWithItsEventAndTheNextWeaponIsHeld) {
+    auto rifle = scenes::makePlayerController(Poses(), scenes::kRifleArms);
+    auto pistol = scenes::makePlayerController(Poses(), scenes::kPistolArms);
+    Figure(rifle);
+    Step();
+    animator->setBool("Holstered", true);
+    Simulate(0.4f);
+    EXPECT_EQ(animator->currentStateName(2), "Holster");
+    EXPECT_TRUE(events->received.empty());
+    Simulate(0.4f);
+    ASSERT_EQ(events->received, std::vector<std::string>{"OnAnimationEndedHolster"});
+    // Held at the end while the change of weapon is under way.
+    Simulate(1.0f);
+    EXPECT_EQ(events->received.size(), 1u);
+
+    animator->setController(pistol);
+    animator->setBool("Holstered", false);
+    Simulate(0.5f);
+    EXPECT_EQ(animator->currentStateName(2), "Empty");
+    EXPECT_NEAR(Part(part::kRightArm).localEulerAngles().x, 360.0f + scenes::kPistolArms.rightArm.x,
+                1.0f);
+    EXPECT_EQ(events->received.size(), 1u);
+}
+
+// A reload faded to on layer 4 shows the new magazine, then ends, each
+// once and in that order; a shot on layer 3 plays once and the layer
+// goes back to showing nothing.
+TEST_F(FiguresTest, ReloadSendsItsEventsInOrderAndFirePlaysOnce) {
+    Figure(scenes::makePlayerController(Poses(), scenes::kPlacementGunArms));
+    Step();
+    animator->crossFade("Reload", 0.05f, scenes::kPlayerReloadLayer, 0.0f);
+    Simulate(0.5f);
+    EXPECT_TRUE(events->received.empty());
+    Simulate(0.6f);
+    EXPECT_EQ(events->received, std::vector<std::string>{"OnSetActiveMagazine"});
+    Simulate(1.0f);
+    EXPECT_EQ(events->received,
+              (std::vector<std::string>{"OnSetActiveMagazine", "OnAnimationEndedReload"}));
+    EXPECT_EQ(animator->currentStateName(scenes::kPlayerReloadLayer), "Empty");
+
+    animator->crossFade("Fire", 0.05f, scenes::kPlayerFireLayer, 0.0f);
+    Simulate(0.1f);
+    EXPECT_EQ(animator->currentStateName(scenes::kPlayerFireLayer), "Fire");
+    Simulate(0.4f);
+    EXPECT_EQ(animator->currentStateName(scenes::kPlayerFireLayer), "Empty");
+    EXPECT_FALSE(LogMentions("animat")) << testing::PrintToString(log.texts());
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/core/canvas/GameCanvas.h"
+#include "game/menus/GuideMgr.h"
+#include "tests/scenes/game/interface/PlayInterfaceFixture.h"
+
+// The hub and the tutorial at work on the play screen: popups open and
+// close by their buttons and keys, and the tutorial's mask holds the keys
+// as it holds the fingers.
+
+namespace {
+
+using namespace play_interface_test;
+
+constexpr std::string_view kSettings = "GameCanvas/SettingPopup";
+constexpr std::string_view kSandbox = "GameCanvas/SandboxPopup";
+
+class PlayPopupsTest : public PlayScreenTest {};
+
+TEST_F(PlayPopupsTest, ThePlayScreenStartsWithTheCharactersControlsAndNoPopup) {
+    Build(false);
+    EXPECT_TRUE(Shows(kCharacter));
+    EXPECT_FALSE(Shows(kShip));
+    EXPECT_FALSE(Shows("GameCanvas/TurretControls"));
+    for (std::string_view popup : {kSettings, kSandbox, std::string_view("GameCanvas/DeathPopup")}) {
+        EXPECT_FALSE(Shows(popup)) << popup;
+    }
+    EXPECT_FALSE(Shows("GuideCanvas/GuideMask"));
+}
+
+TEST_F(PlayPopupsTest, EachPopupOpensAndClosesByItsButtonsAndItsKey) {
+    Build(false);
+    Click(Path(kCharacter, "Setting"));
+    EXPECT_TRUE(Shows(kSettings));
+    Click(Path(kSettings, "Window/SettingClose"));
+    EXPECT_FALSE(Shows(kSettings));
+
+    Click(Path(kCharacter, "Sandbox_Btn"));
+    ASSERT_TRUE(Shows(kSandbox));
+    EXPECT_TRUE(Shows(Path(kPicker, "PaperPage")));
+    Click(Path(kPicker, "Allies"));
+    EXPECT_TRUE(Shows(Path(kPicker, "AlliesPage")));
+    EXPECT_FALSE(Shows(Path(kPicker, "PaperPage")));
+    Click(Path(kPicker, "Close_Btn"));
+    EXPECT_FALSE(Shows(kSandbox));
+
+    TypeKey(Key::Escape);
+    EXPECT_TRUE(Shows(kSettings));
+    TypeKey(Key::Escape);
+    EXPECT_FALSE(Shows(kSettings));
+    TypeKey(Key::Tab);
+    EXPECT_TRUE(Shows(kSandbox));
+    TypeKey(Key::Tab);
+    EXPECT_FALSE(Shows(kSandbox));
+}
+
+// The death popup, opened as the character's death opens it, leaves the
+// play scene through the loader either way.
+TEST_F(PlayPopupsTest, TheDeathPopupsButtonsChooseTheSceneToLoad) {
+    Build(false);
+    for (const auto& [button, scene] : {std::pair{"Respawn", "Game"}, std::pair{"Home", "Main"}}) {
+        ui_.hub->Open_Popup(game::GAME_POPUPS::DEATH);
+        Step();
+        ASSERT_TRUE(Shows("GameCanvas/DeathPopup"));
+        Click(std::string("GameCanvas/DeathPopup/Window/") + button);
+        EXPECT_EQ(engine().store().getString("Scene", "<none>"), scene) << button;
+    }
+}
+
+// At the first step only the sandbox button is open: its key opens the
+// picker, another control's key does nothing.
+TEST_F(PlayPopupsTest, UnderTheTutorialsMaskOnlyTheOpenControlsKeyActs) {
+    Build(true);
+    ASSERT_TRUE(Shows("GuideCanvas/GuideMask"));
+    TypeKey(Key::Escape);
+    EXPECT_FALSE(Shows(kSettings));
+    TypeKey(Key::Tab);
+    EXPECT_TRUE(Shows(kSandbox));
+    EXPECT_EQ(game::GuideMgr::tip_Index, 1);
+    EXPECT_TRUE(Shows("GuideCanvas/Tip (1)"));
+}
+
+// The first steps of the tutorial, pressed by finger where the hole is: the
+// controls report to the tutorial by their names.
+TEST_F(PlayPopupsTest, TheTutorialsFirstStepsFollowTheControlsItNames) {
+    Build(true);
+    Click(Path(kCharacter, "Sandbox_Btn"));
+    EXPECT_TRUE(Shows(kSandbox));
+    EXPECT_EQ(game::GuideMgr::tip_Index, 1);
+    Click("GuideCanvas/Tip (1)/Tips_1");
+    EXPECT_EQ(game::GuideMgr::tip_Index, 2);
+    EXPECT_TRUE(Shows("GuideCanvas/GuideMask"));
+    EXPECT_TRUE(Shows("GuideCanvas/Tip (2)"));
+    // Outside the hole the mask takes the touch.
+    Click(Path(kPicker, "Allies"));
+    EXPECT_FALSE(Shows(Path(kPicker, "AlliesPage")));
+    Click(Path(kPicker, "Paper"));
+    EXPECT_EQ(game::GuideMgr::tip_Index, 3);
+    EXPECT_TRUE(Shows(Path(kPicker, "PaperPage")));
+}
+
+}  // namespace
