@@ -122,15 +122,6 @@ constexpr std::array kOthers{
 
 std::span<const WeaponEntry> weapons() { return kWeapons; }
 
-const WeaponEntry* findWeapon(game::WEAPON_TYPE type, int32_t id) {
-    for (const WeaponEntry& entry : kWeapons) {
-        if (entry.type == type && (id == 0 || entry.id == id)) {
-            return &entry;
-        }
-    }
-    return nullptr;
-}
-
 std::span<const UnitEntry> units(game::ITEM_TYPE kind) {
     switch (kind) {
         case ITEM_TYPE::PAPER: return kPapers;

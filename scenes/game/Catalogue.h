@@ -74,9 +74,6 @@ struct UnitEntry {
 // Every hand weapon: the six main guns by id, the syringe gun, the water gun,
 // the flamethrower, and the placement gun last.
 std::span<const WeaponEntry> weapons();
-// The weapon entry of `type` and `id` (the first of that type when id is 0);
-// nullptr when there is none.
-const WeaponEntry* findWeapon(game::WEAPON_TYPE type, int32_t id = 0);
 
 // The entries of one picker page; an entry's index is its position here,
 // which is also its index in the sandbox manager's template list.
