@@ -10,11 +10,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/World.h"
-#include "game/core/PooledObject.h"
 #include "game/sandbox/SandboxItem.h"
 #include "scenes/game/Catalogue.h"
 #include "scenes/game/Figures.h"
 #include "scenes/game/PieceBuilders.h"
+#include "scenes/game/Templates.h"
 
 namespace scenes {
 namespace {
@@ -151,10 +151,9 @@ void constructionPiece(GameObject& root, const UnitEntry& entry) {
 
 Template unitTemplate(const UnitEntry& entry,
                       std::shared_ptr<const engine::AnimatorController> controller) {
-    return Template(std::string(entry.nameKey),
+    return pooledTemplate(std::string(entry.nameKey),
                     [&entry, controller = std::move(controller)](GameObject& root) {
                         root.setTag(std::string(sideTag(entry.kind)));
-                        root.addComponent<game::PooledObject>();
                         switch (entry.shape) {
                             case UnitShape::Figure: soldier(root, entry, controller); break;
                             case UnitShape::Target: paperTarget(root, entry); break;
