@@ -26,7 +26,7 @@ using engine::GameObject;
 using engine::Vec3;
 
 // How each ship of the picker flies and fights, in the catalogue's order: a
-// quick fighter with a boost and two rapid guns, and a slow, heavy carrier
+// quick fighter with a boost and two rapid nose guns close together, and a slow, heavy carrier
 // without one, whose four guns fire slower volleys of harder shots.
 struct ShipSpec {
     bool boost;
@@ -43,7 +43,7 @@ struct ShipSpec {
 
 constexpr std::array kShipSpecs{
     ShipSpec{true, 14.0f, 90.0f, 0.25f, 120.0f, 30.0f, 400.0f,
-             {Vec3(-1.6f, -0.1f, 0.5f), Vec3(1.6f, -0.1f, 0.5f)}, 2},
+             {Vec3(-0.3f, -0.1f, 0.5f), Vec3(0.3f, -0.1f, 0.5f)}, 2},
     ShipSpec{false, 8.0f, 45.0f, 0.6f, 90.0f, 45.0f, 500.0f,
              {Vec3(-2.2f, -0.4f, 0.5f), Vec3(2.2f, -0.4f, 0.5f), Vec3(-1.2f, 0.6f, 0.5f),
               Vec3(1.2f, 0.6f, 0.5f)},
@@ -130,9 +130,9 @@ void boarding(GameObject& body, game::Ship& ship, const UnitEntry& entry) {
     auto& trigger = volume.addComponent<game::TriggerTool>();
     trigger.type = game::TRIGGER_TYPE::SHIP;
     trigger.parent = body;
-    // Beside the hull at standing height over the ground it was placed on.
+    // Beside the hull, a hand over the ground it was placed on.
     ship.exitPoint =
-        child(body, "ExitPoint", {size.x * 0.5f + kExitOffset, 0.5f - size.y * 0.5f - kClearance, 0.0f})
+        child(body, "ExitPoint", {size.x * 0.5f + kExitOffset, 0.1f - size.y * 0.5f - kClearance, 0.0f})
             .transform();
 }
 

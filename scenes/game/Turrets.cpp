@@ -97,21 +97,21 @@ void turret(engine::World& world, const TurretSpot& spot, size_t number) {
     GameObject& root = world.createObject("Turret" + std::to_string(number));
     root.transform().setPosition(place.origin() + spot.offset);
 
-    GameObject& base = boxPart(root, "Base", {0.0f, 0.6f, 0.0f}, {1.6f, 1.2f, 1.6f}, kDark);
+    GameObject& base = boxPart(root, "Base", {0.0f, 0.45f, 0.0f}, {1.6f, 0.9f, 1.6f}, kDark);
     base.setLayer(kTurretLayer);
-    base.addComponent<engine::BoxCollider>(Vec3(1.6f, 1.2f, 1.6f));
+    base.addComponent<engine::BoxCollider>(Vec3(1.6f, 0.9f, 1.6f));
 
-    GameObject& yaw = boxPart(root, "Horizontal", {0.0f, 1.45f, 0.0f}, {1.2f, 0.5f, 1.2f}, kMetal);
-    GameObject& pitch = boxPart(yaw, "Vertical", {0.0f, 0.45f, 0.0f}, {0.5f, 0.4f, 0.5f}, kMetal);
+    GameObject& yaw = boxPart(root, "Horizontal", {0.0f, 1.15f, 0.0f}, {1.2f, 0.5f, 1.2f}, kMetal);
+    GameObject& pitch = boxPart(yaw, "Vertical", {0.0f, 0.35f, 0.0f}, {0.5f, 0.4f, 0.5f}, kMetal);
     boxPart(pitch, "Barrel", {0.0f, 0.0f, 0.8f}, {0.2f, 0.2f, 1.6f}, kDark);
 
     auto& gun = root.addComponent<game::Turret>();
     gun.horizontal = yaw.transform();
     gun.vertical = pitch.transform();
     gun.weapon = beamGun(pitch, root);
-    gun.disabled = boxPart(root, "Disabled", {0.0f, 1.0f, 0.81f}, {0.4f, 0.2f, 0.02f},
+    gun.disabled = boxPart(root, "Disabled", {0.0f, 0.7f, 0.81f}, {0.4f, 0.2f, 0.02f},
                            {0.8f, 0.1f, 0.1f, 1.0f}, {0.6f, 0.05f, 0.05f, 1.0f});
-    gun.active = boxPart(root, "Active", {0.0f, 1.0f, 0.81f}, {0.4f, 0.2f, 0.02f},
+    gun.active = boxPart(root, "Active", {0.0f, 0.7f, 0.81f}, {0.4f, 0.2f, 0.02f},
                          {0.2f, 1.0f, 0.4f, 1.0f}, {0.1f, 0.8f, 0.3f, 1.0f});
     // Behind the gun, inside the volume, so stepping out of it lets go of the turret.
     gun.exitPoint = child(root, "ExitPoint", {0.0f, Place::kSpawnHeight, -2.2f}).transform();
