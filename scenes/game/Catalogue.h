@@ -44,7 +44,7 @@ enum class UnitShape : int32_t {
     Crate,    // a box
     Wall,     // a thin wide slab
     Ramp,     // a tilted slab
-    Ship,     // a hull
+    Ship,     // a ship: built by the ships' own set-up
 };
 
 // One entry of a picker page: what the placement gun puts down.

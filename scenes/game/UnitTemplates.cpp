@@ -14,6 +14,7 @@
 #include "scenes/game/Catalogue.h"
 #include "scenes/game/Figures.h"
 #include "scenes/game/PieceBuilders.h"
+#include "scenes/game/ShipTemplates.h"
 #include "scenes/game/Templates.h"
 
 namespace scenes {
@@ -129,12 +130,6 @@ void block(GameObject& root, const UnitEntry& entry) {
     body.addComponent<engine::MeshRenderer>(kBox, engine::Material{entry.colour});
 }
 
-// A plain hull until the ship's own set-up takes over.
-void hull(GameObject& root, const UnitEntry& entry) {
-    block(root, entry);
-    root.addComponent<engine::BoxCollider>(entry.size, Vec3(0.0f, entry.size.y * 0.5f, 0.0f));
-}
-
 // Crates and walls can be burnt and shot at, so their one collider is the
 // unit's own; the ramp is plain scenery, built like the world's ramps.
 void constructionPiece(GameObject& root, const UnitEntry& entry) {
@@ -157,7 +152,6 @@ Template unitTemplate(const UnitEntry& entry,
                         switch (entry.shape) {
                             case UnitShape::Figure: soldier(root, entry, controller); break;
                             case UnitShape::Target: paperTarget(root, entry); break;
-                            case UnitShape::Ship: hull(root, entry); break;
                             default: constructionPiece(root, entry); break;
                         }
                     });
@@ -179,7 +173,7 @@ UnitTemplates makeUnitTemplates(std::shared_ptr<const engine::AnimatorController
         .papers = templatesOf(ITEM_TYPE::PAPER, unitController),
         .enemies = templatesOf(ITEM_TYPE::ENEMIES, unitController),
         .allies = templatesOf(ITEM_TYPE::ALLIES, unitController),
-        .ships = templatesOf(ITEM_TYPE::SHIPS, unitController),
+        .ships = makeShipTemplates(),
         .construction = templatesOf(ITEM_TYPE::CONSTRUCTION, unitController),
     };
 }
