@@ -14,6 +14,7 @@
 #include "scenes/game/Pickups.h"
 #include "scenes/game/Places.h"
 #include "scenes/game/SandboxSetup.h"
+#include "scenes/game/Turrets.h"
 #include "scenes/game/UnitTemplates.h"
 #include "scenes/game/WorldBuilder.h"
 #include "scenes/game/interface/PlayInterface.h"
@@ -44,6 +45,7 @@ engine::SceneDefinition gameScene() {
             controls.guide->rotation = player->getComponent<game::Camera_Rotation>();
         }
         buildSandbox(world, controls, makeUnitTemplates(makeUnitController(poses)));
+        buildTurrets(world);
         for (const Place& place : places()) {
             buildPickups(world, place.pickupSpots);
         }
