@@ -423,9 +423,8 @@ void targetRings(SpriteCanvas& canvas, vec2 centre, float scale) {
     for (const auto& [radius, colour] : rings) {
         canvas.fill(colour, [=](vec2 p) { return circle(p, centre, radius * scale); });
     }
-    canvas.fill(rgb(0x000000, 0.25f), [=](vec2 p) {
-        return outline(circle(p, centre, 0.36f * scale), 0.008f);
-    });
+    canvas.fill(rgb(0x000000, 0.25f),
+                [=](vec2 p) { return outline(circle(p, centre, 0.36f * scale), 0.008f); });
 }
 
 void paperTarget(SpriteCanvas& canvas) {

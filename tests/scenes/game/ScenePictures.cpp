@@ -32,8 +32,7 @@ void ScenePictures::close(engine::Engine& engine) {
     window_.reset();
 }
 
-engine::Bitmap ScenePictures::take(const std::string& name,
-                                   const std::filesystem::path& fallback) {
+engine::Bitmap ScenePictures::take(const std::string& name, const std::filesystem::path& fallback) {
     engine::Bitmap picture = engine::Screenshot::readFramebuffer(window_->drawableSize());
     window_->swap();
     const char* folder = std::getenv("SANDBOX_SCREENSHOT_DIR");

@@ -39,8 +39,8 @@ std::vector<Pixel> pixels(const engine::Bitmap& picture) {
     for (int row = 0; row < picture.height; ++row) {
         for (int column = 0; column < picture.width; ++column) {
             const size_t at = (static_cast<size_t>(row) * picture.width + column) * 4;
-            const int brightest = std::max({picture.pixels[at], picture.pixels[at + 1],
-                                            picture.pixels[at + 2]});
+            const int brightest =
+                std::max({picture.pixels[at], picture.pixels[at + 1], picture.pixels[at + 2]});
             all.push_back({{column + 0.5f, picture.height - row - 0.5f}, brightest});
         }
     }

@@ -33,9 +33,13 @@ TutorialPlay::~TutorialPlay() {
     game::GuideMgr::tip_Index = 0;
 }
 
-std::string TutorialPlay::Tip(int step) { return "GuideCanvas/Tip (" + std::to_string(step) + ")"; }
+std::string TutorialPlay::Tip(int step) {
+    return "GuideCanvas/Tip (" + std::to_string(step) + ")";
+}
 
-game::GuideMask& TutorialPlay::Mask() { return *Object(kMask)->getComponent<game::GuideMask>(); }
+game::GuideMask& TutorialPlay::Mask() {
+    return *Object(kMask)->getComponent<game::GuideMask>();
+}
 
 std::optional<engine::UiRect> TutorialPlay::Hole() {
     if (!Shows(kMask)) {
@@ -49,10 +53,10 @@ std::optional<engine::UiRect> TutorialPlay::Hole() {
         return std::nullopt;
     }
     const engine::Transform& frame = mask.gameObject().transform();
-    const engine::Vec3 upperLeft = frame.transformPoint(
-        engine::Vec3(mesh.vertices[4].position, 0.0f));
-    const engine::Vec3 lowerRight = frame.transformPoint(
-        engine::Vec3(mesh.vertices[6].position, 0.0f));
+    const engine::Vec3 upperLeft =
+        frame.transformPoint(engine::Vec3(mesh.vertices[4].position, 0.0f));
+    const engine::Vec3 lowerRight =
+        frame.transformPoint(engine::Vec3(mesh.vertices[6].position, 0.0f));
     // The play interface is drawn on screen overlays: world is screen.
     const engine::Vec2 min(upperLeft.x, lowerRight.y);
     const engine::Vec2 max(lowerRight.x, upperLeft.y);

@@ -41,7 +41,8 @@ protected:
     }
 
     std::string Toast() {
-        const auto* text = Shows(kToast) ? Object(kToastText)->getComponent<engine::Text>() : nullptr;
+        const auto* text =
+            Shows(kToast) ? Object(kToastText)->getComponent<engine::Text>() : nullptr;
         return text ? text->text() : "";
     }
 
