@@ -1,17 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "engine/image/Bitmap.h"
-#include "engine/render/GlWindow.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Screenshot.h"
 #include "game/sandbox/SandboxMgr.h"
 #include "scenes/game/Places.h"
 #include "tests/scenes/game/PlaySceneTest.h"
+#include "tests/scenes/game/ScenePictures.h"
 
 // The real play scene as the player sees it at 1280x720, drawn offscreen by
 // the game's renderer: each place after the test panel has taken the
@@ -21,8 +16,6 @@
 // image.
 
 namespace {
-
-constexpr glm::ivec2 kSize{1280, 720};
 
 struct Rgb {
     int r = 0;
@@ -60,51 +53,18 @@ double shareOfHue(const engine::Bitmap& picture, const engine::Color& colour) {
 class PlayScenePicturesTest : public testing_support::PlaySceneTest {
 protected:
     void SetUp() override {
-        window_ = engine::GlWindow::open(
-            {.size = kSize, .resizable = false, .vsync = false, .offscreen = true});
-        ASSERT_TRUE(window_) << "no offscreen GL context";
-        renderer_ = engine::Renderer::create();
-        ASSERT_TRUE(renderer_);
-        renderer_->setUiPainter(&engine().ui());
-        engine().addSystem(*renderer_);
-        engine().setScreenSize(engine::Vec2(window_->drawableSize()));
+        ASSERT_TRUE(pictures_.open(engine())) << "no offscreen GL context";
         OpenPlayScene();
         Simulate(1.0f);
     }
-    void TearDown() override {
-        if (renderer_) {
-            engine().removeSystem(*renderer_);
-        }
-        renderer_.reset();
-        window_.reset();
-    }
-
-    void TestPanel(std::string_view button) {
-        engine().input().pressKey(engine::Key::F9);
-        Step();
-        engine().input().releaseKey(engine::Key::F9);
-        Click("CheatCanvas/Panel/" + std::string(button));
-        engine().input().pressKey(engine::Key::F9);
-        Step();
-        engine().input().releaseKey(engine::Key::F9);
-    }
+    void TearDown() override { pictures_.close(engine()); }
 
     engine::Bitmap Picture(const std::string& name) {
         Step();
-        engine::Bitmap picture = engine::Screenshot::readFramebuffer(window_->drawableSize());
-        window_->swap();
-        const char* folder = std::getenv("SANDBOX_SCREENSHOT_DIR");
-        const std::filesystem::path kept =
-            (folder && *folder ? std::filesystem::path(folder) : dataDirectory()) /
-            ("game-" + name + ".png");
-        EXPECT_TRUE(engine::Screenshot::writePng(picture, kept));
-        EXPECT_EQ(picture.width, kSize.x);
-        EXPECT_EQ(picture.height, kSize.y);
-        return picture;
+        return pictures_.take("game-" + name, dataDirectory());
     }
 
-    std::unique_ptr<engine::GlWindow> window_;
-    std::unique_ptr<engine::Renderer> renderer_;
+    testing_support::ScenePictures pictures_;
 };
 
 // Arrived at each place, the character stands on lit ground lit in the

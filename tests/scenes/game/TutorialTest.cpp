@@ -104,6 +104,8 @@ TEST_F(TutorialTest, ANewPlayerPlaysItThroughByTouchesAndItStaysDone) {
     EXPECT_EQ(GuideMgr::tip_Index, 12);
     EXPECT_TRUE(Sandbox().fighting);
     EXPECT_EQ(engine().store().getInt("Guide", 1), 0);
+    // Nothing the tutorial has the player choose waits for a rewarded video.
+    EXPECT_FALSE(log.contains("openVideo"));
     // No screen was reported to the host while guiding.
     EXPECT_EQ(log.count("changeState"), reportsBefore);
     ASSERT_EQ(Sandbox().enemyItems.size(), 1u);
