@@ -1,7 +1,5 @@
 #include "tests/scenes/game/TutorialPlay.h"
 
-#include <algorithm>
-
 #include "engine/input/Input.h"
 #include "engine/input/PointerEvent.h"
 #include "game/menus/GuideMask.h"
@@ -21,16 +19,19 @@ constexpr int kClosePaper = 4;
 constexpr int kCloseAlly = 9;
 constexpr int kWelcome = 1;
 
-}  // namespace
-
-TutorialPlay::TutorialPlay() {
+void forgetTheTutorial() {
     game::GuideMgr::guiding = false;
     game::GuideMgr::tip_Index = 0;
 }
 
+}  // namespace
+
+TutorialPlay::TutorialPlay() {
+    forgetTheTutorial();
+}
+
 TutorialPlay::~TutorialPlay() {
-    game::GuideMgr::guiding = false;
-    game::GuideMgr::tip_Index = 0;
+    forgetTheTutorial();
 }
 
 std::string TutorialPlay::Tip(int step) {
