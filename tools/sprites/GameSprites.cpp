@@ -413,37 +413,22 @@ void flamethrower(SpriteCanvas& canvas) {
 
 // --- units -----------------------------------------------------------------
 
-// Red and white rings around `centre`, `scale` times the paper target's.
-void targetRings(SpriteCanvas& canvas, vec2 centre, float scale) {
+void paperTarget(SpriteCanvas& canvas) {
+    canvas.fill(rgb(0x8B6B4A), [](vec2 p) {
+        return unite(segment(p, {0.5f, 0.6f}, {0.5f, 0.92f}, 0.025f),
+                     segment(p, {0.36f, 0.92f}, {0.64f, 0.92f}, 0.025f));
+    });
     const std::array<std::pair<float, vec4>, 5> rings{{{0.36f, kWhite},
                                                        {0.3f, rgb(0xD8452B)},
                                                        {0.22f, kWhite},
                                                        {0.14f, rgb(0xD8452B)},
                                                        {0.06f, kWhite}}};
     for (const auto& [radius, colour] : rings) {
-        canvas.fill(colour, [=](vec2 p) { return circle(p, centre, radius * scale); });
+        canvas.fill(colour, [radius](vec2 p) { return circle(p, {0.5f, 0.42f}, radius); });
     }
-    canvas.fill(rgb(0x000000, 0.25f),
-                [=](vec2 p) { return outline(circle(p, centre, 0.36f * scale), 0.008f); });
-}
-
-void paperTarget(SpriteCanvas& canvas) {
-    canvas.fill(rgb(0x8B6B4A), [](vec2 p) {
-        return unite(segment(p, {0.5f, 0.6f}, {0.5f, 0.92f}, 0.025f),
-                     segment(p, {0.36f, 0.92f}, {0.64f, 0.92f}, 0.025f));
+    canvas.fill(rgb(0x000000, 0.25f), [](vec2 p) {
+        return outline(circle(p, {0.5f, 0.42f}, 0.36f), 0.008f);
     });
-    targetRings(canvas, {0.5f, 0.42f}, 1.0f);
-}
-
-// A wide board on two legs: the target that takes the longest to fell.
-void bigTarget(SpriteCanvas& canvas) {
-    canvas.fill(rgb(0x8B6B4A), [](vec2 p) {
-        return unite(segment(p, {0.28f, 0.7f}, {0.22f, 0.94f}, 0.03f),
-                     segment(p, {0.72f, 0.7f}, {0.78f, 0.94f}, 0.03f));
-    });
-    canvas.fill(kInk, [](vec2 p) { return box(p, {0.5f, 0.42f}, {0.45f, 0.35f}, 0.03f); });
-    canvas.fill(rgb(0xF2E3C2), [](vec2 p) { return box(p, {0.5f, 0.42f}, {0.43f, 0.33f}, 0.03f); });
-    targetRings(canvas, {0.5f, 0.42f}, 0.85f);
 }
 
 // A steel plate on a post: a target that takes many hits.
