@@ -6,6 +6,7 @@
 #include "scenes/LoadingScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/ProcessObjects.h"
+#include "scenes/game/GameScene.h"
 
 namespace scenes {
 
@@ -13,6 +14,7 @@ void registerScenes(engine::SceneManager& scenes) {
     scenes.registerScene(healthScene());
     scenes.registerScene(mainScene());
     scenes.registerScene(loadingScene());
+    scenes.registerScene(gameScene());
 }
 
 void startGame(engine::SceneManager& scenes, engine::World& world, int firstScene) {

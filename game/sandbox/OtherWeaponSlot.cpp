@@ -17,18 +17,6 @@ Character* TheCharacter() {
     return character;
 }
 
-// The character's other weapon is written through its property setter.
-template <class C>
-bool SetOtherWeapon(C& character, Weapon* weapon) {
-    if constexpr (requires { character.OtherWeapon(weapon); }) {
-        character.OtherWeapon(weapon);
-        return true;
-    } else {
-        engine::Log::error("sandbox picker: the character's other weapon cannot be set");
-        return false;
-    }
-}
-
 }  // namespace
 
 void ArmOtherWeaponSlot(size_t slot) {
@@ -41,9 +29,8 @@ void ArmOtherWeaponSlot(size_t slot) {
                            std::to_string(slot));
         return;
     }
-    if (SetOtherWeapon(*character, character->weapons[slot].get())) {
-        character->Switch_Weapon(2);
-    }
+    character->OtherWeapon(character->weapons[slot].get());
+    character->Switch_Weapon(2);
 }
 
 void SwitchCharacterWeapon(int type) {

@@ -80,8 +80,7 @@ void SandboxItem::Flaming() {
 
 void SandboxItem::FindTarget() {
     if (SandboxMgr* manager = SandboxMgr::Instance.get()) {
-        engine::Transform* nearest = manager->NearestTarget(*this);
-        target = nearest ? &nearest->gameObject() : nullptr;
+        target = manager->NearestTarget(*this);
         return;
     }
     target.reset();
@@ -92,15 +91,17 @@ void SandboxItem::FindTarget() {
     }
 }
 
-void SandboxItem::RemoveTarget() { target.reset(); }
+void SandboxItem::RemoveTarget() {
+    target.reset();
+}
 
 void SandboxItem::AxisLookAt() {
-    engine::GameObject* aim = target.get();
+    engine::Transform* aim = target.get();
     if (!aim) {
         return;
     }
-    const engine::Vec3 point = aim->transform().position();
-    if (aim->compareTag("Player")) {
+    const engine::Vec3 point = aim->position();
+    if (aim->gameObject().compareTag("Player")) {
         transform().lookAt(point);
     } else {
         transform().lookAt({point.x, transform().position().y, point.z}, engine::kVec3Up);
@@ -126,7 +127,7 @@ bool SandboxItem::DecideState() {
         state = ITEM_STATE::IDLE;
         return true;
     }
-    engine::GameObject* aim = target.get();
+    engine::Transform* aim = target.get();
     if (!aim) {
         FindTarget();
         return true;
@@ -135,7 +136,7 @@ bool SandboxItem::DecideState() {
     if (agent) {
         agent->setUpdateRotation(true);
     }
-    if (!aim->activeInHierarchy()) {
+    if (!aim->gameObject().activeInHierarchy()) {
         state = ITEM_STATE::IDLE;
         FindTarget();
         return true;
@@ -143,8 +144,8 @@ bool SandboxItem::DecideState() {
     if (!agent) {
         return true;
     }
-    const engine::Vec3 goal = aim->transform().position();
-    if (aim->compareTag("Player") &&
+    const engine::Vec3 goal = aim->position();
+    if (aim->gameObject().compareTag("Player") &&
         std::abs(goal.y - transform().position().y) > kReachableHeight) {
         state = ITEM_STATE::IDLE;
         FindTarget();
@@ -152,7 +153,7 @@ bool SandboxItem::DecideState() {
     }
     agent->setDestination(goal);
     state = agent->remainingDistance() > agent->stoppingDistance() ? ITEM_STATE::MOVE
-                                                                    : ITEM_STATE::ATTACK;
+                                                                   : ITEM_STATE::ATTACK;
     return true;
 }
 

@@ -56,9 +56,8 @@ public:
     engine::Handle<engine::NavMeshAgent> agentCom;
     // Whose hit came last.
     engine::Handle<engine::GameObject> attacker;
-    // The opponent being fought: the object whose transform it follows (a
-    // transform is reached through its object, which handles can name).
-    engine::Handle<engine::GameObject> target;
+    // The opponent being fought.
+    engine::Handle<engine::Transform> target;
     // The state whose animation was started last.
     ITEM_STATE currentState = ITEM_STATE::IDLE;
     bool CanAttack = false;

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/core/DataMgr.h"
 #include "game/core/MessageMgr.h"
+#include "game/core/MissingReference.h"
 #include "game/core/PoolMgr.h"
 #include "game/core/PooledObject.h"
 #include "game/core/canvas/GameCanvas.h"
@@ -20,7 +21,9 @@ namespace {
 // The tutorial step that ends with the practice fight.
 constexpr int32_t kPracticeFightTip = 12;
 
-bool IsEnemySide(ITEM_TYPE type) { return type == ITEM_TYPE::PAPER || type == ITEM_TYPE::ENEMIES; }
+bool IsEnemySide(ITEM_TYPE type) {
+    return type == ITEM_TYPE::PAPER || type == ITEM_TYPE::ENEMIES;
+}
 
 // Takes out the first entry equal to `value`; one that is missing is ignored.
 template <class List, class Value>
@@ -43,7 +46,9 @@ void ShowToast(std::string_view text, float seconds) {
 
 ManagerInstance<SandboxMgr> SandboxMgr::Instance;
 
-void SandboxMgr::awake() { Instance.take(*this); }
+void SandboxMgr::awake() {
+    Instance.take(*this);
+}
 
 void SandboxMgr::start() {
     fighting = false;
@@ -53,14 +58,13 @@ void SandboxMgr::start() {
     movableItems.clear();
     // Every load of the play scene gives one free erase.
     DataMgr::EraseCount(1);
+    CheckReference(video, *this, "SandboxMgr", "video");
     ShowVideoMarker();
 }
 
 void SandboxMgr::ShowVideoMarker() {
     if (engine::GameObject* marker = video.get()) {
         marker->setActive(DataMgr::EraseCount() <= 0);
-    } else {
-        engine::Log::error("SandboxMgr on \"" + gameObject().name() + "\": `video` is not set");
     }
 }
 

@@ -20,9 +20,13 @@ void SandboxUIParent::Update_Items() {
     }
 }
 
-SandboxUIItem* SandboxUIParent::Selection() const { return selection.get(); }
+SandboxUIItem* SandboxUIParent::Selection() const {
+    return selection.get();
+}
 
-void SandboxUIParent::Selection(SandboxUIItem* item) { selection = item; }
+void SandboxUIParent::Selection(SandboxUIItem* item) {
+    selection = item;
+}
 
 void SandboxUIParent::onEnable() {
     // The highlight stays only on the page of the current placement choice.

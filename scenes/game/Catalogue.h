@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "game/core/ItemType.h"
+#include "game/sandbox/SandboxItem.h"
 #include "game/weapons/WeaponType.h"
 
 namespace scenes {
@@ -29,7 +30,7 @@ struct WeaponEntry {
     int32_t rewardDamage;
     bool rocket;
     engine::Color colour;
-    // How the figure's arms hold it: a pose name of the figure's controllers.
+    // How the figure holds it: the name of one of the arm poses.
     std::string_view grip;
     // The weapon model's size: length of the barrel and its thickness.
     float length;
@@ -63,8 +64,7 @@ struct UnitEntry {
     float interval;
     // The navigation agent's speed, metres per second (0: no agent).
     float speed;
-    // game::ATTACK_TYPE as its number: 0 none, 1 melee, 2 range.
-    int32_t attack;
+    game::ATTACK_TYPE attack;
     bool movable;
     bool flammable;
     engine::Color colour;

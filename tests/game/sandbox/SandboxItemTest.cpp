@@ -1,5 +1,3 @@
-#include "game/sandbox/SandboxItem.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
@@ -9,6 +7,7 @@
 #include "game/core/DataMgr.h"
 #include "game/core/PoolMgr.h"
 #include "game/player/Character.h"
+#include "game/sandbox/SandboxItem.h"
 #include "game/sandbox/SandboxMgr.h"
 #include "tests/game/sandbox/SandboxTest.h"
 
@@ -86,7 +85,7 @@ TEST_F(SandboxItemTest, AFightingEnemyWithNoAllyWalksToTheCharacterAndAttacks) {
     SandboxItem& enemy = PlaceUnit(ITEM_TYPE::ENEMIES, {0, 0, 0});
     manager->Fight();
     Step(3);
-    EXPECT_EQ(enemy.target.get(), &character->gameObject());
+    EXPECT_EQ(enemy.target.get(), &character->transform());
     EXPECT_EQ(enemy.state, ITEM_STATE::MOVE);
     EXPECT_EQ(AnimState(enemy), "Run");
 
@@ -94,6 +93,8 @@ TEST_F(SandboxItemTest, AFightingEnemyWithNoAllyWalksToTheCharacterAndAttacks) {
     EXPECT_LT(LevelDistance(enemy, character->transform()), 2.0f);
     Step();
     EXPECT_EQ(AnimState(enemy), "Fight");
+    Simulate(1.5f);
+    EXPECT_EQ(character->health, 80.0f) << "a hit on arrival and one a second later";
 
     // Out of reach above it: the enemy idles and searches every frame.
     character->transform().setPosition(character->transform().position() + Vec3(0, 1.5f, 0));
@@ -101,7 +102,7 @@ TEST_F(SandboxItemTest, AFightingEnemyWithNoAllyWalksToTheCharacterAndAttacks) {
     EXPECT_EQ(enemy.state, ITEM_STATE::IDLE);
     Step();
     EXPECT_EQ(AnimState(enemy), "Idle");
-    EXPECT_EQ(enemy.target.get(), &character->gameObject());
+    EXPECT_EQ(enemy.target.get(), &character->transform());
 }
 
 TEST_F(SandboxItemTest, AMeleeUnitHitsOncePerIntervalOfAttackingByContact) {
@@ -169,7 +170,7 @@ TEST_F(SandboxItemTest, DeathClearsTheKillersTargetAndRecyclesAfterTheAnimation)
     SandboxItem& ally = PlaceUnit(ITEM_TYPE::ALLIES, {3, 0, 0});
     manager->Fight();
     Step(2);
-    ASSERT_EQ(ally.target.get(), &enemy.gameObject());
+    ASSERT_EQ(ally.target.get(), &enemy.transform());
     // Held still for a frame, so that it does not look again at once.
     ally.fighting = false;
     enemy.Hurt(&ally.gameObject(), 1000.0f);
@@ -181,7 +182,7 @@ TEST_F(SandboxItemTest, DeathClearsTheKillersTargetAndRecyclesAfterTheAnimation)
     Step();
     EXPECT_EQ(AnimState(enemy), "Death");
     // Still listed, and chosen again by the killer, while it dies.
-    EXPECT_EQ(ally.target.get(), &enemy.gameObject());
+    EXPECT_EQ(ally.target.get(), &enemy.transform());
     Simulate(1.9f);
     EXPECT_TRUE(enemy.gameObject().activeSelf());
     EXPECT_TRUE(manager->fighting);
@@ -216,16 +217,16 @@ TEST_F(SandboxItemTest, AUnitWhoseTargetLeftIdlesAndTakesTheNearestRemaining) {
     SandboxItem& far = PlaceUnit(ITEM_TYPE::PAPER, {-9, 0, 0});
     manager->Fight();
     Step(3);
-    ASSERT_EQ(ally.target.get(), &near.gameObject());
+    ASSERT_EQ(ally.target.get(), &near.transform());
     ASSERT_EQ(ally.state, ITEM_STATE::MOVE);
     game::PoolMgr::Instance().Push(near.gameObject());
     Step();
     EXPECT_EQ(ally.state, ITEM_STATE::IDLE);
     // The manager still lists it until it is cleared.
-    EXPECT_EQ(ally.target.get(), &near.gameObject());
+    EXPECT_EQ(ally.target.get(), &near.transform());
     manager->ClearItem(near);
     Step();
-    EXPECT_EQ(ally.target.get(), &far.gameObject());
+    EXPECT_EQ(ally.target.get(), &far.transform());
 }
 
 TEST_F(SandboxItemTest, InitStartsAFreshLifeButKeepsTargetAndCountdown) {
@@ -235,7 +236,7 @@ TEST_F(SandboxItemTest, InitStartsAFreshLifeButKeepsTargetAndCountdown) {
     sound.setClip(std::make_shared<engine::AudioClip>("Steps", std::vector<float>(4800, 0.1f)));
     sound.setEnabled(false);
     GameObject& other = world().createObject("Other");
-    ally.target = &other;
+    ally.target = &other.transform();
     ally.time = 0.4f;
     ally.CanAttack = true;
     ally.flaming = true;
@@ -256,7 +257,7 @@ TEST_F(SandboxItemTest, InitStartsAFreshLifeButKeepsTargetAndCountdown) {
     EXPECT_EQ(ally.currHealth, 100.0f);
     EXPECT_EQ(ally.attacker.get(), nullptr);
     EXPECT_EQ(ally.state, ITEM_STATE::IDLE);
-    EXPECT_EQ(ally.target.get(), &other);
+    EXPECT_EQ(ally.target.get(), &other.transform());
     EXPECT_EQ(ally.time, 0.4f);
     EXPECT_EQ(ally.audioSource.get(), &sound);
     EXPECT_FLOAT_EQ(sound.volume(), 0.1f);

@@ -1,5 +1,3 @@
-#include "game/sandbox/SandboxMgr.h"
-
 #include <gtest/gtest.h>
 
 #include "game/core/DataMgr.h"
@@ -7,6 +5,7 @@
 #include "game/menus/GuideMgr.h"
 #include "game/player/Character.h"
 #include "game/sandbox/SandboxItem.h"
+#include "game/sandbox/SandboxMgr.h"
 #include "tests/game/sandbox/SandboxTest.h"
 
 namespace {
@@ -24,8 +23,10 @@ using game::SandboxItem;
 class SandboxMgrTest : public testing_support::SandboxTest {
 protected:
     SandboxMgrTest() {
-        manager->papers = {UnitTemplate({.name = "Paper", .type = ITEM_TYPE::PAPER,
-                                         .attack = game::ATTACK_TYPE::NONE, .movable = false})};
+        manager->papers = {UnitTemplate({.name = "Paper",
+                                         .type = ITEM_TYPE::PAPER,
+                                         .attack = game::ATTACK_TYPE::NONE,
+                                         .movable = false})};
         manager->enemies = {UnitTemplate({.name = "Enemy", .type = ITEM_TYPE::ENEMIES})};
         manager->allies = {UnitTemplate({.name = "Ally", .type = ITEM_TYPE::ALLIES}),
                            UnitTemplate({.name = "Turncoat", .type = ITEM_TYPE::ENEMIES})};
@@ -163,8 +164,9 @@ TEST_F(SandboxMgrTest, EraseDoesNotQueueAShipAlreadyBackInThePool) {
     game::PoolMgr::Instance().Push(ship);
     log.clear();
     manager->Erase();
-    EXPECT_FALSE(log.contains("PoolMgr: \"Ship(Clone)\" is already waiting in the pool; it is "
-                              "not queued again"));
+    EXPECT_FALSE(
+        log.contains("PoolMgr: \"Ship(Clone)\" is already waiting in the pool; it is "
+                     "not queued again"));
 
     Place(ITEM_TYPE::SHIPS, 0, {0, 0, 0});
     Place(ITEM_TYPE::SHIPS, 0, {5, 0, 0});
@@ -203,8 +205,7 @@ TEST_F(SandboxMgrTest, RemovingTheLastEnemyEndsTheFightAndClosesThePracticeOnce)
 
 TEST_F(SandboxMgrTest, NearestTargetFollowsTheSideRules) {
     SandboxItem& enemy = PlaceUnit(ITEM_TYPE::ENEMIES, {0, 0, 0});
-    EXPECT_EQ(manager->NearestTarget(enemy), &character->transform())
-        << "no ally: the character";
+    EXPECT_EQ(manager->NearestTarget(enemy), &character->transform()) << "no ally: the character";
 
     SandboxItem& ally = PlaceUnit(ITEM_TYPE::ALLIES, {0, 0, 0});
     EXPECT_EQ(manager->NearestTarget(ally), &enemy.transform());

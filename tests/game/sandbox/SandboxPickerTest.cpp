@@ -6,8 +6,10 @@
 #include "engine/ui/Text.h"
 #include "game/core/Constant.h"
 #include "game/core/DataMgr.h"
+#include "game/player/Character.h"
 #include "game/sandbox/SandboxUIItem.h"
 #include "game/sandbox/SandboxUIParent.h"
+#include "game/weapons/Weapon.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -92,10 +94,11 @@ TEST_F(SandboxPickerTest, AnEntryWithoutItsPartsIsLoggedOnceAndStillChooses) {
     item.index = 4;
     item.Update_State();
     item.Update_State();
-    EXPECT_EQ(log.count("SandboxUIItem on \"Lonely\": `video` not set and no child \"Video\" found"),
-              1u);
-    EXPECT_TRUE(log.contains("SandboxUIItem on \"Lonely\": `parent` not set and no "
-                             "SandboxUIParent on it or above it found"));
+    EXPECT_EQ(
+        log.count("SandboxUIItem on \"Lonely\": `video` not set and no child \"Video\" found"), 1u);
+    EXPECT_TRUE(
+        log.contains("SandboxUIItem on \"Lonely\": `parent` not set and no "
+                     "SandboxUIParent on it or above it found"));
     item.Clicked();
     EXPECT_EQ(DataMgr::ItemType, ITEM_TYPE::ALLIES);
     EXPECT_EQ(DataMgr::ItemIndex, 4);
@@ -147,6 +150,74 @@ TEST_F(SandboxPickerTest, ShowingAPageKeepsTheHighlightOnlyOnThePageOfTheChoice)
     allies.gameObject().setActive(false);
     allies.gameObject().setActive(true);
     EXPECT_TRUE(Highlight(*allies.items[1]));
+}
+
+// The character with its ten weapon slots, the placement gun in slot 0.
+class SandboxPickerWeaponTest : public SandboxPickerTest {
+protected:
+    SandboxPickerWeaponTest() {
+        GameObject& body = world().createObject("Character");
+        character = &body.addComponent<game::Character>();
+        for (int slot = 0; slot < 10; ++slot) {
+            GameObject& held =
+                world().createObject("Weapon " + std::to_string(slot), &body.transform());
+            character->weapons.emplace_back(held.addComponent<game::Weapon>());
+        }
+        character->gravyWeapon = character->weapons[0];
+        character->OtherWeapon(Slot(7));
+    }
+
+    game::Weapon* Slot(size_t slot) const { return character->weapons[slot].get(); }
+
+    game::Character* character = nullptr;
+};
+
+TEST_F(SandboxPickerWeaponTest, ShowingAPageArmsItsWeapon) {
+    character->Switch_Weapon(2);
+    SandboxUIParent& allies = Page(ITEM_TYPE::ALLIES, {{0, false}}, true);
+    EXPECT_EQ(character->CurrentWeapon(), Slot(0)) << "unit pages arm the placement gun";
+
+    character->OtherWeapon(Slot(9));
+    SandboxUIParent& syringes = Page(ITEM_TYPE::SYRINGES, {{0, false}}, true);
+    EXPECT_EQ(character->OtherWeapon(), Slot(7));
+    EXPECT_EQ(character->CurrentWeapon(), Slot(7)) << "before any entry is pressed";
+
+    // A syringe entry changes neither the weapon nor the placement choice.
+    DataMgr::ItemType = ITEM_TYPE::ALLIES;
+    syringes.items[0]->Clicked();
+    EXPECT_EQ(character->CurrentWeapon(), Slot(7));
+    EXPECT_EQ(DataMgr::ItemType, ITEM_TYPE::ALLIES);
+
+    // Picking a unit keeps the weapon the page armed.
+    allies.items[0]->Clicked();
+    EXPECT_EQ(character->CurrentWeapon(), Slot(7));
+}
+
+TEST_F(SandboxPickerWeaponTest, EntriesOfOtherObjectsArmTheWeaponTheirNameSays) {
+    SandboxUIParent& others = Page(ITEM_TYPE::OTHERS, {{0, false}, {1, false}, {2, false}}, true);
+    EXPECT_EQ(character->CurrentWeapon(), Slot(0)) << "the page itself arms nothing";
+    others.items[0]->name = "水 枪";
+    others.items[1]->name = "喷火器";
+    others.items[2]->name = "水枪";
+
+    others.items[0]->Clicked();
+    EXPECT_EQ(character->CurrentWeapon(), Slot(8));
+    others.items[1]->Clicked();
+    EXPECT_EQ(character->CurrentWeapon(), Slot(9));
+    character->Switch_Weapon(0);
+    others.items[2]->Clicked();
+    EXPECT_EQ(character->OtherWeapon(), Slot(9)) << "another name keeps the other weapon";
+    EXPECT_EQ(character->CurrentWeapon(), Slot(9));
+    EXPECT_EQ(DataMgr::ItemType, ITEM_TYPE::PAPER);
+}
+
+TEST_F(SandboxPickerWeaponTest, AMissingSlotIsLoggedAndArmsNothing) {
+    character->weapons.resize(8);
+    SandboxUIParent& others = Page(ITEM_TYPE::OTHERS, {{0, false}}, true);
+    others.items[0]->name = "喷火器";
+    others.items[0]->Clicked();
+    EXPECT_TRUE(log.contains("sandbox picker: the character's `weapons` has no weapon in slot 9"));
+    EXPECT_EQ(character->CurrentWeapon(), Slot(0));
 }
 
 }  // namespace

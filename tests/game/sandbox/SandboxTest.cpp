@@ -68,7 +68,9 @@ SandboxTest::SandboxTest() {
     manager->video = video;
 }
 
-SandboxTest::~SandboxTest() { game::GuideMgr::tip_Index = 0; }
+SandboxTest::~SandboxTest() {
+    game::GuideMgr::tip_Index = 0;
+}
 
 void SandboxTest::InstallFloor() {
     engine::NavInputGeometry geometry;

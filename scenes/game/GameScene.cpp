@@ -1,0 +1,48 @@
+#include "scenes/game/GameScene.h"
+
+#include "engine/anim/AnimationService.h"
+#include "engine/nav/NavigationService.h"
+#include "engine/nav/WalkableSurface.h"
+#include "engine/scene/World.h"
+#include "game/core/PoolMgr.h"
+#include "game/services/LocalizationManager.h"
+#include "scenes/ToastPanel.h"
+#include "scenes/game/CharacterRig.h"
+#include "scenes/game/FigureAnimations.h"
+#include "scenes/game/Pickups.h"
+#include "scenes/game/Places.h"
+#include "scenes/game/SandboxSetup.h"
+#include "scenes/game/UnitTemplates.h"
+#include "scenes/game/WorldBuilder.h"
+#include "scenes/game/interface/PlayInterface.h"
+
+namespace scenes {
+
+engine::SceneDefinition gameScene() {
+    engine::SceneDefinition scene;
+    scene.name = "Game";
+    scene.build = [](engine::World& world, engine::ScenePreparation*) {
+        game::LocalizationManager::ResetInstance(world);
+        game::PoolMgr::Instance().Reset(world);
+        buildToastPanel(world);
+
+        buildWorld(world);
+        // The mesh is built from the world's floors off the main thread and
+        // comes into use within the first frames; nothing walks before the
+        // player has placed a unit.
+        world.services().get<engine::NavigationService>().buildInBackground(
+            engine::WalkableSurface::gather(world));
+
+        const PlayInterface controls = buildPlayInterface(world);
+        engine::AnimationPoseLibrary& poses =
+            world.services().get<engine::AnimationService>().poses();
+        buildCharacter(world, controls, places().front().spawn, poses);
+        buildSandbox(world, controls, makeUnitTemplates(makeUnitController(poses)));
+        for (const Place& place : places()) {
+            buildPickups(world, place.pickupSpots);
+        }
+    };
+    return scene;
+}
+
+}  // namespace scenes

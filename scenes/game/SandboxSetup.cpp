@@ -1,0 +1,21 @@
+#include "scenes/game/SandboxSetup.h"
+
+#include "engine/scene/World.h"
+#include "game/sandbox/SandboxMgr.h"
+#include "scenes/game/UnitTemplates.h"
+#include "scenes/game/interface/PlayInterface.h"
+
+namespace scenes {
+
+void buildSandbox(engine::World& world, const PlayInterface& controls,
+                  const UnitTemplates& templates) {
+    auto& manager = world.createObject("SandboxMgr").addComponent<game::SandboxMgr>();
+    manager.papers = templates.papers;
+    manager.enemies = templates.enemies;
+    manager.allies = templates.allies;
+    manager.ships = templates.ships;
+    manager.construction = templates.construction;
+    manager.video = controls.eraseVideo;
+}
+
+}  // namespace scenes

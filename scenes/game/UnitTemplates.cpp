@@ -1,0 +1,188 @@
+#include "scenes/game/UnitTemplates.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/scene/World.h"
+#include "game/core/PooledObject.h"
+#include "game/sandbox/SandboxItem.h"
+#include "scenes/game/Catalogue.h"
+#include "scenes/game/Figures.h"
+#include "scenes/game/PieceBuilders.h"
+
+namespace scenes {
+namespace {
+
+using engine::GameObject;
+using engine::Template;
+using engine::Vec3;
+using game::ITEM_TYPE;
+
+// The reach of a unit's contact volume beyond its body, each side.
+constexpr float kReach = 0.9f;
+// Agents stop this far (centre to centre) from what they fight, within the
+// reach of their contact volumes.
+constexpr float kStoppingDistance = 1.6f;
+constexpr float kFootGap = 0.15f;
+
+std::string_view sideTag(ITEM_TYPE kind) {
+    switch (kind) {
+        case ITEM_TYPE::PAPER:
+        case ITEM_TYPE::ENEMIES: return "Enemy";
+        case ITEM_TYPE::ALLIES: return "Allies";
+        default: return "Untagged";
+    }
+}
+
+// A body the physics moves with the unit, so its contact volume meets
+// bodies and the character alike. It comes before the unit's solid
+// collider, which then becomes the body's shape.
+void contactBody(GameObject& root, const UnitEntry& entry, Vec3 centre) {
+    root.addComponent<engine::Rigidbody>().setKinematic(true);
+    auto& reach = root.addComponent<engine::BoxCollider>(
+        Vec3(entry.size.x + 2.0f * kReach, entry.size.y, entry.size.z + 2.0f * kReach), centre);
+    reach.setTrigger(true);
+}
+
+game::SandboxItem& unitBehaviour(GameObject& root, const UnitEntry& entry) {
+    auto& item = root.addComponent<game::SandboxItem>();
+    item.type = entry.kind;
+    item.attack = entry.attack;
+    item.movable = entry.movable;
+    item.flammable = entry.flammable;
+    item.health = entry.health;
+    item.damage = entry.damage;
+    item.interval = entry.interval;
+    if (entry.flammable) {
+        GameObject& fire = root.world().createObject("Fire", &root.transform());
+        fire.transform().setLocalPosition({0.0f, entry.size.y * 0.5f, 0.0f});
+        fire.addComponent<engine::ParticleEmitter>(engine::ParticlePreset::Flame);
+        // Upwards, like a fire on a body.
+        fire.transform().setLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+        fire.setActive(false);
+        item.fireEffect = fire;
+    }
+    return item;
+}
+
+void soldier(GameObject& root, const UnitEntry& entry,
+             const std::shared_ptr<const engine::AnimatorController>& controller) {
+    engine::World& world = root.world();
+    // The figure's parts go straight under the unit, so the unit's own
+    // animator moves them and the unit finds it on its object.
+    GameObject& figure = buildFigure(world, "Figure", entry.colour, &root.transform());
+    figure.transform().find(figure_part::kBody)->setParent(&root.transform(), false);
+    world.destroy(figure);
+    root.transform().setLocalScale(Vec3(entry.size.y / kFigureHeight));
+    root.addComponent<engine::Animator>().setController(controller);
+
+    const float radius = entry.size.x * 0.45f;
+    contactBody(root, entry, {0.0f, kFigureHeight * 0.5f, 0.0f});
+    // A block reaching a little below the feet: the navigation mesh holds a
+    // unit a hand's breadth over the floor, and the placement gun's rays
+    // must meet the unit there, not the floor under it.
+    root.addComponent<engine::BoxCollider>(
+        Vec3(radius * 2.0f, kFigureHeight + 2.0f * kFootGap, radius * 2.0f),
+        Vec3(0.0f, kFigureHeight * 0.5f - kFootGap, 0.0f));
+    auto& agent = root.addComponent<engine::NavMeshAgent>();
+    agent.setSpeed(entry.speed);
+    agent.setRadius(radius);
+    agent.setHeight(kFigureHeight);
+    agent.setStoppingDistance(kStoppingDistance);
+    unitBehaviour(root, entry);
+}
+
+void paperTarget(GameObject& root, const UnitEntry& entry) {
+    static const engine::MeshRef kBox = engine::Mesh::box();
+    engine::World& world = root.world();
+    GameObject& post = world.createObject("Post", &root.transform());
+    post.transform().setLocalPosition({0.0f, entry.size.y * 0.3f, 0.0f});
+    post.transform().setLocalScale({0.08f, entry.size.y * 0.6f, 0.08f});
+    post.addComponent<engine::MeshRenderer>(kBox, engine::Material{{0.3f, 0.3f, 0.3f, 1.0f}});
+    GameObject& board = world.createObject("Board", &root.transform());
+    board.transform().setLocalPosition({0.0f, entry.size.y * 0.65f, 0.0f});
+    board.transform().setLocalScale({entry.size.x, entry.size.y * 0.7f, entry.size.z});
+    board.addComponent<engine::MeshRenderer>(kBox, engine::Material{entry.colour});
+    // A red bull's-eye facing the shooter.
+    GameObject& mark = world.createObject("Mark", &board.transform());
+    mark.transform().setLocalPosition({0.0f, 0.1f, -0.55f});
+    mark.transform().setLocalScale({0.3f, 0.2f, 0.1f});
+    mark.addComponent<engine::MeshRenderer>(kBox, engine::Material{{0.8f, 0.1f, 0.1f, 1.0f}});
+    const Vec3 centre{0.0f, entry.size.y * 0.5f, 0.0f};
+    contactBody(root, entry, centre);
+    root.addComponent<engine::BoxCollider>(entry.size, centre);
+    unitBehaviour(root, entry);
+}
+
+// A box of the entry's size and colour standing on the unit's origin.
+void block(GameObject& root, const UnitEntry& entry) {
+    static const engine::MeshRef kBox = engine::Mesh::box();
+    GameObject& body = root.world().createObject("Block", &root.transform());
+    body.transform().setLocalPosition({0.0f, entry.size.y * 0.5f, 0.0f});
+    body.transform().setLocalScale(entry.size);
+    body.addComponent<engine::MeshRenderer>(kBox, engine::Material{entry.colour});
+}
+
+// A plain hull until the ship's own set-up takes over.
+void hull(GameObject& root, const UnitEntry& entry) {
+    block(root, entry);
+    root.addComponent<engine::BoxCollider>(entry.size, Vec3(0.0f, entry.size.y * 0.5f, 0.0f));
+}
+
+// Crates and walls can be burnt and shot at, so their one collider is the
+// unit's own; the ramp is plain scenery, built like the world's ramps.
+void constructionPiece(GameObject& root, const UnitEntry& entry) {
+    if (!entry.sandboxItem) {
+        buildPiece(root.world(), root.transform(),
+                   Piece{.kind = PieceKind::Ramp, .size = entry.size, .color = entry.colour});
+        return;
+    }
+    block(root, entry);
+    root.addComponent<engine::Rigidbody>().setKinematic(true);
+    root.addComponent<engine::BoxCollider>(entry.size, Vec3(0.0f, entry.size.y * 0.5f, 0.0f));
+    unitBehaviour(root, entry);
+}
+
+Template unitTemplate(const UnitEntry& entry,
+                      std::shared_ptr<const engine::AnimatorController> controller) {
+    return Template(std::string(entry.nameKey),
+                    [&entry, controller = std::move(controller)](GameObject& root) {
+                        root.setTag(std::string(sideTag(entry.kind)));
+                        root.addComponent<game::PooledObject>();
+                        switch (entry.shape) {
+                            case UnitShape::Figure: soldier(root, entry, controller); break;
+                            case UnitShape::Target: paperTarget(root, entry); break;
+                            case UnitShape::Ship: hull(root, entry); break;
+                            default: constructionPiece(root, entry); break;
+                        }
+                    });
+}
+
+std::vector<Template> templatesOf(ITEM_TYPE kind,
+                                  const std::shared_ptr<const engine::AnimatorController>& unit) {
+    std::vector<Template> made;
+    for (const UnitEntry& entry : units(kind)) {
+        made.push_back(unitTemplate(entry, unit));
+    }
+    return made;
+}
+
+}  // namespace
+
+UnitTemplates makeUnitTemplates(std::shared_ptr<const engine::AnimatorController> unitController) {
+    return {
+        .papers = templatesOf(ITEM_TYPE::PAPER, unitController),
+        .enemies = templatesOf(ITEM_TYPE::ENEMIES, unitController),
+        .allies = templatesOf(ITEM_TYPE::ALLIES, unitController),
+        .ships = templatesOf(ITEM_TYPE::SHIPS, unitController),
+        .construction = templatesOf(ITEM_TYPE::CONSTRUCTION, unitController),
+    };
+}
+
+}  // namespace scenes

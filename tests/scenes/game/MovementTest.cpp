@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "game/player/Character.h"
+#include "game/player/Character_Movement.h"
+#include "game/sandbox/SandboxMgr.h"
+#include "scenes/GameScenes.h"
+#include "tests/scenes/game/PlaySceneTest.h"
+
+namespace {
+
+using engine::Vec3;
+
+class PlayMovementTest : public testing_support::PlaySceneTest {
+protected:
+    void SetUp() override { OpenPlayScene(); }
+};
+
+TEST_F(PlayMovementTest, TheSceneOpensWithTheCharacterAtTheSpawnPointAndTheControlsShown) {
+    EXPECT_TRUE(log.contains("changeState2"));
+    EXPECT_TRUE(Shows(std::string(kControls)));
+    EXPECT_FALSE(Shows("GameCanvas/SandboxPopup"));
+    EXPECT_FALSE(Shows("GameCanvas/DeathPopup"));
+    const Vec3 at = PlayerPosition();
+    EXPECT_NEAR(at.x, 5.0f, 0.1f);
+    EXPECT_NEAR(at.z, 0.0f, 0.1f);
+    // Standing on the plaza, not falling through it.
+    Simulate(1.0f);
+    EXPECT_NEAR(PlayerPosition().y, 0.0f, 0.2f);
+    EXPECT_TRUE(Player().getComponent<game::Character_Movement>()->IsGrounded());
+}
+
+TEST_F(PlayMovementTest, TheMoveJoystickWalksTheWayTheLookPadTurnedTheCharacter) {
+    Simulate(0.5f);
+    const Vec3 start = PlayerPosition();
+    Walk({0.0f, 300.0f}, 1.0f);
+    const Vec3 walked = PlayerPosition() - start;
+    EXPECT_GT(walked.z, 4.0f);
+    EXPECT_NEAR(walked.x, 0.0f, 0.2f);
+
+    // 150 pixels to the right turn the character 90 degrees to the right.
+    Turn(150.0f);
+    EXPECT_NEAR(PlayerForward().x, 1.0f, 0.05f);
+    const Vec3 before = PlayerPosition();
+    Walk({0.0f, 300.0f}, 1.0f);
+    EXPECT_GT(PlayerPosition().x - before.x, 4.0f);
+}
+
+TEST_F(PlayMovementTest, TheEnergyButtonLiftsTheCharacterOnItsFuelAndReleasingItLands) {
+    Simulate(0.5f);
+    const float ground = PlayerPosition().y;
+    Press(Control("Energy"));
+    Simulate(2.0f);
+    EXPECT_GT(PlayerPosition().y - ground, 7.0f);
+    EXPECT_LT(game::Character::Energy, 8.5f);
+    Release();
+    Simulate(4.0f);
+    EXPECT_NEAR(PlayerPosition().y, ground, 0.2f);
+    EXPECT_TRUE(Player().getComponent<game::Character_Movement>()->IsGrounded());
+}
+
+TEST_F(PlayMovementTest, WalkingOffTheWorldEndsInTheDeathPopupWithTheControlsHidden) {
+    // Straight ahead through the gap in the plaza's wall and over its edge.
+    Walk({0.0f, 300.0f}, 13.0f);
+    EXPECT_LT(PlayerPosition().y, -1.0f);
+    Simulate(16.0f);
+    EXPECT_TRUE(log.contains("changeState3"));
+    EXPECT_TRUE(Shows("GameCanvas/DeathPopup"));
+    EXPECT_FALSE(Shows(std::string(kControls)));
+    EXPECT_FALSE(Player().activeSelf());
+}
+
+}  // namespace

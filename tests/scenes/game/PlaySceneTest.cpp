@@ -1,0 +1,74 @@
+#include "tests/scenes/game/PlaySceneTest.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "engine/nav/NavigationService.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/sandbox/SandboxMgr.h"
+#include "scenes/GameScenes.h"
+
+namespace testing_support {
+
+void PlaySceneTest::OpenPlayScene() {
+    engine().store().setInt("Guide", 0);
+    scenes::registerScenes(scenes());
+    scenes::startGame(scenes(), world(), scenes().buildIndexOf("Game"));
+    Step();
+    ASSERT_EQ(scenes().activeSceneName(), "Game");
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!engine().navigation().navMesh() && std::chrono::steady_clock::now() < giveUp) {
+        Step();
+    }
+    ASSERT_NE(engine().navigation().navMesh(), nullptr);
+}
+
+std::string PlaySceneTest::Control(std::string_view name) {
+    return std::string(kControls) + "/" + std::string(name);
+}
+
+engine::GameObject& PlaySceneTest::Player() { return *Object("Player"); }
+
+engine::Vec3 PlaySceneTest::PlayerPosition() { return Player().transform().position(); }
+
+engine::Vec3 PlaySceneTest::PlayerForward() {
+    const engine::Vec3 forward = Player().transform().forward();
+    return glm::normalize(engine::Vec3(forward.x, 0.0f, forward.z));
+}
+
+void PlaySceneTest::Walk(engine::Vec2 pixels, float seconds) {
+    constexpr int32_t kFinger = 1;
+    Press(Control("MoveJoystick"), kFinger);
+    DragBy(pixels, 5, kFinger);
+    Simulate(seconds);
+    Release(kFinger);
+}
+
+void PlaySceneTest::Turn(float pixels) {
+    constexpr int32_t kFinger = 2;
+    constexpr float kMostPerFrame = 10.0f;
+    Press(kLookPad, kFinger);
+    const int frames = std::max(1, static_cast<int>(std::ceil(std::abs(pixels) / kMostPerFrame)));
+    DragBy({pixels, 0.0f}, frames, kFinger);
+    Release(kFinger);
+}
+
+void PlaySceneTest::Pick(std::string_view page, int index) {
+    Click(Control("Sandbox_Btn"));
+    Click(std::string(kPicker) + "/" + std::string(page));
+    Click(std::string(kPicker) + "/" + std::string(page) + "Page/SelectItem (" +
+          std::to_string(index) + ")");
+    Click(std::string(kPicker) + "/Close_Btn");
+    // Showing a page may have begun a change of weapon: let it end.
+    Simulate(1.2f);
+}
+
+void PlaySceneTest::Fire(float seconds) {
+    Press(kFire);
+    Simulate(seconds);
+    Release();
+}
+
+game::SandboxMgr& PlaySceneTest::Sandbox() { return *game::SandboxMgr::Instance.get(); }
+
+}  // namespace testing_support

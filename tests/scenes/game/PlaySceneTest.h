@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "tests/support/SceneTest.h"
+
+namespace game {
+class SandboxMgr;
+}
+
+namespace testing_support {
+
+// The real play scene "Game", opened as `--scene Game` opens it, with the
+// tutorial already done, and played through its controls only.
+class PlaySceneTest : public SceneTest {
+protected:
+    static constexpr std::string_view kControls = "GameCanvas/CharacterControls";
+    static constexpr std::string_view kLookPad = "GameCanvas/CharacterControls/CharacterLook";
+    static constexpr std::string_view kFire = "GameCanvas/CharacterControls/CharacterLook/Shoot_Btn";
+    static constexpr std::string_view kPicker = "GameCanvas/SandboxPopup/Window";
+
+    // Opens the scene and waits for its navigation mesh.
+    void OpenPlayScene();
+
+    // The path of a control of the character's set ("MainGun").
+    static std::string Control(std::string_view name);
+
+    engine::GameObject& Player();
+    engine::Vec3 PlayerPosition();
+    // Which way the character faces, as its forward on the ground.
+    engine::Vec3 PlayerForward();
+
+    // Holds the move joystick pushed by `pixels` for `seconds`.
+    void Walk(engine::Vec2 pixels, float seconds);
+    // Turns the view by sliding a finger sideways over the look pad, at most
+    // 10 pixels a frame (which turns 0.6 degrees a pixel at 60 frames a second).
+    void Turn(float pixels);
+    // Opens the picker, shows `page` ("Enemies"), picks its entry `index`
+    // and closes the picker.
+    void Pick(std::string_view page, int index);
+    // Holds the fire button for `seconds`.
+    void Fire(float seconds);
+
+    game::SandboxMgr& Sandbox();
+};
+
+}  // namespace testing_support
