@@ -97,7 +97,8 @@ public:
         const engine::Quat up = engine::quatFromEuler({-90.0f, 0.0f, 0.0f});
         for (int i = 0; i < count; ++i) {
             const engine::Vec3 at =
-                origin + engine::Vec3(static_cast<float>(i % columns) - 0.5f * columns, kBulletHeight,
+                origin + engine::Vec3(static_cast<float>(i % columns) - 0.5f * columns,
+                                      kBulletHeight,
                                       static_cast<float>(i / columns) - 0.5f * columns);
             engine::GameObject& shot =
                 game::PoolMgr::Instance().Get(scenes::shotTemplates().bullet, at, up);
@@ -131,8 +132,8 @@ private:
 
     // A block of `count` units of the picker's choice, its front row at
     // `kGap` from the line through `centre`, growing away along x by `side`.
-    void placeBlock(game::SandboxMgr& manager, game::ITEM_TYPE type, int count,
-                    engine::Vec3 centre, float side) {
+    void placeBlock(game::SandboxMgr& manager, game::ITEM_TYPE type, int count, engine::Vec3 centre,
+                    float side) {
         game::DataMgr::ItemType = type;
         game::DataMgr::ItemIndex = 0;
         const engine::Vec3 origin = scenes::places().front().origin() + centre;

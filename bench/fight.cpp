@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int kBullets = 300;
-constexpr int kTimedFrames = 600;
+constexpr int kTimedFrames = 300;
 // On the plaza behind the spawn point, clear of its crates and pillars.
 const engine::Vec3 kFightCentre{0.0f, 0.0f, -12.0f};
 

@@ -50,10 +50,9 @@ int unitsInView(bench::PlayFight& play) {
     int inView = 0;
     for (const auto& unit : play.sandbox().movableItems) {
         if (const game::SandboxItem* item = unit.get()) {
-            const glm::vec4 clip =
-                viewProjection * glm::vec4(item->transform().position(), 1.0f);
-            const bool inside = clip.w > 0.0f && std::abs(clip.x) <= clip.w &&
-                                std::abs(clip.y) <= clip.w;
+            const glm::vec4 clip = viewProjection * glm::vec4(item->transform().position(), 1.0f);
+            const bool inside =
+                clip.w > 0.0f && std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w;
             inView += inside ? 1 : 0;
         }
     }
@@ -111,10 +110,7 @@ void playFrame(benchmark::State& state) {
     engine::Log::setQuiet(false);
 }
 
-BENCHMARK(playFrame)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(kTimedFrames)
-    ->UseManualTime();
+BENCHMARK(playFrame)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrames)->UseManualTime();
 
 }  // namespace
 

@@ -42,14 +42,10 @@ void loadPlayScene(benchmark::State& state) {
     engine::Log::setQuiet(false);
 }
 
-BENCHMARK(loadPlayScene)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(kLoads)
-    ->UseManualTime();
+BENCHMARK(loadPlayScene)->Unit(benchmark::kMillisecond)->Iterations(kLoads)->UseManualTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::runBenchmarks(
-        argc, argv, {"--benchmark_repetitions=1"});
+    return bench::runBenchmarks(argc, argv, {"--benchmark_repetitions=1"});
 }
