@@ -148,10 +148,7 @@ TEST_F(MenuScenesTest, PlayThenTheMapFillsTheLoadingBarOverAboutTwoSeconds) {
     EXPECT_FLOAT_EQ(fill, 1.0f);
     EXPECT_GT(seconds, 2.0f);
     EXPECT_LT(seconds, 2.4f);
-    // The play scene is not in this build yet: the loader falls back on the menu.
-    EXPECT_EQ(scenes().activeSceneName(), "Main");
-    EXPECT_TRUE(
-        log.contains("LoadScene: the stored scene \"Game\" is not in the build; opening \"Main\""));
+    EXPECT_EQ(scenes().activeSceneName(), "Game");
 }
 
 TEST_F(MenuScenesTest, TheSettingsStartFromTheStoreAndTheSoundSliderLeadsTheMusic) {

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "game/player/Character.h"
 #include "game/player/Character_Movement.h"
+#include "game/sandbox/SandboxItem.h"
 #include "game/sandbox/SandboxMgr.h"
-#include "scenes/GameScenes.h"
 #include "tests/scenes/game/PlaySceneTest.h"
 
 namespace {
@@ -60,7 +58,19 @@ TEST_F(PlayMovementTest, TheEnergyButtonLiftsTheCharacterOnItsFuelAndReleasingIt
     EXPECT_TRUE(Player().getComponent<game::Character_Movement>()->IsGrounded());
 }
 
-TEST_F(PlayMovementTest, WalkingOffTheWorldEndsInTheDeathPopupWithTheControlsHidden) {
+TEST_F(PlayMovementTest, WalkingOffTheWorldEndsInTheDeathPopupWithTheControlsHiddenAndUnitsStopped) {
+    // An enemy behind the character, set on it by a shot of the main gun.
+    Turn(300.0f);
+    Pick("Enemies", 0);
+    Fire(0.1f);
+    ASSERT_EQ(game::SandboxMgr::Instance->movableItems.size(), 1u);
+    Click(Control("MainGun"));
+    Simulate(1.5f);
+    Fire(0.1f);
+    const auto& enemy = game::SandboxMgr::Instance->movableItems.front();
+    ASSERT_TRUE(enemy->fighting);
+    Turn(300.0f);
+
     // Straight ahead through the gap in the plaza's wall and over its edge.
     Walk({0.0f, 300.0f}, 13.0f);
     EXPECT_LT(PlayerPosition().y, -1.0f);
@@ -69,6 +79,7 @@ TEST_F(PlayMovementTest, WalkingOffTheWorldEndsInTheDeathPopupWithTheControlsHid
     EXPECT_TRUE(Shows("GameCanvas/DeathPopup"));
     EXPECT_FALSE(Shows(std::string(kControls)));
     EXPECT_FALSE(Player().activeSelf());
+    EXPECT_FALSE(enemy->fighting);
 }
 
 }  // namespace

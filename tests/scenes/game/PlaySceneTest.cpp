@@ -1,5 +1,6 @@
 #include "tests/scenes/game/PlaySceneTest.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -47,10 +48,20 @@ void PlaySceneTest::Walk(engine::Vec2 pixels, float seconds) {
 void PlaySceneTest::Turn(float pixels) {
     constexpr int32_t kFinger = 2;
     constexpr float kMostPerFrame = 10.0f;
-    Press(kLookPad, kFinger);
-    const int frames = std::max(1, static_cast<int>(std::ceil(std::abs(pixels) / kMostPerFrame)));
-    DragBy({pixels, 0.0f}, frames, kFinger);
-    Release(kFinger);
+    // A finger slides at most this far in one stroke, so it stays on the pad.
+    constexpr float kStroke = 150.0f;
+    while (std::abs(pixels) > 0.0f) {
+        const float stroke = std::clamp(pixels, -kStroke, kStroke);
+        pixels -= stroke;
+        Press(kLookPad, kFinger);
+        const int frames =
+            std::max(1, static_cast<int>(std::ceil(std::abs(stroke) / kMostPerFrame)));
+        DragBy({stroke, 0.0f}, frames, kFinger);
+        // The view turns by the pad's input of the frame before, so the
+        // finger rests a frame before it lifts.
+        Step();
+        Release(kFinger);
+    }
 }
 
 void PlaySceneTest::Pick(std::string_view page, int index) {

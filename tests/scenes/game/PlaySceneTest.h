@@ -35,7 +35,8 @@ protected:
     // Holds the move joystick pushed by `pixels` for `seconds`.
     void Walk(engine::Vec2 pixels, float seconds);
     // Turns the view by sliding a finger sideways over the look pad, at most
-    // 10 pixels a frame (which turns 0.6 degrees a pixel at 60 frames a second).
+    // 10 pixels a frame (which turns 0.6 degrees a pixel at 60 frames a
+    // second) and in strokes short enough to stay on the pad.
     void Turn(float pixels);
     // Opens the picker, shows `page` ("Enemies"), picks its entry `index`
     // and closes the picker.

@@ -8,16 +8,12 @@
 
 namespace {
 
-using engine::Vec3;
-
 class PlaySessionTest : public testing_support::PlaySceneTest {
 protected:
     void SetUp() override {
         OpenPlayScene();
         Simulate(0.5f);
     }
-
-    bool ShowsPickup(std::string_view name) { return Shows(name); }
 
     // Waits in the loader until it has opened the scene again.
     void ThroughTheLoader(std::string_view next) {
@@ -66,6 +62,19 @@ TEST_F(PlaySessionTest, AJetpackPickupRefillsTheFuelAndComesBackAfterThirtySecon
     EXPECT_FALSE(Shows("Pickup_Jetpack"));
     Simulate(1.5f);
     EXPECT_TRUE(Shows("Pickup_Jetpack"));
+}
+
+TEST_F(PlaySessionTest, ARewardPickupGivesItsGunOnlyThroughTheHostsVideo) {
+    // The revolver lies 2.5 m beyond the jetpack refill, 10 m to the right.
+    Walk({300.0f, 300.0f}, 15.0f / 6.0f);
+    EXPECT_FALSE(log.contains("openVideo"));
+    Walk({0.0f, 300.0f}, 0.6f);
+    Simulate(1.5f);
+    // Off the phone the host grants the video at once.
+    EXPECT_TRUE(log.contains("openVideo"));
+    EXPECT_TRUE(log.contains("激励拾取"));
+    EXPECT_FALSE(Shows("Pickup_Weapon5"));
+    EXPECT_EQ(game::Character::Instance->CurrentWeapon()->id, 5);
 }
 
 TEST_F(PlaySessionTest, AWeaponPickupPutsItsGunInHand) {

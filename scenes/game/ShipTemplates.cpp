@@ -1,0 +1,181 @@
+#include "scenes/game/ShipTemplates.h"
+
+#include <array>
+#include <string>
+
+#include "engine/audio/SoundPlayer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/scene/World.h"
+#include "game/core/PooledObject.h"
+#include "game/services/SoundBank.h"
+#include "game/vehicles/Ship.h"
+#include "game/vehicles/ShipWeapon.h"
+#include "game/vehicles/TriggerTool.h"
+#include "scenes/game/Catalogue.h"
+#include "scenes/game/Templates.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec3;
+
+// How each ship of the picker flies and fights, in the catalogue's order: a
+// quick fighter with a boost and two rapid nose guns close together, and a slow, heavy carrier
+// without one, whose four guns fire slower volleys of harder shots.
+struct ShipSpec {
+    bool boost;
+    float speed;
+    float turning;
+    float interval;
+    float bulletSpeed;
+    float bulletDamage;
+    float bulletRange;
+    // Muzzles in the hull's axes, in firing order.
+    std::array<Vec3, 4> guns;
+    int gunCount;
+};
+
+constexpr std::array kShipSpecs{
+    ShipSpec{true, 14.0f, 90.0f, 0.25f, 120.0f, 30.0f, 400.0f,
+             {Vec3(-0.3f, -0.1f, 0.5f), Vec3(0.3f, -0.1f, 0.5f)}, 2},
+    ShipSpec{false, 8.0f, 45.0f, 0.6f, 90.0f, 45.0f, 500.0f,
+             {Vec3(-2.2f, -0.4f, 0.5f), Vec3(2.2f, -0.4f, 0.5f), Vec3(-1.2f, 0.6f, 0.5f),
+              Vec3(1.2f, 0.6f, 0.5f)},
+             4},
+};
+
+// The hull floats this far over the ground it is placed on.
+constexpr float kClearance = 0.3f;
+// The boarding volume reaches this far beyond the hull on each side, and
+// the exit point lies inside it, so that stepping out of it from the exit
+// point lets go of the ship.
+constexpr float kBoardingReach = 2.5f;
+constexpr float kExitOffset = 1.5f;
+
+GameObject& child(GameObject& parent, std::string name, Vec3 localPosition) {
+    GameObject& made = parent.world().createObject(std::move(name), &parent.transform());
+    made.transform().setLocalPosition(localPosition);
+    return made;
+}
+
+void boxLook(GameObject& object, Vec3 size, Color colour, Color glow = Color(0.0f, 0.0f, 0.0f, 1.0f)) {
+    static const engine::MeshRef kBox = engine::Mesh::box();
+    object.transform().setLocalScale(size);
+    object.addComponent<engine::MeshRenderer>(kBox, engine::Material{colour, glow});
+}
+
+// The hull, its wings and the nose, in the body's axes (forward +Z).
+void hullModel(GameObject& body, const UnitEntry& entry) {
+    const Vec3 size = entry.size;
+    boxLook(child(body, "Hull", Vec3(0.0f)), {size.x * 0.4f, size.y, size.z}, entry.colour);
+    boxLook(child(body, "Wings", {0.0f, -size.y * 0.2f, -size.z * 0.1f}),
+            {size.x, size.y * 0.2f, size.z * 0.4f}, entry.colour * 0.8f);
+    boxLook(child(body, "Nose", {0.0f, 0.0f, size.z * 0.55f}),
+            {size.x * 0.2f, size.y * 0.5f, size.z * 0.1f}, entry.colour * 0.9f);
+}
+
+// The cockpit lights and the engine jets, both shown only while aboard.
+void aboardParts(GameObject& body, game::Ship& ship, const UnitEntry& entry) {
+    const Vec3 size = entry.size;
+    GameObject& lights = child(body, "Active", {0.0f, size.y * 0.5f, size.z * 0.2f});
+    boxLook(lights, {size.x * 0.25f, size.y * 0.2f, size.z * 0.25f}, {0.3f, 0.9f, 1.0f, 1.0f},
+            {0.2f, 0.7f, 0.9f, 1.0f});
+    ship.active = lights;
+
+    GameObject& exhausts = child(body, "Exhausts", {0.0f, 0.0f, -size.z * 0.5f});
+    // The jets blow backwards, out of the hull's rear.
+    exhausts.transform().setLocalEulerAngles({0.0f, 180.0f, 0.0f});
+    exhausts.addComponent<engine::ParticleEmitter>(engine::ParticlePreset::Jet);
+    ship.exhausts = exhausts;
+}
+
+void guns(GameObject& body, game::Ship& ship, const UnitEntry& entry, const ShipSpec& spec) {
+    static const engine::MeshRef kFlash = engine::Mesh::sphere(0.3f, 8, 6);
+    const game::SoundBank& sounds = game::SoundBank::Instance();
+    for (int index = 0; index < spec.gunCount; ++index) {
+        // Muzzles stand clear of the nose, so no volley meets its own hull.
+        const Vec3 at = spec.guns[static_cast<size_t>(index)] * Vec3(1.0f, entry.size.y, 1.0f) +
+                        Vec3(0.0f, 0.0f, entry.size.z * 0.6f);
+        GameObject& gunObject = child(body, "Gun" + std::to_string(index), at);
+        auto& player = gunObject.addComponent<engine::SoundPlayer>();
+        player.setClip(sounds.shotLaser);
+        auto& gun = gunObject.addComponent<game::ShipWeapon>();
+        gun.speed_Bullet = spec.bulletSpeed;
+        gun.damage_Bullet = spec.bulletDamage;
+        gun.distance_Bullet = spec.bulletRange;
+        gun.bullet = shotTemplates().shipBullet;
+        gun.spawn = child(gunObject, "Muzzle", {0.0f, 0.0f, 0.5f}).transform();
+        GameObject& flash = child(gunObject, "Flash", {0.0f, 0.0f, 0.5f});
+        flash.addComponent<engine::MeshRenderer>(
+            kFlash, engine::Material{{0.5f, 0.95f, 1.0f, 1.0f}, {0.4f, 0.9f, 1.0f, 1.0f}});
+        gun.audioSource = player;
+        ship.weapons.push_back(gun);
+    }
+}
+
+// The volume that moves with the ship and connects it to the vehicle
+// buttons while the character stands in it, and the exit point inside it.
+void boarding(GameObject& body, game::Ship& ship, const UnitEntry& entry) {
+    const Vec3 size = entry.size;
+    GameObject& volume = child(body, "Trigger", Vec3(0.0f));
+    volume.addComponent<engine::BoxCollider>(
+              Vec3(size.x + 2.0f * kBoardingReach, size.y + 3.0f, size.z + 2.0f * kBoardingReach))
+        .setTrigger(true);
+    auto& trigger = volume.addComponent<game::TriggerTool>();
+    trigger.type = game::TRIGGER_TYPE::SHIP;
+    trigger.parent = body;
+    // Beside the hull, a hand over the ground it was placed on.
+    ship.exitPoint =
+        child(body, "ExitPoint", {size.x * 0.5f + kExitOffset, 0.1f - size.y * 0.5f - kClearance, 0.0f})
+            .transform();
+}
+
+void engineSound(GameObject& body, game::Ship& ship) {
+    const game::SoundBank& sounds = game::SoundBank::Instance();
+    auto& player = body.addComponent<engine::SoundPlayer>();
+    player.setLoop(true);
+    ship.audioSource = player;
+    ship.clip_Deafult = sounds.shipEngine;
+    ship.clip_Sprinting = sounds.shipBoost;
+}
+
+engine::Template shipTemplate(const UnitEntry& entry, const ShipSpec& spec) {
+    return engine::Template(std::string(entry.nameKey), [&entry, &spec](GameObject& root) {
+        root.addComponent<game::PooledObject>();
+        GameObject& body = child(root, "Ship", {0.0f, entry.size.y * 0.5f + kClearance, 0.0f});
+        // The body first, so the hull's collider becomes its shape: game
+        // code flies it, and units' reach volumes meet it.
+        body.addComponent<engine::Rigidbody>().setKinematic(true);
+        body.addComponent<engine::BoxCollider>(entry.size);
+        auto& ship = body.addComponent<game::Ship>();
+        ship.bs = spec.boost;
+        ship.speed_Move = spec.speed;
+        ship.speed_Rotate = spec.turning;
+        ship.interval = spec.interval;
+        ship.explosion = shotTemplates().explosion;
+        hullModel(body, entry);
+        aboardParts(body, ship, entry);
+        guns(body, ship, entry, spec);
+        boarding(body, ship, entry);
+        engineSound(body, ship);
+    });
+}
+
+}  // namespace
+
+std::vector<engine::Template> makeShipTemplates() {
+    std::vector<engine::Template> made;
+    const auto entries = units(game::ITEM_TYPE::SHIPS);
+    for (size_t index = 0; index < entries.size() && index < kShipSpecs.size(); ++index) {
+        made.push_back(shipTemplate(entries[index], kShipSpecs[index]));
+    }
+    return made;
+}
+
+}  // namespace scenes

@@ -1,0 +1,139 @@
+#include "scenes/game/Turrets.h"
+
+#include <array>
+#include <string>
+
+#include "engine/audio/SoundPlayer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/scene/World.h"
+#include "game/services/SoundBank.h"
+#include "game/vehicles/BeamWeapon.h"
+#include "game/vehicles/TriggerTool.h"
+#include "game/vehicles/Turret.h"
+#include "scenes/game/Places.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec3;
+
+// The turrets' own bodies sit on the one layer the beam passes through, so
+// the beam never stops on the gun that fires it.
+constexpr int32_t kTurretLayer = 17;
+
+// Where the turrets stand, by place (index in places()) and offset from the
+// place's origin, turned to look along +Z like a player arriving there.
+struct TurretSpot {
+    size_t place;
+    Vec3 offset;
+};
+constexpr std::array kSpots{
+    TurretSpot{0, {-8.0f, 0.0f, 8.0f}},
+    TurretSpot{1, {-15.0f, 0.0f, -15.0f}},
+};
+
+// A beam held on an enemy hits it twice a second: 90 a hit makes 180 a
+// second, which fells a trooper in two hits and a brute in four, at any
+// frame rate. Left at every frame, a brute would melt in four frames.
+constexpr float kBeamDamage = 90.0f;
+constexpr float kDamageInterval = 0.5f;
+
+constexpr Color kMetal{0.45f, 0.48f, 0.52f, 1.0f};
+constexpr Color kDark{0.25f, 0.27f, 0.3f, 1.0f};
+constexpr Color kBeam{1.0f, 0.3f, 0.25f, 1.0f};
+
+GameObject& child(GameObject& parent, std::string name, Vec3 localPosition) {
+    GameObject& made = parent.world().createObject(std::move(name), &parent.transform());
+    made.transform().setLocalPosition(localPosition);
+    return made;
+}
+
+GameObject& boxPart(GameObject& parent, std::string name, Vec3 localPosition, Vec3 size,
+                    Color colour, Color glow = Color(0.0f, 0.0f, 0.0f, 1.0f)) {
+    static const engine::MeshRef kBox = engine::Mesh::box();
+    GameObject& part = child(parent, std::move(name), localPosition);
+    GameObject& look = child(part, "Look", Vec3(0.0f));
+    look.transform().setLocalScale(size);
+    look.addComponent<engine::MeshRenderer>(kBox, engine::Material{colour, glow});
+    return part;
+}
+
+// The beam gun on the pitch pivot: the muzzle, the beam drawn from it in its
+// own axes, and the hit effect the gun moves to what the beam meets.
+game::BeamWeapon& beamGun(GameObject& pitch, GameObject& root) {
+    GameObject& gun = child(pitch, "Beam", Vec3(0.0f));
+    auto& beam = gun.addComponent<game::BeamWeapon>();
+    beam.damage = kBeamDamage;
+    beam.damageInterval = kDamageInterval;
+    GameObject& muzzle = child(gun, "Muzzle", {0.0f, 0.0f, 1.7f});
+    beam.unit = muzzle.transform();
+
+    GameObject& shoot = child(muzzle, "ShootEffect", Vec3(0.0f));
+    auto& line = shoot.addComponent<engine::LineRenderer>();
+    line.width = 0.15f;
+    line.color = kBeam;
+    const std::array<Vec3, 2> points{Vec3(0.0f), Vec3(0.0f)};
+    line.setPoints(points);
+    shoot.addComponent<engine::ParticleEmitter>(engine::ParticlePreset::Sparks);
+    beam.shootEffect = shoot.transform();
+    beam.beamLine = line;
+
+    GameObject& hit = child(root, "HitEffect", Vec3(0.0f));
+    hit.addComponent<engine::ParticleEmitter>(engine::ParticlePreset::Sparks);
+    static const engine::MeshRef kGlow = engine::Mesh::sphere(0.35f, 12, 8);
+    hit.addComponent<engine::MeshRenderer>(kGlow, engine::Material{kBeam, kBeam});
+    beam.hitEffect = hit.transform();
+    return beam;
+}
+
+void turret(engine::World& world, const TurretSpot& spot, size_t number) {
+    const Place& place = places()[spot.place];
+    GameObject& root = world.createObject("Turret" + std::to_string(number));
+    root.transform().setPosition(place.origin() + spot.offset);
+
+    GameObject& base = boxPart(root, "Base", {0.0f, 0.45f, 0.0f}, {1.6f, 0.9f, 1.6f}, kDark);
+    base.setLayer(kTurretLayer);
+    base.addComponent<engine::BoxCollider>(Vec3(1.6f, 0.9f, 1.6f));
+
+    GameObject& yaw = boxPart(root, "Horizontal", {0.0f, 1.15f, 0.0f}, {1.2f, 0.5f, 1.2f}, kMetal);
+    GameObject& pitch = boxPart(yaw, "Vertical", {0.0f, 0.35f, 0.0f}, {0.5f, 0.4f, 0.5f}, kMetal);
+    boxPart(pitch, "Barrel", {0.0f, 0.0f, 0.8f}, {0.2f, 0.2f, 1.6f}, kDark);
+
+    auto& gun = root.addComponent<game::Turret>();
+    gun.horizontal = yaw.transform();
+    gun.vertical = pitch.transform();
+    gun.weapon = beamGun(pitch, root);
+    gun.disabled = boxPart(root, "Disabled", {0.0f, 0.7f, 0.81f}, {0.4f, 0.2f, 0.02f},
+                           {0.8f, 0.1f, 0.1f, 1.0f}, {0.6f, 0.05f, 0.05f, 1.0f});
+    gun.active = boxPart(root, "Active", {0.0f, 0.7f, 0.81f}, {0.4f, 0.2f, 0.02f},
+                         {0.2f, 1.0f, 0.4f, 1.0f}, {0.1f, 0.8f, 0.3f, 1.0f});
+    // Behind the gun, inside the volume, so stepping out of it lets go of the turret.
+    gun.exitPoint = child(root, "ExitPoint", {0.0f, Place::kSpawnHeight, -2.2f}).transform();
+    auto& sound = root.addComponent<engine::SoundPlayer>();
+    sound.setClip(game::SoundBank::Instance().beam);
+    sound.setLoop(true);
+    gun.audioSource = sound;
+
+    GameObject& volume = child(root, "Trigger", {0.0f, 1.5f, 0.0f});
+    volume.setLayer(kTurretLayer);
+    volume.addComponent<engine::BoxCollider>(Vec3(6.0f, 3.0f, 6.0f)).setTrigger(true);
+    auto& trigger = volume.addComponent<game::TriggerTool>();
+    trigger.type = game::TRIGGER_TYPE::TURRET;
+    trigger.parent = root;
+}
+
+}  // namespace
+
+void buildTurrets(engine::World& world) {
+    for (size_t index = 0; index < kSpots.size(); ++index) {
+        turret(world, kSpots[index], index);
+    }
+}
+
+}  // namespace scenes

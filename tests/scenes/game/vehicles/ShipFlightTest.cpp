@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "engine/ui/Text.h"
+#include "game/core/canvas/GameCanvas.h"
+#include "game/sandbox/SandboxMgr.h"
+#include "game/vehicles/Ship.h"
+#include "game/vehicles/ShipWeapon.h"
+#include "tests/scenes/game/vehicles/PlayVehicleTest.h"
+
+namespace {
+
+using engine::Vec3;
+
+class PlayShipTest : public testing_support::PlayVehicleTest {
+protected:
+    // Places the fighter round the character and boards it by the board button.
+    game::Ship& BoardFighter() {
+        game::Ship& ship = PlaceFighter();
+        EXPECT_TRUE(Shows(kEnter));
+        Click(kEnter);
+        EXPECT_TRUE(ship.driving);
+        return ship;
+    }
+
+    // A stroke over the ship's look pad.
+    void Look(engine::Vec2 pixels) {
+        Press(kShipLook, 2);
+        DragBy(pixels, 15, 2);
+        Step();
+        Release(2);
+    }
+
+    static float DegreesBetween(Vec3 a, Vec3 b) {
+        return glm::degrees(std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f)));
+    }
+};
+
+TEST_F(PlayShipTest, APlacedShipIsBoardedFlownTurnedRolledAndLeftAtItsExitPoint) {
+    game::Ship& ship = PlaceFighter();
+    // It came down round the character: step out of its volume and back in.
+    Walk({0.0f, -100.0f}, 2.0f);
+    EXPECT_FALSE(Shows(kEnter));
+    Walk({0.0f, 100.0f}, 1.5f);
+    ASSERT_TRUE(Shows(kEnter));
+
+    Click(kEnter);
+    EXPECT_TRUE(ship.driving);
+    EXPECT_FALSE(Player().activeSelf());
+    EXPECT_TRUE(Shows(kShipControls));
+    EXPECT_FALSE(Shows(kControls));
+    // The fighter has a boost: its button and gauge show.
+    EXPECT_TRUE(Shows(kBoost));
+    EXPECT_TRUE(ship.active->activeSelf());
+    EXPECT_TRUE(ship.exhausts->activeSelf());
+
+    // The stick flies it straight ahead, at up to 14 metres a second.
+    const Vec3 start = ship.transform().position();
+    const Vec3 ahead = ship.transform().forward();
+    Press(kShipStick, 1);
+    DragBy({0.0f, 100.0f}, 5, 1);
+    Simulate(1.0f);
+    Release(1);
+    const Vec3 flown = ship.transform().position() - start;
+    EXPECT_GT(glm::dot(flown, ahead), 6.0f);
+    EXPECT_LT(glm::length(flown - glm::dot(flown, ahead) * ahead), 0.1f);
+
+    // A stroke to the right yaws it right, level; one upwards lifts its nose.
+    Vec3 before = ship.transform().forward();
+    Look({150.0f, 0.0f});
+    Vec3 after = ship.transform().forward();
+    EXPECT_GT(after.x, 0.2f);
+    EXPECT_NEAR(after.y, 0.0f, 1e-3f);
+    EXPECT_GT(DegreesBetween(before, after), 10.0f);
+    Look({0.0f, 150.0f});
+    EXPECT_GT(ship.transform().forward().y, 0.2f);
+
+    // Roll left at 40 degrees a second, the crosshair rolling with the hull;
+    // both roll buttons held cancel out.
+    Press(kRollLeft);
+    Simulate(0.5f);
+    Release();
+    // The crosshair follows after the frame's moves.
+    Step();
+    const float roll = ship.transform().localEulerAngles().z;
+    EXPECT_NEAR(roll, 20.0f, 1.0f);
+    EXPECT_NEAR(Object("GameCanvas/Crosshair")->transform().localEulerAngles().z, roll, 0.1f);
+    Press(kRollLeft, 3);
+    Press(kRollRight, 4);
+    Simulate(0.5f);
+    Release(3);
+    Release(4);
+    EXPECT_NEAR(ship.transform().localEulerAngles().z, roll, 0.1f);
+
+    Click(kShipExit);
+    EXPECT_FALSE(ship.driving);
+    EXPECT_TRUE(Shows(kControls));
+    EXPECT_FALSE(Shows(kShipControls));
+    EXPECT_TRUE(Player().activeSelf());
+    EXPECT_FALSE(ship.exhausts->activeSelf());
+    const Vec3 exit = ship.exitPoint->position();
+    EXPECT_NEAR(PlayerPosition().x, exit.x, 0.05f);
+    EXPECT_NEAR(PlayerPosition().z, exit.z, 0.05f);
+
+    // Walking out of the volume hides the board button and lets go of the
+    // ship: none of the vehicle events reaches it any more.
+    Walk({100.0f, 0.0f}, 2.0f);
+    EXPECT_FALSE(Shows(kEnter));
+    EXPECT_FALSE(game::GameCanvas::AddedEvent);
+    for (const char* event : {"Enter", "ShootDown", "RotateLeftDown", "RotateRightDown", "NitroDown"}) {
+        game::GameCanvas::Instance->Event_Click(event);
+    }
+    Step();
+    EXPECT_FALSE(ship.driving);
+    EXPECT_FALSE(ship.shooting);
+    EXPECT_FALSE(ship.rotate_L);
+    EXPECT_FALSE(ship.rotate_R);
+    EXPECT_FALSE(ship.sprinting);
+}
+
+TEST_F(PlayShipTest, HoldingTheBoostEmptiesTheMeterInTwentyFiveSecondsAndItRefillsInAHundred) {
+    game::Ship& ship = BoardFighter();
+    EXPECT_FLOAT_EQ(NitroShown(), 1.0f);
+    Press(kNitro);
+    Simulate(12.5f, 0.05f);
+    EXPECT_TRUE(ship.sprinting);
+    EXPECT_NEAR(NitroShown(), 0.5f, 0.01f);
+    Simulate(13.0f, 0.05f);
+    // Empty: the boost ended while the button is still held, and the meter
+    // has begun to fill again.
+    EXPECT_FALSE(ship.sprinting);
+    EXPECT_LT(NitroShown(), 0.01f);
+    Release();
+    Simulate(50.0f, 0.05f);
+    EXPECT_NEAR(NitroShown(), 0.5f, 0.01f);
+    Simulate(51.0f, 0.05f);
+    EXPECT_FLOAT_EQ(NitroShown(), 1.0f);
+}
+
+TEST_F(PlayShipTest, HeldFireSendsAVolleyEveryIntervalThatKillsAnEnemyAhead) {
+    engine::GameObject& enemy = PlaceAhead("Enemies", 0);
+    // Back off, so that the ship comes down between the character and the enemy.
+    PutPlayerAt({5.0f, 0.01f, -8.0f});
+    game::Ship& ship = BoardFighter();
+    ASSERT_EQ(ship.interval, 0.25f);
+    ASSERT_EQ(ship.weapons.size(), 2u);
+
+    Press(kShipFire);
+    // The first volley, at the first frame: both guns hit, 30 each.
+    Simulate(0.15f);
+    EXPECT_FLOAT_EQ(HealthOf(enemy), 40.0f);
+    Simulate(0.1f);
+    EXPECT_FLOAT_EQ(HealthOf(enemy), 40.0f);
+    // The second, a quarter of a second on.
+    Simulate(0.15f);
+    Release();
+    EXPECT_FLOAT_EQ(HealthOf(enemy), -20.0f);
+    Simulate(2.5f);
+    EXPECT_TRUE(Sandbox().enemyItems.empty());
+    EXPECT_FALSE(enemy.activeSelf());
+}
+
+TEST_F(PlayShipTest, AShipDestroyedWithThePlayerAboardKillsThePlayer) {
+    game::Ship& ship = BoardFighter();
+    engine::GameObject& unit = ship.transform().parent()->gameObject();
+    ship.Hurt(60.0f);
+    EXPECT_EQ(Object("GameCanvas/ShipControls/ShipHealth/Value")->getComponent<engine::Text>()->text(), "40");
+    ship.Hurt(40.0f);
+    Step();
+    EXPECT_TRUE(Shows("GameCanvas/DeathPopup"));
+    EXPECT_FALSE(Shows(kShipControls));
+    EXPECT_FALSE(Shows(kControls));
+    EXPECT_FALSE(unit.activeSelf());
+    EXPECT_FALSE(game::GameCanvas::AddedEvent);
+}
+
+}  // namespace
