@@ -21,6 +21,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/core/DataMgr.h"
 #include "game/core/PoolMgr.h"
+#include "game/player/Character.h"
 #include "game/sandbox/SandboxItem.h"
 #include "game/sandbox/SandboxMgr.h"
 #include "game/weapons/Bullet.h"
@@ -73,9 +74,14 @@ public:
 
     // Places `units` (half allies, half enemies) in two blocks facing each
     // other across a line through `centre` (metres from the spawn point's
-    // floor, on the plaza), starts the fight and lets the sides meet.
+    // floor, on the plaza), starts the fight and lets the sides meet. The
+    // character's health is out of reach too: a unit that brushes it in the
+    // melee would otherwise kill it, which ends the fight.
     void stageFight(int units, engine::Vec3 centre) {
         game::SandboxMgr& manager = sandbox();
+        if (game::Character* character = game::Character::Instance.get()) {
+            character->health = kOutOfReach;
+        }
         placeBlock(manager, game::ITEM_TYPE::ALLIES, units / 2, centre, -1.0f);
         placeBlock(manager, game::ITEM_TYPE::ENEMIES, units - units / 2, centre, 1.0f);
         for (const auto& unit : manager.movableItems) {
@@ -113,6 +119,15 @@ public:
 
     // Units still in the fight, and bullets still in flight.
     int fighting() { return static_cast<int>(sandbox().movableItems.size()); }
+    // Units in `state` now (attacking, moving): a fight that stopped has none.
+    int unitsIn(game::ITEM_STATE state) {
+        int count = 0;
+        for (const auto& unit : sandbox().movableItems) {
+            const game::SandboxItem* item = unit.get();
+            count += item && item->state == state ? 1 : 0;
+        }
+        return count;
+    }
     int bulletsInFlight() const {
         int flying = 0;
         for (const auto& bullet : bullets_) {

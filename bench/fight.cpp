@@ -27,7 +27,7 @@ namespace {
 constexpr int kBullets = 300;
 constexpr int kTimedFrames = 300;
 // On the plaza behind the spawn point, clear of its crates and pillars.
-const engine::Vec3 kFightCentre{0.0f, 0.0f, -12.0f};
+const engine::Vec3 kFightCentre{0.0f, 0.0f, -14.0f};
 
 double percentile(std::vector<double> samples, double share) {
     std::sort(samples.begin(), samples.end());
@@ -65,6 +65,8 @@ void fight(benchmark::State& state) {
             static_cast<double>(allocated) / static_cast<double>(frameSeconds.size());
         state.counters["fighting"] = play.fighting();
         state.counters["bullets"] = play.bulletsInFlight();
+        state.counters["attacking"] = play.unitsIn(game::ITEM_STATE::ATTACK);
+        state.counters["moving"] = play.unitsIn(game::ITEM_STATE::MOVE);
     }
     engine::Log::setQuiet(false);
 }

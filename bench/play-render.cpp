@@ -102,6 +102,10 @@ void playFrame(benchmark::State& state) {
             state.counters["in_view"] = unitsInView(play);
             state.counters["draw_calls"] = renderer->meshDrawCalls();
             state.counters["bullets"] = play.bulletsInFlight();
+            state.counters["attacking"] = play.unitsIn(game::ITEM_STATE::ATTACK);
+            state.counters["moving"] = play.unitsIn(game::ITEM_STATE::MOVE);
+            state.counters["attacking"] = play.unitsIn(game::ITEM_STATE::ATTACK);
+            state.counters["moving"] = play.unitsIn(game::ITEM_STATE::MOVE);
         } else {
             state.SkipWithError("the play scene did not open with its navigation mesh");
         }
