@@ -379,6 +379,7 @@ void KeyValueStore::deleteKey(std::string_view key) {
 }
 
 void KeyValueStore::deleteAll() {
+    ++changeCount_;
     if (!writable()) {
         pending_.eraseAll();
         logUnsaved("the deletion of every setting");
@@ -394,6 +395,7 @@ void KeyValueStore::deleteAll() {
 }
 
 void KeyValueStore::save(std::string_view key, PendingChanges::Change change) {
+    ++changeCount_;
     if (!writable()) {
         const bool named = pending_.changes().contains(key);
         pending_.set(key, std::move(change));

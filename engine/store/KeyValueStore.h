@@ -43,6 +43,10 @@ public:
     void deleteKey(std::string_view key);
     void deleteAll();
 
+    // Counts the changes made through this store (writes and deletions), so
+    // that a reader that keeps a value can tell when to read it again.
+    uint64_t changeCount() const { return changeCount_; }
+
     // The file the store was asked to use, even while it runs in memory.
     const std::filesystem::path& file() const { return file_; }
 
@@ -94,6 +98,7 @@ private:
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
     PendingChanges pending_;
+    uint64_t changeCount_ = 0;
 };
 
 }  // namespace engine

@@ -62,7 +62,20 @@ void DataMgr::Volume(int32_t value) {
     store().setInt("Sound", value);
 }
 
-int32_t DataMgr::View() { return store().getInt("View", 5); }
+int32_t DataMgr::View() {
+    DataMgr* instance = Instance.get();
+    if (!instance) {
+        return store().getInt("View", 5);
+    }
+    // The look pads read it every frame: the store is asked again only after
+    // something in it changed, so a frame costs no database read.
+    const engine::KeyValueStore& settings = store();
+    if (instance->viewReadAt != settings.changeCount()) {
+        instance->view = settings.getInt("View", 5);
+        instance->viewReadAt = settings.changeCount();
+    }
+    return instance->view;
+}
 
 void DataMgr::View(int32_t value) { store().setInt("View", std::clamp(value, 0, 10)); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/scene/Component.h"
 #include "game/core/ItemType.h"
@@ -43,6 +44,12 @@ public:
 
 protected:
     void awake() override;
+
+private:
+    // The stored view setting as last read, and the store's change count
+    // then (none: never read).
+    int32_t view = 5;
+    std::optional<uint64_t> viewReadAt;
 };
 
 }  // namespace game

@@ -75,6 +75,16 @@ TEST_F(DataMgrTest, TheFirstReadOfVolumeComesFromTheStore) {
     EXPECT_EQ(DataMgr::Volume(), 30);
 }
 
+// The view setting is kept between reads too, but any change to the store
+// is seen: it is read every frame and must never lag behind the settings.
+TEST_F(DataMgrTest, TheViewFollowsEveryChangeOfTheStore) {
+    EXPECT_EQ(DataMgr::View(), 5);
+    store().setInt("View", 7);
+    EXPECT_EQ(DataMgr::View(), 7);
+    store().deleteKey("View");
+    EXPECT_EQ(DataMgr::View(), 5);
+}
+
 TEST_F(DataMgrTest, ValuesSurviveARestart) {
     DataMgr::Volume(25);
     DataMgr::View(9);
