@@ -1,23 +1,17 @@
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "engine/image/Bitmap.h"
-#include "engine/render/GlWindow.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Screenshot.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "scenes/GameScenes.h"
+#include "tests/support/PictureWindow.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/SceneTest.h"
-#include "tests/support/VirtualDisplay.h"
 
 // Pictures of the launch scenes as the player sees them at 1280x720: the
 // real renderer draws into a real window on a virtual display, after the
@@ -28,61 +22,15 @@
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
-
-struct Rgb {
-    int r = 0;
-    int g = 0;
-    int b = 0;
-    int brightness() const { return r + g + b; }
-    // The largest difference in one channel.
-    int distance(const Rgb& other) const {
-        return std::max({std::abs(r - other.r), std::abs(g - other.g), std::abs(b - other.b)});
-    }
-};
-
-std::ostream& operator<<(std::ostream& os, const Rgb& c) {
-    return os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
-}
-
-// Part of a picture in its pixels, rows from the top; right and bottom are
-// outside it.
-struct Region {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-};
-
-Rgb pixel(const engine::Bitmap& picture, int x, int y) {
-    const size_t at = (static_cast<size_t>(y) * picture.width + x) * 4;
-    return {picture.pixels[at], picture.pixels[at + 1], picture.pixels[at + 2]};
-}
-
-// The share of the region's pixels for which `counts` holds.
-template <typename Predicate>
-double share(const engine::Bitmap& picture, const Region& region, Predicate counts) {
-    size_t counted = 0;
-    for (int y = region.top; y < region.bottom; ++y) {
-        for (int x = region.left; x < region.right; ++x) {
-            counted += counts(pixel(picture, x, y)) ? 1 : 0;
-        }
-    }
-    const size_t all = static_cast<size_t>(region.width()) * region.height();
-    return all > 0 ? static_cast<double>(counted) / static_cast<double>(all) : 0.0;
-}
-
-double shareNear(const engine::Bitmap& picture, const Region& region, Rgb colour,
-                 int tolerance = 6) {
-    return share(picture, region, [&](Rgb c) { return c.distance(colour) <= tolerance; });
-}
+using testing_support::PictureWindow;
+using testing_support::Region;
+using testing_support::Rgb;
+using testing_support::Share;
+using testing_support::ShareNear;
 
 // Light text on the menus' dark faces and backgrounds.
 double shareOfText(const engine::Bitmap& picture, const Region& region) {
-    return share(picture, region, [](Rgb c) { return c.brightness() > 600; });
+    return Share(picture, region, [](Rgb c) { return c.brightness() > 600; });
 }
 
 // How many light pixels lie outside all of `regions`.
@@ -90,10 +38,9 @@ size_t textOutside(const engine::Bitmap& picture, std::initializer_list<Region> 
     size_t outside = 0;
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
-            const bool inside = std::any_of(regions.begin(), regions.end(), [&](const Region& r) {
-                return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-            });
-            outside += !inside && pixel(picture, x, y).brightness() > 600 ? 1 : 0;
+            const bool inside = std::any_of(regions.begin(), regions.end(),
+                                            [&](const Region& r) { return r.contains(x, y); });
+            outside += !inside && testing_support::Pixel(picture, x, y).brightness() > 600 ? 1 : 0;
         }
     }
     return outside;
@@ -106,7 +53,7 @@ Rgb dominantColour(const engine::Bitmap& picture) {
     int bestKey = 0;
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
-            const Rgb c = pixel(picture, x, y);
+            const Rgb c = testing_support::Pixel(picture, x, y);
             const int key = (c.r / 4) << 16 | (c.g / 4) << 8 | (c.b / 4);
             auto& [count, colour] = bins[key];
             colour = c;
@@ -119,88 +66,24 @@ Rgb dominantColour(const engine::Bitmap& picture) {
     return bins[bestKey].second;
 }
 
-std::filesystem::path pictureFolder() {
-    const char* folder = std::getenv("SANDBOX_SCREENSHOT_DIR");
-    return folder && *folder ? std::filesystem::path(folder)
-                             : std::filesystem::current_path() / "menu-screenshots";
-}
-
-// The virtual display of this test executable, as big as the pictures so
-// that the window lies wholly on its screen.
-testing_support::VirtualDisplay& display() {
-    static testing_support::VirtualDisplay screen({kWidth, kHeight});
-    return screen;
-}
-
 class MenuScreenshotsTest : public testing_support::SceneTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(display().running()) << display().error();
-        window_ =
-            engine::GlWindow::open({.size = {kWidth, kHeight}, .resizable = false, .vsync = false});
+        window_ = PictureWindow::open(engine(), PictureWindow::Display::Virtual);
         ASSERT_TRUE(window_);
-        ASSERT_FALSE(window_->offscreen());
-        ASSERT_EQ(window_->drawableSize(), glm::ivec2(kWidth, kHeight));
-        renderer_ = engine::Renderer::create();
-        ASSERT_TRUE(renderer_);
-        renderer_->setUiPainter(&engine().ui());
-        engine().setScreenSize({kWidth, kHeight});
         // A plain launch with the desktop's defaults, as the game starts.
         scenes::registerScenes(scenes());
         scenes::startGame(scenes(), world());
         Step();
     }
-    void TearDown() override {
-        renderer_.reset();
-        window_.reset();
-    }
 
-    // Draws the next frame, as the game's window loop does for its last
-    // frame, keeps it as `name`.png and gives the picture read back from
-    // that file.
+    // Draws the next frame, keeps it as `name`.png and gives the picture
+    // read back from that file.
     engine::Bitmap Shoot(const std::string& name) {
-        engine().addSystem(*renderer_);
-        Step();
-        const engine::Bitmap drawn = engine::Screenshot::readFramebuffer({kWidth, kHeight});
-        window_->swap();
-        engine().removeSystem(*renderer_);
-        const std::filesystem::path file = pictureFolder() / (name + ".png");
-        EXPECT_TRUE(engine::Screenshot::writePng(drawn, file));
-
-        engine::Bitmap picture;
-        int channels = 0;
-        stbi_uc* pixels = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 4);
-        if (!pixels) {
-            ADD_FAILURE() << "cannot read " << file << " back as a PNG";
-            return {};
-        }
-        picture.pixels.assign(pixels,
-                              pixels + static_cast<size_t>(picture.width) * picture.height * 4);
-        stbi_image_free(pixels);
-        EXPECT_EQ(picture.width, kWidth);
-        EXPECT_EQ(picture.height, kHeight);
-        return picture;
+        return window_->shoot(
+            testing_support::PictureFolder(std::filesystem::current_path() / "menu-screenshots") /
+            (name + ".png"));
     }
-
-    // Where the element at `path` is on the screen, in rows from the top.
-    Region RegionOf(std::string_view path) {
-        const engine::UiRect rect = ScreenRect(path);
-        return {static_cast<int>(std::lround(rect.min.x)),
-                kHeight - static_cast<int>(std::lround(rect.max().y)),
-                static_cast<int>(std::lround(rect.max().x)),
-                kHeight - static_cast<int>(std::lround(rect.min.y))};
-    }
-    // As RegionOf, checked to lie on the screen.
-    Region OnScreen(std::string_view path) {
-        const Region region = RegionOf(path);
-        EXPECT_TRUE(region.left >= 0 && region.top >= 0 && region.right <= kWidth &&
-                    region.bottom <= kHeight && region.width() > 0 && region.height() > 0)
-            << path << " at (" << region.left << ", " << region.top << ")-(" << region.right << ", "
-            << region.bottom << ")";
-        return region;
-    }
-
-    static Region Whole() { return {0, 0, kWidth, kHeight}; }
 
     // Waits out the advisory, as a player does, into the menu.
     void OpenMenu() {
@@ -214,7 +97,7 @@ protected:
     void ExpectButton(const engine::Bitmap& picture, const std::string& path) {
         SCOPED_TRACE(path);
         const Region button = OnScreen(path);
-        EXPECT_GT(shareNear(picture, button, kButtonFace), 0.6);
+        EXPECT_GT(ShareNear(picture, button, kButtonFace), 0.6);
         EXPECT_GT(shareOfText(picture, button), 0.01);
     }
 
@@ -228,8 +111,7 @@ protected:
     static constexpr Rgb kTrack{51, 56, 76};
     static constexpr Rgb kHandle{235, 240, 255};
 
-    std::unique_ptr<engine::GlWindow> window_;
-    std::unique_ptr<engine::Renderer> renderer_;
+    std::unique_ptr<PictureWindow> window_;
 };
 
 // The advisory's opaque panel fills the picture; its title and wrapped text
@@ -241,7 +123,7 @@ TEST_F(MenuScreenshotsTest, HealthAdvisory) {
 
     constexpr Rgb kPanel{15, 33, 56};
     EXPECT_LE(dominantColour(picture).distance(kPanel), 2) << dominantColour(picture);
-    EXPECT_GT(shareNear(picture, Whole(), kPanel, 2), 0.8);
+    EXPECT_GT(ShareNear(picture, testing_support::Whole(picture), kPanel, 2), 0.8);
     const Region title = OnScreen("HealthCanvas/Advisory/Title");
     const Region body = OnScreen("HealthCanvas/Advisory/Text");
     EXPECT_GT(shareOfText(picture, title), 0.01);
@@ -262,11 +144,11 @@ TEST_F(MenuScreenshotsTest, MainMenu) {
     }
     // The tutorial tag on Play's corner: orange, with its dark label.
     const Region guide = OnScreen("Canvas/MainView/Guide");
-    EXPECT_GT(shareNear(picture, guide, {242, 179, 51}), 0.6);
-    EXPECT_GT(share(picture, guide, [](Rgb c) { return c.brightness() < 200; }), 0.01);
+    EXPECT_GT(ShareNear(picture, guide, {242, 179, 51}), 0.6);
+    EXPECT_GT(Share(picture, guide, [](Rgb c) { return c.brightness() < 200; }), 0.01);
     // The age badge's picture: a green rating mark on the grey badge.
     const Region badge = OnScreen("Canvas/MainView/AGE");
-    EXPECT_GT(share(picture, badge, [](Rgb c) { return c.g > c.r + 60 && c.g > c.b + 60; }), 0.3);
+    EXPECT_GT(Share(picture, badge, [](Rgb c) { return c.g > c.r + 60 && c.g > c.b + 60; }), 0.3);
 }
 
 TEST_F(MenuScreenshotsTest, MapView) {
@@ -282,10 +164,10 @@ TEST_F(MenuScreenshotsTest, MapView) {
     // The map's card: its picture, a blue planet among other colours, over
     // the grey card, and its name below it.
     const Region card = OnScreen("Canvas/MapView/Map1");
-    EXPECT_GT(shareNear(picture, card, kCard), 0.3);
+    EXPECT_GT(ShareNear(picture, card, kCard), 0.3);
     const Region map = OnScreen("Canvas/MapView/Map1/Picture");
-    EXPECT_GT(share(picture, map, [](Rgb c) { return c.b > c.r + 80 && c.b > 150; }), 0.08);
-    EXPECT_LT(shareNear(picture, map, kCard), 0.5);
+    EXPECT_GT(Share(picture, map, [](Rgb c) { return c.b > c.r + 80 && c.b > 150; }), 0.08);
+    EXPECT_LT(ShareNear(picture, map, kCard), 0.5);
     EXPECT_GT(shareOfText(picture, OnScreen("Canvas/MapView/Map1/Label")), 0.01);
 }
 
@@ -314,19 +196,19 @@ TEST_F(MenuScreenshotsTest, SettingsView) {
         const std::string path = std::string("Canvas/SettingView/") + slider;
         const Region track = OnScreen(path);
         const Region handle = OnScreen(path + "/Handle Slide Area/Handle");
-        EXPECT_GT(shareNear(picture, handle, kHandle), 0.9);
+        EXPECT_GT(ShareNear(picture, handle, kHandle), 0.9);
         const double centre = (handle.left + handle.right) / 2.0;
         EXPECT_NEAR((centre - track.left) / track.width(), value, 0.02);
         // Filled up to the handle, the bare track after it.
         const Region filled{track.left, track.top, handle.left, track.bottom};
         const Region bare{handle.right, track.top, track.right, track.bottom};
-        EXPECT_GT(shareNear(picture, filled, kFill), 0.95);
+        EXPECT_GT(ShareNear(picture, filled, kFill), 0.95);
         if (bare.width() > 0) {
-            EXPECT_GT(shareNear(picture, bare, kTrack), 0.95);
+            EXPECT_GT(ShareNear(picture, bare, kTrack), 0.95);
         }
         EXPECT_GT(shareOfText(picture, OnScreen(path + "/Value")), 0.01);
     }
-    EXPECT_GT(shareNear(picture, OnScreen("Canvas/SettingView/Vibration/Checkmark"), kFill), 0.95);
+    EXPECT_GT(ShareNear(picture, OnScreen("Canvas/SettingView/Vibration/Checkmark"), kFill), 0.95);
 }
 
 // A second into the loader the bar is part-way, and the picture shows it
@@ -344,7 +226,7 @@ TEST_F(MenuScreenshotsTest, LoadingBarPartWay) {
     EXPECT_LE(dominantColour(picture).distance({9, 14, 33}), 2) << dominantColour(picture);
     EXPECT_GT(shareOfText(picture, OnScreen("Canvas/Label")), 0.01);
     const Region track = OnScreen("Canvas/Track");
-    const double shown = shareNear(picture, track, kFill);
+    const double shown = ShareNear(picture, track, kFill);
     const double held =
         Object("Canvas/Track/Progress")->getComponent<engine::Image>()->fillAmount();
     EXPECT_GT(held, 0.25);
@@ -353,8 +235,8 @@ TEST_F(MenuScreenshotsTest, LoadingBarPartWay) {
     // Filled from the left: the bar's left end is lit, its right end bare.
     const Region leftEnd{track.left, track.top, track.left + 10, track.bottom};
     const Region rightEnd{track.right - 10, track.top, track.right, track.bottom};
-    EXPECT_GT(shareNear(picture, leftEnd, kFill), 0.95);
-    EXPECT_GT(shareNear(picture, rightEnd, {38, 43, 64}), 0.95);
+    EXPECT_GT(ShareNear(picture, leftEnd, kFill), 0.95);
+    EXPECT_GT(ShareNear(picture, rightEnd, {38, 43, 64}), 0.95);
 }
 
 }  // namespace

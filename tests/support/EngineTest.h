@@ -13,9 +13,10 @@ namespace testing_support {
 // A headless engine on a fresh data folder, with the log captured, driven
 // frame by frame with a chosen frame time.
 class EngineTest : public ::testing::Test {
-protected:
+public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
 
+protected:
     EngineTest();
     ~EngineTest() override;
 

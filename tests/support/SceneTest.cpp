@@ -1,5 +1,6 @@
 #include "tests/support/SceneTest.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/ui/RectTransform.h"
@@ -43,12 +44,29 @@ engine::UiRect SceneTest::ScreenRect(std::string_view path) {
     return {lowerLeft, upperRight - lowerLeft};
 }
 
+Region SceneTest::OnScreen(std::string_view path) {
+    const engine::UiRect rect = ScreenRect(path);
+    const int screenWidth = static_cast<int>(std::lround(engine().screenSize().x));
+    const int screenHeight = static_cast<int>(std::lround(engine().screenSize().y));
+    const Region region{static_cast<int>(std::lround(rect.min.x)),
+                        screenHeight - static_cast<int>(std::lround(rect.max().y)),
+                        static_cast<int>(std::lround(rect.max().x)),
+                        screenHeight - static_cast<int>(std::lround(rect.min.y))};
+    EXPECT_TRUE(region.left >= 0 && region.top >= 0 && region.right <= screenWidth &&
+                region.bottom <= screenHeight && region.width() > 0 && region.height() > 0)
+        << path << " at (" << region.left << ", " << region.top << ")-(" << region.right << ", "
+        << region.bottom << ") lies off the screen";
+    return region;
+}
+
 engine::Vec2 SceneTest::PointOn(std::string_view path, float fraction) {
     const engine::UiRect rect = ScreenRect(path);
     return {rect.min.x + rect.size.x * fraction, rect.center().y};
 }
 
-void SceneTest::Click(std::string_view path) { Tap(path, 0.5f); }
+void SceneTest::Click(std::string_view path) {
+    Tap(path, 0.5f);
+}
 
 void SceneTest::Tap(std::string_view path, float fraction) {
     using Phase = engine::PointerInput::Phase;

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Pictures.h"
 
 namespace testing_support {
 
@@ -43,6 +44,9 @@ protected:
     // pixels from the lower left; empty (and a failure of the test) when the
     // object is no interface element.
     engine::UiRect ScreenRect(std::string_view path);
+    // The same rectangle as a region of a picture of the screen (rows from
+    // the top), checked to lie on the screen.
+    Region OnScreen(std::string_view path);
 
 private:
     engine::Vec2 PointOn(std::string_view path, float fraction);

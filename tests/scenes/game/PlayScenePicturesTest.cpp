@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/image/Bitmap.h"
 #include "game/sandbox/SandboxMgr.h"
 #include "scenes/game/Places.h"
 #include "tests/scenes/game/PlaySceneTest.h"
-#include "tests/scenes/game/ScenePictures.h"
+#include "tests/support/PictureWindow.h"
+#include "tests/support/Pictures.h"
 
 // The real play scene as the player sees it at 1280x720, drawn offscreen by
 // the game's renderer: each place after the test panel has taken the
@@ -17,29 +19,15 @@
 
 namespace {
 
-struct Rgb {
-    int r = 0;
-    int g = 0;
-    int b = 0;
-};
-
-// The share of the picture's pixels for which `counts` holds.
-template <typename Predicate>
-double share(const engine::Bitmap& picture, Predicate counts) {
-    size_t counted = 0;
-    for (size_t at = 0; at + 3 < picture.pixels.size(); at += 4) {
-        counted += counts(Rgb{picture.pixels[at], picture.pixels[at + 1], picture.pixels[at + 2]})
-                       ? 1
-                       : 0;
-    }
-    return static_cast<double>(counted) / static_cast<double>(picture.pixels.size() / 4);
-}
+using testing_support::PictureWindow;
+using testing_support::Rgb;
+using testing_support::Share;
 
 // Pixels whose hue is that of `colour`: the same channel leads by a margin.
 double shareOfHue(const engine::Bitmap& picture, const engine::Color& colour) {
     const bool redLeads = colour.r > colour.g && colour.r > colour.b;
     const bool blueLeads = colour.b > colour.r && colour.b > colour.g;
-    return share(picture, [&](const Rgb& c) {
+    return Share(picture, [&](const Rgb& c) {
         if (redLeads) {
             return c.r > 60 && c.r > c.g + 30 && c.r > c.b + 30;
         }
@@ -53,18 +41,18 @@ double shareOfHue(const engine::Bitmap& picture, const engine::Color& colour) {
 class PlayScenePicturesTest : public testing_support::PlaySceneTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(pictures_.open(engine())) << "no offscreen GL context";
+        window_ = PictureWindow::open(engine(), PictureWindow::Display::Offscreen);
+        ASSERT_TRUE(window_);
         OpenPlayScene();
         Simulate(1.0f);
     }
-    void TearDown() override { pictures_.close(engine()); }
 
     engine::Bitmap Picture(const std::string& name) {
-        Step();
-        return pictures_.take("game-" + name, dataDirectory());
+        return window_->shoot(testing_support::PictureFolder(dataDirectory()) /
+                              ("game-" + name + ".png"));
     }
 
-    testing_support::ScenePictures pictures_;
+    std::unique_ptr<PictureWindow> window_;
 };
 
 // Arrived at each place, the character stands on lit ground lit in the
@@ -78,7 +66,7 @@ TEST_F(PlayScenePicturesTest, EachPlaceAsTheCharacterArrivesThere) {
         Simulate(3.0f);
         EXPECT_LT(glm::length(PlayerPosition() - all[i].spawn), 1.0f);
         const engine::Bitmap picture = Picture("place-" + std::to_string(i));
-        const double lit = share(picture, [](const Rgb& c) { return c.r + c.g + c.b > 90; });
+        const double lit = Share(picture, [](const Rgb& c) { return c.r + c.g + c.b > 90; });
         EXPECT_GT(lit, 0.25);
         EXPECT_GT(shareOfHue(picture, all[i].lightColor), 0.0005);
     }

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/image/Bitmap.h"
-#include "tests/scenes/game/ScenePictures.h"
 #include "tests/scenes/game/TutorialPlay.h"
+#include "tests/support/PictureWindow.h"
+#include "tests/support/Pictures.h"
 
 // The tutorial on the real play scene as a new player sees it, at steps 0,
 // 5 and 12, kept as tutorial-step-<n>.png and checked as images: the screen
@@ -50,13 +52,14 @@ std::vector<Pixel> pixels(const engine::Bitmap& picture) {
 class TutorialPicturesTest : public testing_support::TutorialPlay {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(pictures_.open(engine())) << "no offscreen GL context";
+        window_ = testing_support::PictureWindow::open(
+            engine(), testing_support::PictureWindow::Display::Offscreen);
+        ASSERT_TRUE(window_);
         OpenPlayScene(/*tutorialDone=*/false);
         Simulate(1.0f);
     }
-    void TearDown() override { pictures_.close(engine()); }
 
-    testing_support::ScenePictures pictures_;
+    std::unique_ptr<testing_support::PictureWindow> window_;
 };
 
 TEST_F(TutorialPicturesTest, StepsZeroFiveAndTwelveDarkenTheScreenButTheControlInTheHole) {
@@ -65,7 +68,8 @@ TEST_F(TutorialPicturesTest, StepsZeroFiveAndTwelveDarkenTheScreenButTheControlI
         PlayUntil(step);
         Simulate(0.5f);
         const engine::Bitmap picture =
-            pictures_.take("tutorial-step-" + std::to_string(step), dataDirectory());
+            window_->shoot(testing_support::PictureFolder(dataDirectory()) /
+                           ("tutorial-step-" + std::to_string(step) + ".png"));
         const auto hole = Hole();
         ASSERT_TRUE(hole);
         // The tip and the hand are drawn above the mask.

@@ -1,0 +1,67 @@
+#include "tests/support/PictureWindow.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Screenshot.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/VirtualDisplay.h"
+
+namespace testing_support {
+
+namespace {
+
+// The virtual display of the process, as big as the pictures so that the
+// window lies wholly on its screen.
+VirtualDisplay& pictureDisplay() {
+    static VirtualDisplay screen(PictureWindow::kSize);
+    return screen;
+}
+
+}  // namespace
+
+std::unique_ptr<PictureWindow> PictureWindow::open(engine::Engine& engine, Display display) {
+    const bool offscreen = display == Display::Offscreen;
+    if (!offscreen && !pictureDisplay().running()) {
+        ADD_FAILURE() << "no virtual display: " << pictureDisplay().error();
+        return nullptr;
+    }
+    std::unique_ptr<PictureWindow> pictures(new PictureWindow(engine));
+    pictures->window_ = engine::GlWindow::open(
+        {.size = kSize, .resizable = false, .vsync = false, .offscreen = offscreen});
+    if (!pictures->window_) {
+        ADD_FAILURE() << (offscreen ? "no offscreen GL context" : "no window on the display");
+        return nullptr;
+    }
+    // A picture of the player's view needs a real window of the full size.
+    if (pictures->window_->offscreen() != offscreen || pictures->window_->drawableSize() != kSize) {
+        ADD_FAILURE() << "the window is not the one asked for (offscreen "
+                      << pictures->window_->offscreen() << ", "
+                      << pictures->window_->drawableSize().x << "x"
+                      << pictures->window_->drawableSize().y << ")";
+        return nullptr;
+    }
+    pictures->renderer_ = engine::Renderer::create();
+    if (!pictures->renderer_) {
+        ADD_FAILURE() << "no renderer";
+        return nullptr;
+    }
+    pictures->renderer_->setUiPainter(&engine.ui());
+    engine.setScreenSize(engine::Vec2(kSize));
+    return pictures;
+}
+
+engine::Bitmap PictureWindow::shoot(const std::filesystem::path& file) {
+    // Only the shot frame is drawn: the frames before it need no picture.
+    engine_.addSystem(*renderer_);
+    engine_.tick(EngineTest::kFrameTime);
+    const engine::Bitmap drawn = engine::Screenshot::readFramebuffer(kSize);
+    window_->swap();
+    engine_.removeSystem(*renderer_);
+    engine::Bitmap picture = KeepAndReadBack(drawn, file);
+    EXPECT_EQ(picture.width, kSize.x);
+    EXPECT_EQ(picture.height, kSize.y);
+    return picture;
+}
+
+}  // namespace testing_support
