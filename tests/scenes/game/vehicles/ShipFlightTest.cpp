@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "game/core/canvas/GameCanvas.h"
 #include "game/sandbox/SandboxMgr.h"
@@ -161,6 +162,44 @@ TEST_F(PlayShipTest, HeldFireSendsAVolleyEveryIntervalThatKillsAnEnemyAhead) {
     Simulate(2.5f);
     EXPECT_TRUE(Sandbox().enemyItems.empty());
     EXPECT_FALSE(enemy.activeSelf());
+}
+
+TEST_F(PlayShipTest, OnADesktopKeysBoardBoostRollAndLeaveAndTheMouseFires) {
+    game::Ship& ship = PlaceFighter();
+    engine::Input& input = engine().input();
+    const auto type = [&](engine::Key key) {
+        input.pressKey(key);
+        Step();
+        input.releaseKey(key);
+        Step();
+    };
+    type(engine::Key::E);
+    ASSERT_TRUE(ship.driving);
+
+    input.pressKey(engine::Key::LeftShift);
+    input.pressKey(engine::Key::Z);
+    Step(2);
+    EXPECT_TRUE(ship.sprinting);
+    EXPECT_TRUE(ship.rotate_L);
+    input.releaseKey(engine::Key::LeftShift);
+    input.releaseKey(engine::Key::Z);
+    Step();
+    EXPECT_FALSE(ship.sprinting);
+    EXPECT_FALSE(ship.rotate_L);
+
+    // The left mouse button on the look pad, off its buttons.
+    const engine::UiRect pad = ScreenRect(kShipLook);
+    const engine::Vec2 open = pad.min + pad.size * engine::Vec2(0.3f, 0.6f);
+    input.feedPointer({engine::kMousePointerId, engine::PointerInput::Phase::Down, open});
+    Step();
+    EXPECT_TRUE(ship.shooting);
+    input.feedPointer({engine::kMousePointerId, engine::PointerInput::Phase::Up, open});
+    Step();
+    EXPECT_FALSE(ship.shooting);
+
+    type(engine::Key::E);
+    EXPECT_FALSE(ship.driving);
+    EXPECT_TRUE(Player().activeSelf());
 }
 
 TEST_F(PlayShipTest, AShipDestroyedWithThePlayerAboardKillsThePlayer) {
