@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
-#include "game/core/DataMgr.h"
+#include "game/core/Loudness.h"
 #include "game/player/Character.h"
 #include "game/player/Character_Animation.h"
 
@@ -83,11 +83,12 @@ void Character_Movement::update() {
     }
 
     if (engine::SoundPlayer* steps = audioSource.get()) {
-        if ((nearlyZero(h) && nearlyZero(v)) || DataMgr::Volume() <= 0) {
+        const auto loudness = Loudness();
+        if ((nearlyZero(h) && nearlyZero(v)) || !loudness) {
             steps->setEnabled(false);
         } else {
             steps->setEnabled(true);
-            steps->setVolume(static_cast<float>(DataMgr::Volume()) / 100.0f);
+            steps->setVolume(*loudness);
             if (!steps->isPlaying()) {
                 steps->play();
             }

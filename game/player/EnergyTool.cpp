@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
-#include "game/core/DataMgr.h"
+#include "game/core/Loudness.h"
 #include "game/player/Character.h"
 #include "game/player/Character_Movement.h"
 
@@ -28,8 +28,8 @@ void EnergyTool::Press() {
     if (Character::Energy > 0.0f) {
         used = true;
         engine::SoundPlayer* thrust = audioSource.get();
-        if (DataMgr::Volume() > 0 && thrust) {
-            thrust->setVolume(static_cast<float>(DataMgr::Volume()) / 100.0f);
+        if (const auto loudness = Loudness(); loudness && thrust) {
+            thrust->setVolume(*loudness);
             thrust->setEnabled(true);
             thrust->play();
         }

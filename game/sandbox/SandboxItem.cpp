@@ -1,10 +1,10 @@
 #include "game/sandbox/SandboxItem.h"
 
 #include <cmath>
+#include <optional>
 
-#include "engine/core/Log.h"
 #include "engine/time/Time.h"
-#include "game/core/DataMgr.h"
+#include "game/core/Loudness.h"
 #include "game/core/PoolMgr.h"
 #include "game/player/Character.h"
 #include "game/sandbox/SandboxMgr.h"
@@ -15,8 +15,8 @@ namespace {
 // Seconds between two burn damages, and the time a death animation plays.
 constexpr float kBurnTick = 0.1f;
 constexpr float kDeathSeconds = 2.0f;
-// A unit's sound plays at a quarter of the set loudness.
-constexpr float kSoundShare = 1.0f / 400.0f;
+// A unit's sound plays at a quarter of the game's loudness.
+constexpr float kSoundShare = 0.25f;
 // Above or below the character by more than this, an enemy cannot reach it.
 constexpr float kReachableHeight = 1.0f;
 
@@ -55,10 +55,10 @@ void SandboxItem::Init(bool fight) {
     if (!audioSource) {
         audioSource = gameObject().getComponent<engine::SoundPlayer>();
     }
-    const int32_t volume = DataMgr::Volume();
-    if (engine::SoundPlayer* sound = audioSource.get(); sound && volume > 0) {
+    const std::optional<float> loudness = Loudness();
+    if (engine::SoundPlayer* sound = audioSource.get(); sound && loudness) {
         sound->setEnabled(true);
-        sound->setVolume(static_cast<float>(volume) * kSoundShare);
+        sound->setVolume(*loudness * kSoundShare);
         sound->play();
     }
 }
@@ -84,11 +84,7 @@ void SandboxItem::FindTarget() {
         return;
     }
     target.reset();
-    if (!missingManagerReported_) {
-        missingManagerReported_ = true;
-        engine::Log::error("SandboxItem on \"" + gameObject().name() +
-                           "\": no SandboxMgr to find a target");
-    }
+    faults_.Absent(*this, "SandboxMgr", "the unit finds no target");
 }
 
 void SandboxItem::RemoveTarget() {
@@ -241,8 +237,7 @@ void SandboxItem::Recycle() {
     if (SandboxMgr* manager = SandboxMgr::Instance.get()) {
         manager->ClearItem(*this);
     } else {
-        engine::Log::error("SandboxItem on \"" + gameObject().name() +
-                           "\": no SandboxMgr to leave the lists of");
+        faults_.Absent(*this, "SandboxMgr", "the unit leaves no list");
     }
     PoolMgr::Instance().Push(gameObject());
 }

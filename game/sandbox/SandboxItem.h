@@ -11,6 +11,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
 #include "game/core/ItemType.h"
+#include "game/core/SetupFaults.h"
 
 namespace game {
 
@@ -100,7 +101,7 @@ private:
     bool EnterState(ITEM_STATE wanted, const char* trigger);
     bool HitsTag(const engine::GameObject& other) const;
 
-    bool missingManagerReported_ = false;
+    SetupFaults faults_;
 };
 
 }  // namespace game

@@ -2,7 +2,8 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "game/core/SetupFaults.h"
 
 namespace engine {
 class Component;
@@ -14,8 +15,8 @@ class Character;
 class GameCanvas;
 
 // A vehicle's guard for references the scene set-up must fill: an empty one
-// is reported once per field, naming the object, and the caller skips what
-// needs it.
+// is reported once per field (through SetupFaults), naming the object, and
+// the caller skips what needs it.
 class SetupCheck {
 public:
     explicit SetupCheck(std::string_view className) : className_(className) {}
@@ -30,10 +31,8 @@ public:
     Character* TheCharacter(const engine::Component& owner);
 
 private:
-    bool reportOnce(std::string_view key, const std::string& line);
-
     std::string className_;
-    std::vector<std::string> reported_;
+    SetupFaults faults_;
 };
 
 }  // namespace game

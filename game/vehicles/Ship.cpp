@@ -10,7 +10,7 @@
 #include "game/sandbox/SandboxMgr.h"
 #include "game/vehicles/ShipWeapon.h"
 #include "game/vehicles/ShowObject.h"
-#include "game/vehicles/VehicleSound.h"
+#include "game/core/Loudness.h"
 
 namespace game {
 
@@ -56,7 +56,7 @@ void Ship::Enter() {
         canvas->Switch_Control(GAME_CONTROLS::SHIP);
     }
     if (audioSource) {
-        const auto loudness = VehicleSoundLoudness();
+        const auto loudness = Loudness();
         audioSource->setEnabled(loudness.has_value());
         if (loudness) {
             PlayEngineSound(clip_Deafult, *loudness);
@@ -110,14 +110,14 @@ void Ship::Rotate_Right_Stop() {
 
 void Ship::Nitro_Start() {
     sprinting = true;
-    if (const auto loudness = VehicleSoundLoudness()) {
+    if (const auto loudness = Loudness()) {
         PlayEngineSound(clip_Sprinting, *loudness);
     }
 }
 
 void Ship::Nitro_Stop() {
     sprinting = false;
-    if (const auto loudness = VehicleSoundLoudness()) {
+    if (const auto loudness = Loudness()) {
         PlayEngineSound(clip_Deafult, *loudness);
     }
 }

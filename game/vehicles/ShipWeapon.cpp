@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/PoolMgr.h"
-#include "game/vehicles/VehicleSound.h"
+#include "game/core/Loudness.h"
 #include "game/weapons/Bullet.h"
 
 namespace game {
@@ -24,7 +24,7 @@ void ShipWeapon::Shoot() {
     }
     waitSecond = std::make_shared<engine::WaitRealSeconds>(0.1f);
     startRoutine(FlashOff(waitSecond));
-    if (const auto loudness = VehicleSoundLoudness(); loudness && audioSource) {
+    if (const auto loudness = Loudness(); loudness && audioSource) {
         audioSource->setVolume(*loudness);
         audioSource->play();
     }

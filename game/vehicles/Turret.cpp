@@ -6,7 +6,7 @@
 #include "game/player/LookJoystick.h"
 #include "game/vehicles/BeamWeapon.h"
 #include "game/vehicles/ShowObject.h"
-#include "game/vehicles/VehicleSound.h"
+#include "game/core/Loudness.h"
 
 namespace game {
 
@@ -54,7 +54,7 @@ void Turret::Shoot_Start() {
     if (setup_.require(static_cast<bool>(weapon), *this, "weapon")) {
         weapon->shooting = true;
     }
-    const auto loudness = VehicleSoundLoudness();
+    const auto loudness = Loudness();
     if (loudness && audioSource && !audioSource->isPlaying()) {
         audioSource->setEnabled(true);
         audioSource->setVolume(*loudness);

@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
-#include "game/weapons/SetupFaults.h"
+#include "game/core/SetupFaults.h"
 
 namespace game {
 

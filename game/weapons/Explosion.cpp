@@ -1,7 +1,7 @@
 #include "game/weapons/Explosion.h"
 
 #include "game/core/PoolMgr.h"
-#include "game/weapons/WeaponSound.h"
+#include "game/core/Loudness.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
-#include "game/weapons/SetupFaults.h"
+#include "game/core/SetupFaults.h"
 
 namespace game {
 

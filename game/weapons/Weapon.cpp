@@ -13,7 +13,7 @@
 #include "game/weapons/Bullet.h"
 #include "game/weapons/FireBullet.h"
 #include "game/weapons/GravyTool.h"
-#include "game/weapons/WeaponSound.h"
+#include "game/core/Loudness.h"
 
 namespace game {
 
@@ -136,7 +136,7 @@ void Weapon::StartReload() {
     if (engine::Animator* own = gameObject().getComponent<engine::Animator>()) {
         own->crossFade("Reload", kCrossFadeLength, 0, 0.0f);
     }
-    if (reloadAudio && SoundAllowed()) {
+    if (reloadAudio && Loudness()) {
         reloadAudio->play();
     }
 }
@@ -221,8 +221,8 @@ void Weapon::ShootState(bool state) {
         faults_.Missing(*this, "Weapon", "audioSource");
         return;
     }
-    if (state && SoundAllowed()) {
-        sound->setVolume(StoredLoudness());
+    if (const auto loudness = Loudness(); state && loudness) {
+        sound->setVolume(*loudness);
         sound->setEnabled(true);
         sound->setLoop(true);
         sound->play();

@@ -12,7 +12,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Routine.h"
-#include "game/weapons/SetupFaults.h"
+#include "game/core/SetupFaults.h"
 #include "game/weapons/WeaponType.h"
 
 namespace game {

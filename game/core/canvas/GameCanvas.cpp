@@ -9,6 +9,7 @@
 #include "game/core/Constant.h"
 #include "game/core/DataMgr.h"
 #include "game/core/GeneralNumber.h"
+#include "game/core/Loudness.h"
 #include "game/core/MissingReference.h"
 #include "game/menus/GuideMgr.h"
 #include "game/player/Character_Movement.h"
@@ -135,11 +136,9 @@ void GameCanvas::ChangeState(int Num) {
 }
 
 void GameCanvas::playClick() {
-    if (DataMgr::Volume() <= 0) {
-        return;
-    }
-    if (engine::SoundPlayer* player = audio_Click.get()) {
-        player->playOneShot(clip_Click, static_cast<float>(DataMgr::Volume()) / 100.0f);
+    const auto loudness = Loudness();
+    if (engine::SoundPlayer* player = audio_Click.get(); loudness && player) {
+        player->playOneShot(clip_Click, *loudness);
     }
 }
 
@@ -164,10 +163,8 @@ void GameCanvas::Button_Click(const std::string& name) {
         Open_Popup(GAME_POPUPS::NONE);
     } else if (name == "Sandbox") {
         Open_Popup(GAME_POPUPS::SANDBOX);
-        engine::SoundPlayer* player = audio_Sandbox.get();
-        if (DataMgr::Volume() > 0 && player) {
-            player->setVolume(static_cast<float>(DataMgr::Volume()) / 100.0f);
-            player->play();
+        if (engine::SoundPlayer* player = audio_Sandbox.get()) {
+            PlayAtVolume(*player);
         }
     } else if (name == "Erase") {
         if (DataMgr::EraseCount() > 0) {

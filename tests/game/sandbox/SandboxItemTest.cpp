@@ -267,4 +267,18 @@ TEST_F(SandboxItemTest, InitStartsAFreshLifeButKeepsTargetAndCountdown) {
     EXPECT_NE(ally.animatorCom.get(), nullptr);
 }
 
+TEST_F(SandboxItemTest, WithoutAManagerAFightingUnitFindsNothingAndSaysSoOnce) {
+    SandboxItem& enemy = PlaceUnit(ITEM_TYPE::ENEMIES, {0, 0, 0});
+    world().destroy(manager->gameObject());
+    Step();
+    enemy.fighting = true;
+    Step(5);
+    EXPECT_EQ(enemy.target.get(), nullptr);
+    EXPECT_EQ(log.count("Enemy(Clone): no SandboxMgr in the scene; the unit finds no target"), 1u);
+    enemy.Hurt(nullptr, 1000.0f);
+    enemy.animatorCom.reset();
+    Step();
+    EXPECT_FALSE(enemy.gameObject().activeSelf()) << "it still goes back to the pool";
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/player/Character.h"
 #include "game/sandbox/SandboxItem.h"
 #include "game/sandbox/SandboxMgr.h"
+#include "game/vehicles/Ship.h"
 #include "tests/game/sandbox/SandboxTest.h"
 
 namespace {
@@ -19,7 +20,8 @@ using game::SandboxItem;
 // A manager whose templates are plain units, started (its first frame ran).
 // Index 0 of each unit kind is a movable unit of that kind; allies[1] is
 // an ally template whose unit says it is an enemy; construction[0] carries
-// no unit; ships[0] is a bare ship body.
+// no unit; ships[0] is a bare ship body, ships[1] a ship whose Ship is on a
+// child.
 class SandboxMgrTest : public testing_support::SandboxTest {
 protected:
     SandboxMgrTest() {
@@ -31,7 +33,12 @@ protected:
         manager->allies = {UnitTemplate({.name = "Ally", .type = ITEM_TYPE::ALLIES}),
                            UnitTemplate({.name = "Turncoat", .type = ITEM_TYPE::ENEMIES})};
         manager->construction = {engine::Template("Wall", [](GameObject&) {})};
-        manager->ships = {engine::Template("Ship", [](GameObject&) {})};
+        manager->ships = {engine::Template("Ship", [](GameObject&) {}),
+                          engine::Template("Fighter", [](GameObject& root) {
+                              GameObject& hull =
+                                  root.world().createObject("Hull", &root.transform());
+                              hull.addComponent<game::Ship>().health = 3.0f;
+                          })};
         Step();
     }
 
@@ -173,6 +180,16 @@ TEST_F(SandboxMgrTest, EraseDoesNotQueueAShipAlreadyBackInThePool) {
     ASSERT_EQ(manager->allItems.size(), 2u);
     EXPECT_NE(manager->allItems[0].get(), manager->allItems[1].get())
         << "one copy was handed out twice";
+}
+
+TEST_F(SandboxMgrTest, APlacedShipIsInitialisedBelowItsRoot) {
+    Place(ITEM_TYPE::SHIPS, 1, {0, 0, 0});
+    ASSERT_EQ(manager->allItems.size(), 1u);
+    const game::Ship* ship = manager->allItems.back()->getComponentInChildren<game::Ship>();
+    ASSERT_NE(ship, nullptr);
+    EXPECT_TRUE(ship->inited);
+    EXPECT_EQ(ship->health, 100.0f);
+    EXPECT_TRUE(manager->enemyItems.empty());
 }
 
 TEST_F(SandboxMgrTest, RemovingTheLastEnemyEndsTheFightAndClosesThePracticeOnce) {

@@ -1,4 +1,4 @@
-#include "game/weapons/SetupFaults.h"
+#include "game/core/SetupFaults.h"
 
 #include <algorithm>
 
