@@ -17,6 +17,7 @@
 #include "game/vehicles/TriggerTool.h"
 #include "scenes/game/Catalogue.h"
 #include "scenes/game/Templates.h"
+#include "scenes/game/VehicleCamera.h"
 
 namespace scenes {
 namespace {
@@ -80,13 +81,17 @@ void hullModel(GameObject& body, const UnitEntry& entry) {
             {size.x * 0.2f, size.y * 0.5f, size.z * 0.1f}, entry.colour * 0.9f);
 }
 
-// The cockpit lights and the engine jets, both shown only while aboard.
+// The cockpit lights, the view from behind the ship and the engine jets,
+// all shown only while aboard: the character's own view is off with it.
 void aboardParts(GameObject& body, game::Ship& ship, const UnitEntry& entry) {
     const Vec3 size = entry.size;
-    GameObject& lights = child(body, "Active", {0.0f, size.y * 0.5f, size.z * 0.2f});
-    boxLook(lights, {size.x * 0.25f, size.y * 0.2f, size.z * 0.25f}, {0.3f, 0.9f, 1.0f, 1.0f},
+    GameObject& aboard = child(body, "Active", Vec3(0.0f));
+    boxLook(child(aboard, "CockpitLights", {0.0f, size.y * 0.5f, size.z * 0.2f}),
+            {size.x * 0.25f, size.y * 0.2f, size.z * 0.25f}, {0.3f, 0.9f, 1.0f, 1.0f},
             {0.2f, 0.7f, 0.9f, 1.0f});
-    ship.active = lights;
+    // A little down, so the hull sits low in the picture and the way ahead shows.
+    vehicleCamera(aboard, "ShipCamera", {0.0f, size.y * 1.6f, -size.z * 1.4f}, 10.0f);
+    ship.active = aboard;
 
     GameObject& exhausts = child(body, "Exhausts", {0.0f, 0.0f, -size.z * 0.5f});
     // The jets blow backwards, out of the hull's rear.

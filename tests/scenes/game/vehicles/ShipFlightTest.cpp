@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/core/canvas/GameCanvas.h"
 #include "game/sandbox/SandboxMgr.h"
@@ -57,6 +58,9 @@ TEST_F(PlayShipTest, APlacedShipIsBoardedFlownTurnedRolledAndLeftAtItsExitPoint)
     EXPECT_TRUE(Shows(kBoost));
     EXPECT_TRUE(ship.active->activeSelf());
     EXPECT_TRUE(ship.exhausts->activeSelf());
+    // The view rides behind the ship while the character is off.
+    ASSERT_NE(engine::Camera::main(), nullptr);
+    EXPECT_EQ(engine::Camera::main()->gameObject().name(), "ShipCamera");
 
     // The stick flies it straight ahead, at up to 14 metres a second.
     const Vec3 start = ship.transform().position();
@@ -102,6 +106,7 @@ TEST_F(PlayShipTest, APlacedShipIsBoardedFlownTurnedRolledAndLeftAtItsExitPoint)
     EXPECT_FALSE(Shows(kShipControls));
     EXPECT_TRUE(Player().activeSelf());
     EXPECT_FALSE(ship.exhausts->activeSelf());
+    EXPECT_EQ(engine::Camera::main()->gameObject().name(), "Main Camera");
     const Vec3 exit = ship.exitPoint->position();
     EXPECT_NEAR(PlayerPosition().x, exit.x, 0.05f);
     EXPECT_NEAR(PlayerPosition().z, exit.z, 0.05f);
