@@ -77,7 +77,7 @@ constexpr std::array kAllies{
               {0.15f, 0.2f, 0.6f, 1.0f}, {1.2f, 2.3f, 0.8f}},
 };
 
-// Ships are set up by the vehicles' own builder; until then a plain hull.
+// The picker's ships; their templates are the ships' own set-up, in this order.
 constexpr std::array kShips{
     UnitEntry{ITEM_TYPE::SHIPS, "战斗机", "unit_ship_fighter", "Sprites/Units/ShipFighter", false,
               UnitShape::Ship, false, 0.0f, 0.0f, 0.0f, 0.0f, ATTACK_TYPE::NONE, false, false,
@@ -121,15 +121,6 @@ constexpr std::array kOthers{
 }  // namespace
 
 std::span<const WeaponEntry> weapons() { return kWeapons; }
-
-const WeaponEntry* findWeapon(game::WEAPON_TYPE type, int32_t id) {
-    for (const WeaponEntry& entry : kWeapons) {
-        if (entry.type == type && (id == 0 || entry.id == id)) {
-            return &entry;
-        }
-    }
-    return nullptr;
-}
 
 std::span<const UnitEntry> units(game::ITEM_TYPE kind) {
     switch (kind) {

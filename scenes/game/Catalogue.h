@@ -44,7 +44,7 @@ enum class UnitShape : int32_t {
     Crate,    // a box
     Wall,     // a thin wide slab
     Ramp,     // a tilted slab
-    Ship,     // a hull
+    Ship,     // a ship: built by the ships' own set-up
 };
 
 // One entry of a picker page: what the placement gun puts down.
@@ -74,9 +74,6 @@ struct UnitEntry {
 // Every hand weapon: the six main guns by id, the syringe gun, the water gun,
 // the flamethrower, and the placement gun last.
 std::span<const WeaponEntry> weapons();
-// The weapon entry of `type` and `id` (the first of that type when id is 0);
-// nullptr when there is none.
-const WeaponEntry* findWeapon(game::WEAPON_TYPE type, int32_t id = 0);
 
 // The entries of one picker page; an entry's index is its position here,
 // which is also its index in the sandbox manager's template list.

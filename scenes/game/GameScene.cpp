@@ -12,6 +12,7 @@
 #include "scenes/game/Pickups.h"
 #include "scenes/game/Places.h"
 #include "scenes/game/SandboxSetup.h"
+#include "scenes/game/Turrets.h"
 #include "scenes/game/UnitTemplates.h"
 #include "scenes/game/WorldBuilder.h"
 #include "scenes/game/interface/PlayInterface.h"
@@ -38,6 +39,7 @@ engine::SceneDefinition gameScene() {
             world.services().get<engine::AnimationService>().poses();
         buildCharacter(world, controls, places().front().spawn, poses);
         buildSandbox(world, controls, makeUnitTemplates(makeUnitController(poses)));
+        buildTurrets(world);
         for (const Place& place : places()) {
             buildPickups(world, place.pickupSpots);
         }

@@ -32,7 +32,6 @@ void glowing(GameObject& object, const engine::MeshRef& mesh, Color colour) {
 // A body that flies straight and is swept, so it cannot pass through walls.
 void projectileBody(GameObject& root, float radius) {
     root.setLayer(kShotLayer);
-    root.addComponent<game::PooledObject>();
     // The body first, so the collider becomes its shape.
     auto& body = root.addComponent<engine::Rigidbody>();
     body.setMass(0.05f);
@@ -42,9 +41,8 @@ void projectileBody(GameObject& root, float radius) {
 
 Template effect(std::string name, engine::ParticlePreset preset, float delay,
                 engine::AudioClipRef sound) {
-    return Template(std::move(name), [preset, delay, sound](GameObject& root) {
-        root.addComponent<game::PooledObject>();
-        root.addComponent<engine::ParticleEmitter>(preset);
+    return pooledTemplate(std::move(name), [preset, delay, sound](GameObject& root) {
+            root.addComponent<engine::ParticleEmitter>(preset);
         auto& explosion = root.addComponent<game::Explosion>();
         explosion.delay = delay;
         if (sound) {
@@ -58,7 +56,7 @@ Template effect(std::string name, engine::ParticlePreset preset, float delay,
 Template bullet(std::string name, const ShotTemplates& effects, Color colour, float radius,
                 bool rocket, bool ship, bool enemy) {
     static const engine::MeshRef kBulletMesh = engine::Mesh::capsule(0.5f, 3.0f, 8);
-    return Template(std::move(name), [=, blood = effects.blood, hit = effects.hit,
+    return pooledTemplate(std::move(name), [=, blood = effects.blood, hit = effects.hit,
                                       explosion = effects.explosion](GameObject& root) {
         projectileBody(root, radius);
         GameObject& look = root.world().createObject("Look", &root.transform());
@@ -89,10 +87,9 @@ ShotTemplates makeTemplates() {
         bullet("EnemyBullet", made, {1.0f, 0.2f, 0.2f, 1.0f}, 0.05f, false, false, true);
 
     // The burning area lies with its forward axis out of the surface it burns on.
-    made.fireField = Template("FireField", [](GameObject& root) {
+    made.fireField = pooledTemplate("FireField", [](GameObject& root) {
         root.setLayer(kShotLayer);
-        root.addComponent<game::PooledObject>();
-        auto& area = root.addComponent<engine::BoxCollider>(Vec3(3.0f, 3.0f, 2.0f),
+            auto& area = root.addComponent<engine::BoxCollider>(Vec3(3.0f, 3.0f, 2.0f),
                                                             Vec3(0.0f, 0.0f, 0.8f));
         area.setTrigger(true);
         engine::ParticleSettings fire = engine::ParticleSettings::preset(engine::ParticlePreset::Flame);
@@ -103,15 +100,14 @@ ShotTemplates makeTemplates() {
         root.addComponent<engine::ParticleEmitter>(fire);
         root.addComponent<game::FireField>();
     });
-    made.flame = Template("Flame", [field = made.fireField](GameObject& root) {
+    made.flame = pooledTemplate("Flame", [field = made.fireField](GameObject& root) {
         projectileBody(root, 0.2f);
         root.addComponent<engine::ParticleEmitter>(engine::ParticlePreset::Flame);
         root.addComponent<game::FireBullet>().field = field;
     });
-    made.death = Template("DeathMark", [](GameObject& root) {
+    made.death = pooledTemplate("DeathMark", [](GameObject& root) {
         static const engine::MeshRef kMark = engine::Mesh::cylinder(0.6f, 0.05f, 16);
-        root.addComponent<game::PooledObject>();
-        root.addComponent<engine::MeshRenderer>(
+            root.addComponent<engine::MeshRenderer>(
             kMark, engine::Material{{0.5f, 0.05f, 0.05f, 1.0f}, {0.2f, 0.0f, 0.0f, 1.0f}});
         root.addComponent<engine::ParticleEmitter>(engine::ParticlePreset::Smoke);
     });
@@ -119,6 +115,14 @@ ShotTemplates makeTemplates() {
 }
 
 }  // namespace
+
+Template pooledTemplate(std::string name, Template::Builder build) {
+    return Template(std::move(name), [build = std::move(build)](GameObject& root) {
+        root.addComponent<game::PooledObject>();
+        build(root);
+        root.setActive(false);
+    });
+}
 
 const ShotTemplates& shotTemplates() {
     static const ShotTemplates made = makeTemplates();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Template.h"
 
 namespace scenes {
@@ -22,5 +24,11 @@ struct ShotTemplates {
 };
 
 const ShotTemplates& shotTemplates();
+
+// A template for the object pool. Its copies are made inactive and wake only
+// when the pool hands them out where they are used: a new copy's effect does
+// not play at the pool, and its body does not join the physics world only to
+// leave it at once (leaving costs time in proportion to what already touches).
+engine::Template pooledTemplate(std::string name, engine::Template::Builder build);
 
 }  // namespace scenes

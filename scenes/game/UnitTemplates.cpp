@@ -10,11 +10,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/World.h"
-#include "game/core/PooledObject.h"
 #include "game/sandbox/SandboxItem.h"
 #include "scenes/game/Catalogue.h"
 #include "scenes/game/Figures.h"
 #include "scenes/game/PieceBuilders.h"
+#include "scenes/game/ShipTemplates.h"
+#include "scenes/game/Templates.h"
 
 namespace scenes {
 namespace {
@@ -25,10 +26,10 @@ using engine::Vec3;
 using game::ITEM_TYPE;
 
 // The reach of a unit's contact volume beyond its body, each side.
-constexpr float kReach = 0.9f;
+constexpr float kReach = 0.5f;
 // Agents stop this far (centre to centre) from what they fight, within the
 // reach of their contact volumes.
-constexpr float kStoppingDistance = 1.6f;
+constexpr float kStoppingDistance = 1.2f;
 constexpr float kFootGap = 0.15f;
 
 std::string_view sideTag(ITEM_TYPE kind) {
@@ -129,12 +130,6 @@ void block(GameObject& root, const UnitEntry& entry) {
     body.addComponent<engine::MeshRenderer>(kBox, engine::Material{entry.colour});
 }
 
-// A plain hull until the ship's own set-up takes over.
-void hull(GameObject& root, const UnitEntry& entry) {
-    block(root, entry);
-    root.addComponent<engine::BoxCollider>(entry.size, Vec3(0.0f, entry.size.y * 0.5f, 0.0f));
-}
-
 // Crates and walls can be burnt and shot at, so their one collider is the
 // unit's own; the ramp is plain scenery, built like the world's ramps.
 void constructionPiece(GameObject& root, const UnitEntry& entry) {
@@ -151,14 +146,12 @@ void constructionPiece(GameObject& root, const UnitEntry& entry) {
 
 Template unitTemplate(const UnitEntry& entry,
                       std::shared_ptr<const engine::AnimatorController> controller) {
-    return Template(std::string(entry.nameKey),
+    return pooledTemplate(std::string(entry.nameKey),
                     [&entry, controller = std::move(controller)](GameObject& root) {
                         root.setTag(std::string(sideTag(entry.kind)));
-                        root.addComponent<game::PooledObject>();
                         switch (entry.shape) {
                             case UnitShape::Figure: soldier(root, entry, controller); break;
                             case UnitShape::Target: paperTarget(root, entry); break;
-                            case UnitShape::Ship: hull(root, entry); break;
                             default: constructionPiece(root, entry); break;
                         }
                     });
@@ -180,7 +173,7 @@ UnitTemplates makeUnitTemplates(std::shared_ptr<const engine::AnimatorController
         .papers = templatesOf(ITEM_TYPE::PAPER, unitController),
         .enemies = templatesOf(ITEM_TYPE::ENEMIES, unitController),
         .allies = templatesOf(ITEM_TYPE::ALLIES, unitController),
-        .ships = templatesOf(ITEM_TYPE::SHIPS, unitController),
+        .ships = makeShipTemplates(),
         .construction = templatesOf(ITEM_TYPE::CONSTRUCTION, unitController),
     };
 }

@@ -13,7 +13,8 @@ class AnimatorController;
 namespace scenes {
 
 // The templates the sandbox manager places, one list per picker page in the
-// catalogue's order. Copies share their meshes and the one unit controller.
+// catalogue's order, for the pool. Copies share their meshes and the one
+// unit controller.
 struct UnitTemplates {
     std::vector<engine::Template> papers, enemies, allies, ships, construction;
 };

@@ -444,6 +444,22 @@ void steelTarget(SpriteCanvas& canvas) {
     });
 }
 
+// A wide board on two posts with a bull's-eye: the big target that is
+// hard to miss.
+void bigTarget(SpriteCanvas& canvas) {
+    canvas.fill(rgb(0x6B4F35), [](vec2 p) {
+        return unite(segment(p, {0.3f, 0.7f}, {0.3f, 0.94f}, 0.025f),
+                     segment(p, {0.7f, 0.7f}, {0.7f, 0.94f}, 0.025f));
+    });
+    canvas.fill(kInk, [](vec2 p) { return box(p, {0.5f, 0.42f}, {0.42f, 0.32f}, 0.04f); });
+    canvas.fill(rgb(0xE9DDC4), [](vec2 p) { return box(p, {0.5f, 0.42f}, {0.39f, 0.29f}, 0.03f); });
+    const std::array<std::pair<float, vec4>, 3> rings{
+        {{0.24f, rgb(0xD8452B)}, {0.15f, kWhite}, {0.07f, rgb(0xD8452B)}}};
+    for (const auto& [radius, colour] : rings) {
+        canvas.fill(colour, [radius](vec2 p) { return circle(p, {0.5f, 0.42f}, radius); });
+    }
+}
+
 // What a soldier carries, so the entries of one page tell apart.
 enum class Gear { Plain, Pads, Gun, Shield, Antenna };
 
@@ -670,6 +686,7 @@ std::vector<SpriteDefinition> gameSprites() {
         // Picker entries by the units table's icon names.
         {"Sprites/Units/Paper", kIcon, paperTarget},
         {"Sprites/Units/SteelTarget", kIcon, steelTarget},
+        {"Sprites/Units/BigTarget", kIcon, bigTarget},
         {"Sprites/Units/EnemyTrooper", kIcon,
          [](SpriteCanvas& c) { soldier(c, rgb(0xC8432F), rgb(0xFFD23F), Gear::Plain); }},
         {"Sprites/Units/EnemyBrute", kIcon,
