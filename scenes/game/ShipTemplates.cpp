@@ -90,7 +90,7 @@ void aboardParts(GameObject& body, game::Ship& ship, const UnitEntry& entry) {
             {size.x * 0.25f, size.y * 0.2f, size.z * 0.25f}, {0.3f, 0.9f, 1.0f, 1.0f},
             {0.2f, 0.7f, 0.9f, 1.0f});
     // A little down, so the hull sits low in the picture and the way ahead shows.
-    vehicleCamera(aboard, "ShipCamera", {0.0f, size.y * 1.6f, -size.z * 1.4f}, 10.0f);
+    vehicleCamera(aboard, "ShipCamera", {0.0f, size.y * 2.5f, -size.z * 2.0f}, 12.0f);
     ship.active = aboard;
 
     GameObject& exhausts = child(body, "Exhausts", {0.0f, 0.0f, -size.z * 0.5f});

@@ -99,7 +99,7 @@ GameObject& mannedParts(GameObject& pitch) {
     GameObject& manned = child(pitch, "Active", Vec3(0.0f));
     boxPart(manned, "Light", {0.0f, 0.25f, 0.0f}, {0.2f, 0.1f, 0.2f}, {0.2f, 1.0f, 0.4f, 1.0f},
             {0.1f, 0.8f, 0.3f, 1.0f});
-    vehicleCamera(manned, "TurretCamera", {0.0f, 0.7f, -3.0f}, 6.0f);
+    vehicleCamera(manned, "TurretCamera", {0.0f, 1.3f, -3.2f}, 8.0f);
     return manned;
 }
 
