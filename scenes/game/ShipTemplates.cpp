@@ -16,6 +16,7 @@
 #include "game/vehicles/ShipWeapon.h"
 #include "game/vehicles/TriggerTool.h"
 #include "scenes/game/Catalogue.h"
+#include "scenes/game/RestingPose.h"
 #include "scenes/game/Templates.h"
 #include "scenes/game/VehicleCamera.h"
 
@@ -158,6 +159,7 @@ engine::Template shipTemplate(const UnitEntry& entry, const ShipSpec& spec) {
         // code flies it, and units' reach volumes meet it.
         body.addComponent<engine::Rigidbody>().setKinematic(true);
         body.addComponent<engine::BoxCollider>(entry.size);
+        body.addComponent<RestingPose>();
         auto& ship = body.addComponent<game::Ship>();
         ship.bs = spec.boost;
         ship.speed_Move = spec.speed;

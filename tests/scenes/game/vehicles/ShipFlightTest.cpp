@@ -207,6 +207,29 @@ TEST_F(PlayShipTest, OnADesktopKeysBoardBoostRollAndLeaveAndTheMouseFires) {
     EXPECT_TRUE(Player().activeSelf());
 }
 
+TEST_F(PlayShipTest, AShipFlownAndErasedComesDownAgainUprightOnItsNewSpot) {
+    game::Ship& ship = BoardFighter();
+    const engine::Transform& root = *ship.transform().parent();
+    const Vec3 resting = ship.transform().localPosition();
+    Press(kShipStick, 1);
+    DragBy({0.0f, 100.0f}, 5, 1);
+    Look({60.0f, 60.0f});
+    Release(1);
+    Press(kRollLeft);
+    Simulate(0.5f);
+    Release();
+    Click(kShipExit);
+    Click(Control("Erase"));
+    ASSERT_TRUE(Sandbox().allItems.empty());
+
+    Simulate(0.5f);
+    game::Ship& again = PlaceFighter();
+    EXPECT_EQ(&again, &ship) << "the pool hands the same ship out again";
+    EXPECT_LT(glm::length(again.transform().localPosition() - resting), 1e-3f);
+    EXPECT_GT(glm::dot(again.transform().up(), root.up()), 0.9999f);
+    EXPECT_GT(glm::dot(again.transform().forward(), root.forward()), 0.9999f);
+}
+
 TEST_F(PlayShipTest, AShipDestroyedWithThePlayerAboardKillsThePlayer) {
     game::Ship& ship = BoardFighter();
     engine::GameObject& unit = ship.transform().parent()->gameObject();
