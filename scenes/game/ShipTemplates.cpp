@@ -120,6 +120,7 @@ void guns(GameObject& body, game::Ship& ship, const UnitEntry& entry, const Ship
         GameObject& flash = child(gunObject, "Flash", {0.0f, 0.0f, 0.5f});
         flash.addComponent<engine::MeshRenderer>(
             kFlash, engine::Material{{0.5f, 0.95f, 1.0f, 1.0f}, {0.4f, 0.9f, 1.0f, 1.0f}});
+        gun.flash = flash;
         gun.audioSource = player;
         ship.weapons.push_back(gun);
     }

@@ -230,6 +230,30 @@ TEST_F(PlayShipTest, AShipFlownAndErasedComesDownAgainUprightOnItsNewSpot) {
     EXPECT_GT(glm::dot(again.transform().forward(), root.forward()), 0.9999f);
 }
 
+// The carrier, behind a rewarded video, has no boost: its button and gauge
+// stay hidden. Its four guns fire together, at a slower pace.
+TEST_F(PlayShipTest, TheCarrierFliesWithoutABoostMeterAndFiresFourGunsAtItsOwnPace) {
+    game::Ship& carrier = *PlaceAhead("Ships", 1).getComponentInChildren<game::Ship>();
+    ASSERT_TRUE(Shows(kEnter));
+    Click(kEnter);
+    ASSERT_TRUE(carrier.driving);
+    EXPECT_FALSE(carrier.bs);
+    EXPECT_FALSE(Shows(kBoost));
+    EXPECT_EQ(carrier.weapons.size(), 4u);
+    EXPECT_EQ(carrier.interval, 0.6f);
+    EXPECT_LT(carrier.speed_Move, 14.0f);
+
+    // A volley from all four guns, then none until the interval is over.
+    int flashes = 0;
+    Press(kShipFire);
+    Step(2);
+    for (const auto& gun : carrier.weapons) {
+        flashes += gun->flash->activeSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(flashes, 4);
+    Release();
+}
+
 TEST_F(PlayShipTest, AShipDestroyedWithThePlayerAboardKillsThePlayer) {
     game::Ship& ship = BoardFighter();
     engine::GameObject& unit = ship.transform().parent()->gameObject();
