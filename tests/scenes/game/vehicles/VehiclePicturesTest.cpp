@@ -18,7 +18,7 @@ TEST_F(VehiclePicturesTest, TheFighterInFlightFiring) {
     ASSERT_TRUE(Shows("GameCanvas/ShipControls"));
     // Climb away at full boost, then level out a little and fire.
     Press("GameCanvas/ShipControls/ShipLook", 2);
-    DragBy({0.0f, 40.0f}, 8, 2);
+    DragBy({0.0f, 90.0f}, 9, 2);
     Step();
     Release(2);
     Press("GameCanvas/ShipControls/Boost/Nitro", 3);
