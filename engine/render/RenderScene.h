@@ -10,6 +10,7 @@ class Light;
 class LineRenderer;
 class MeshRenderer;
 class ParticleEmitter;
+class SceneAir;
 
 // What there is to draw: the drawing components that are enabled on active
 // objects. They enter in onEnable and leave in onDisable, so the list works
@@ -24,6 +25,7 @@ public:
     std::vector<MeshRenderer*> meshRenderers;
     std::vector<LineRenderer*> lineRenderers;
     std::vector<ParticleEmitter*> particleEmitters;
+    std::vector<SceneAir*> airs;
 
     template <class T>
     static void enlist(std::vector<T*>& list, T* item) {

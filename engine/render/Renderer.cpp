@@ -8,6 +8,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderScene.h"
+#include "engine/render/SceneAir.h"
 #include "engine/render/detail/EffectPass.h"
 #include "engine/render/detail/MeshPass.h"
 #include "engine/render/detail/SkyPass.h"
@@ -101,7 +102,8 @@ void Renderer::drawScene(const Camera& camera, glm::ivec2 size) {
     glCullFace(GL_BACK);
     glFrontFace(GL_CCW);
     glDisable(GL_BLEND);
-    passes_->meshes.draw(scene.meshRenderers, frame, settings_);
+    const RenderSettings& air = scene.airs.empty() ? settings_ : scene.airs.front()->settings;
+    passes_->meshes.draw(scene.meshRenderers, frame, air);
     passes_->effects.draw(scene.lineRenderers, scene.particleEmitters, frame);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);

@@ -65,14 +65,15 @@ constexpr std::array kEnemies{
               {0.95f, 0.45f, 0.2f, 1.0f}, kSoldierSize},
 };
 
+// The tutorial's practice fight takes the third ally, so that one is free.
 constexpr std::array kAllies{
     UnitEntry{ITEM_TYPE::ALLIES, "卫兵", "unit_ally_guard", "Sprites/Units/AllyGuard", false,
               UnitShape::Figure, true, 100.0f, 10.0f, 1.0f, 3.5f, ATTACK_TYPE::MELEE, true, true,
               {0.2f, 0.4f, 0.9f, 1.0f}, kSoldierSize},
-    UnitEntry{ITEM_TYPE::ALLIES, "突击兵", "unit_ally_striker", "Sprites/Units/AllyStriker", false,
+    UnitEntry{ITEM_TYPE::ALLIES, "突击兵", "unit_ally_striker", "Sprites/Units/AllyStriker", true,
               UnitShape::Figure, true, 70.0f, 20.0f, 0.6f, 5.0f, ATTACK_TYPE::MELEE, true, true,
               {0.25f, 0.7f, 0.95f, 1.0f}, {0.7f, 1.7f, 0.45f}},
-    UnitEntry{ITEM_TYPE::ALLIES, "机甲兵", "unit_ally_mech", "Sprites/Units/AllyMech", true,
+    UnitEntry{ITEM_TYPE::ALLIES, "机甲兵", "unit_ally_mech", "Sprites/Units/AllyMech", false,
               UnitShape::Figure, true, 350.0f, 30.0f, 2.0f, 2.0f, ATTACK_TYPE::MELEE, true, false,
               {0.15f, 0.2f, 0.6f, 1.0f}, {1.2f, 2.3f, 0.8f}},
 };

@@ -5,6 +5,8 @@
 #include "engine/nav/WalkableSurface.h"
 #include "engine/scene/World.h"
 #include "game/core/PoolMgr.h"
+#include "game/menus/GuideMgr.h"
+#include "game/player/Camera_Rotation.h"
 #include "game/services/LocalizationManager.h"
 #include "scenes/ToastPanel.h"
 #include "scenes/game/CharacterRig.h"
@@ -38,6 +40,10 @@ engine::SceneDefinition gameScene() {
         engine::AnimationPoseLibrary& poses =
             world.services().get<engine::AnimationService>().poses();
         buildCharacter(world, controls, places().front().spawn, poses);
+        // The tutorial turns the character's view before each placement.
+        if (engine::GameObject* player = world.find("Player"); player && controls.guide) {
+            controls.guide->rotation = player->getComponent<game::Camera_Rotation>();
+        }
         buildSandbox(world, controls, makeUnitTemplates(makeUnitController(poses)));
         buildTurrets(world);
         for (const Place& place : places()) {

@@ -1,6 +1,7 @@
 #include "scenes/game/Sky.h"
 
 #include "engine/render/Light.h"
+#include "engine/render/SceneAir.h"
 #include "engine/scene/World.h"
 
 namespace scenes {
@@ -23,6 +24,7 @@ engine::GameObject& buildSun(engine::World& world) {
     auto& light = sun.addComponent<engine::Light>();
     light.color = spaceAir().lightColor;
     light.intensity = 1.0f;
+    sun.addComponent<engine::SceneAir>().settings = spaceAir();
     return sun;
 }
 

@@ -18,7 +18,7 @@ inline constexpr engine::Color kSpaceSky{0.01f, 0.012f, 0.035f, 1.0f};
 engine::RenderSettings spaceAir();
 
 // The sun of the play scene: a directional light from high up and to the
-// side, slightly warm.
+// side, slightly warm, on the object that also carries the scene's air.
 engine::GameObject& buildSun(engine::World& world);
 
 }  // namespace scenes

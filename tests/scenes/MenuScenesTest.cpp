@@ -148,7 +148,13 @@ TEST_F(MenuScenesTest, PlayThenTheMapFillsTheLoadingBarOverAboutTwoSeconds) {
     EXPECT_FLOAT_EQ(fill, 1.0f);
     EXPECT_GT(seconds, 2.0f);
     EXPECT_LT(seconds, 2.4f);
-    EXPECT_EQ(scenes().activeSceneName(), "Game");
+    ASSERT_EQ(scenes().activeSceneName(), "Game");
+    // A new player's play scene: the character's controls under the
+    // tutorial's first step.
+    Step(2);
+    EXPECT_TRUE(Shows("GameCanvas/CharacterControls"));
+    EXPECT_TRUE(Shows("GuideCanvas/GuideMask"));
+    EXPECT_TRUE(Shows("GuideCanvas/Tip (0)"));
 }
 
 TEST_F(MenuScenesTest, TheSettingsStartFromTheStoreAndTheSoundSliderLeadsTheMusic) {

@@ -86,29 +86,31 @@ void energyButton(engine::World& world, engine::RectTransform& set, PlayInterfac
 }
 
 void weaponButtons(engine::World& world, engine::RectTransform& set, PlayInterface& ui) {
-    ui.placementGunButton = iconButton(world, "PlacementGun", set, {400.0f, kTopRow - 10.0f},
+    ui.placementGunButton = iconButton(world, "PlacementGun", set, {350.0f, kTopRow - 10.0f},
                                        kWeaponButton, "Sprites/Weapons/Placement", "placement_gun",
                                        switchWeapon(0));
     engine::RectTransform& mainGun =
-        iconButton(world, "MainGun", set, {560.0f, kTopRow - 10.0f}, kWeaponButton,
+        iconButton(world, "MainGun", set, {500.0f, kTopRow - 10.0f}, kWeaponButton,
                    "Sprites/Weapons/Rifle", "main_gun", switchWeapon(1));
     mainGun.gameObject().getComponent<engine::Button>()->onClick.addPersistentListener(
         guideClick(ui.guide, mainGun.gameObject()));
     ui.mainGunButton = mainGun;
-    ui.otherWeaponButton = iconButton(world, "OtherWeapon", set, {720.0f, kTopRow - 10.0f},
+    ui.otherWeaponButton = iconButton(world, "OtherWeapon", set, {650.0f, kTopRow - 10.0f},
                                       kWeaponButton, "Sprites/Weapons/Flamethrower",
                                       "other_weapon", switchWeapon(2));
 
     // The weapon in hand and its ammunition, written by the character.
-    engine::RectTransform& icon = element(world, "MainIcon", set, {120.0f, kTopRow}, {180.0f, 90.0f});
+    engine::RectTransform& icon = element(world, "MainIcon", set, {60.0f, kTopRow}, {180.0f, 90.0f});
     ui.hub->mainIcon = picture(icon, "Sprites/Weapons/Rifle");
-    engine::RectTransform& amount = element(world, "Amount", set, {260.0f, kTopRow}, {120.0f, 60.0f});
+    engine::RectTransform& amount = element(world, "Amount", set, {200.0f, kTopRow}, {120.0f, 60.0f});
     ui.hub->amount = label(amount, 36);
 }
 
 void menuButtons(engine::World& world, engine::RectTransform& set, PlayInterface& ui) {
+    // Far enough from the edge that the tutorial's hand at its lower-right
+    // corner stays on the screen.
     engine::RectTransform& sandbox =
-        iconButton(world, "Sandbox_Btn", set, {875.0f, kTopRow - 10.0f}, kWeaponButton,
+        iconButton(world, "Sandbox_Btn", set, {800.0f, kTopRow - 10.0f}, kWeaponButton,
                    "Sprites/Buttons/Sandbox", "sandbox", hubButton(ui.hub, "Sandbox"));
     sandbox.gameObject().getComponent<engine::Button>()->onClick.addPersistentListener(
         guideClick(ui.guide, sandbox.gameObject()));

@@ -54,7 +54,7 @@ void buildGuidePanels(engine::World& world, PlayInterface& ui) {
     mask.setColor(kMask);
     maskRect.gameObject().setActive(false);
 
-    engine::RectTransform& hand = element(world, "Hand", canvas, {0.0f, 0.0f}, {150.0f, 150.0f});
+    engine::RectTransform& hand = element(world, "Hand", canvas, {0.0f, 0.0f}, {110.0f, 110.0f});
     // The finger's tip is the hand's pivot, at the picture's upper left.
     hand.setPivot({0.2f, 0.85f});
     picture(hand, "Sprites/Hand");

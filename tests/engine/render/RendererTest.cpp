@@ -8,6 +8,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/SceneAir.h"
 #include "engine/render/Screenshot.h"
 #include "tests/engine/render/RenderTest.h"
 
@@ -105,6 +106,23 @@ TEST_F(RendererTest, FarSurfacesFadeIntoTheFog) {
     renderer().settings().fogEnd = 20.0f;
     AddBox({0, 0, 40}, engine::Mesh::box(Vec3(20.0f)), Color(1, 0, 0, 1));
     EXPECT_EQ(Pixel(Capture("fog"), 80, 60), (Rgb{0, 0, 255}));
+}
+
+// A scene that carries its own air is drawn in it, whatever the renderer's
+// settings; when that air goes, the renderer's own settings come back.
+TEST_F(RendererTest, TheScenesAirWinsOverTheRenderersSettings) {
+    AddCamera({0, 0, 0}, kBackground);
+    renderer().settings().fogColor = Color(0, 0, 1, 1);
+    renderer().settings().fogStart = 10.0f;
+    renderer().settings().fogEnd = 20.0f;
+    engine::SceneAir& air = world().createObject("Air").addComponent<engine::SceneAir>();
+    air.settings = renderer().settings();
+    air.settings.fogColor = Color(0, 1, 0, 1);
+    AddBox({0, 0, 40}, engine::Mesh::box(Vec3(20.0f)), Color(1, 0, 0, 1));
+    EXPECT_EQ(Pixel(Capture("scene-air"), 80, 60), (Rgb{0, 255, 0}));
+
+    air.gameObject().setActive(false);
+    EXPECT_EQ(Pixel(Capture("renderer-air"), 80, 60), (Rgb{0, 0, 255}));
 }
 
 // Copies wholly nearer than the fog start skip the fog; one whose origin is

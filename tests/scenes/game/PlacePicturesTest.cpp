@@ -69,7 +69,6 @@ protected:
         ASSERT_TRUE(window_) << "no offscreen GL context";
         renderer_ = engine::Renderer::create();
         ASSERT_TRUE(renderer_);
-        renderer_->settings() = scenes::spaceAir();
         engine().addSystem(*renderer_);
         engine().setScreenSize(engine::Vec2(window_->drawableSize()));
         scenes::buildWorld(world());

@@ -1,25 +1,18 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
 #include "engine/image/Bitmap.h"
-#include "engine/render/GlWindow.h"
-#include "engine/render/Renderer.h"
 #include "tests/scenes/game/PlaySceneTest.h"
+#include "tests/scenes/game/ScenePictures.h"
 
 namespace testing_support {
 
-// The real play scene as the player sees it at 1280x720, drawn offscreen by
-// the game's renderer. Each picture is kept as game-<name>.png in
-// $SANDBOX_SCREENSHOT_DIR (scripts/screenshots points it at
-// docs/screenshots/), else in the test's data folder, to be checked as an
-// image.
+// The real play scene as the player sees it, drawn offscreen: each picture
+// is kept as game-<name>.png (see ScenePictures) and checked as an image.
 class PlayPictures : public PlaySceneTest {
 protected:
-    static constexpr glm::ivec2 kSize{1280, 720};
-
     void SetUp() override;
     void TearDown() override;
 
@@ -46,8 +39,7 @@ protected:
     static double ShareOfHue(const engine::Bitmap& picture, const engine::Color& colour);
 
 private:
-    std::unique_ptr<engine::GlWindow> window_;
-    std::unique_ptr<engine::Renderer> renderer_;
+    ScenePictures pictures_;
 };
 
 }  // namespace testing_support

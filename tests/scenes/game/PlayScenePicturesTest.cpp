@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/input/Input.h"
+#include "engine/image/Bitmap.h"
 #include "game/sandbox/SandboxMgr.h"
 #include "scenes/game/Places.h"
 #include "tests/scenes/game/PlayPictures.h"
@@ -12,18 +12,7 @@
 
 namespace {
 
-class PlayScenePicturesTest : public testing_support::PlayPictures {
-protected:
-    void TestPanel(std::string_view button) {
-        engine().input().pressKey(engine::Key::F9);
-        Step();
-        engine().input().releaseKey(engine::Key::F9);
-        Click("CheatCanvas/Panel/" + std::string(button));
-        engine().input().pressKey(engine::Key::F9);
-        Step();
-        engine().input().releaseKey(engine::Key::F9);
-    }
-};
+class PlayScenePicturesTest : public testing_support::PlayPictures {};
 
 // Arrived at each place, the character stands on lit ground lit in the
 // place's own colour, under the play controls.

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/input/Input.h"
 #include "engine/nav/NavigationService.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/sandbox/SandboxMgr.h"
@@ -11,8 +12,10 @@
 
 namespace testing_support {
 
-void PlaySceneTest::OpenPlayScene() {
-    engine().store().setInt("Guide", 0);
+void PlaySceneTest::OpenPlayScene(bool tutorialDone) {
+    if (tutorialDone) {
+        engine().store().setInt("Guide", 0);
+    }
     scenes::registerScenes(scenes());
     scenes::startGame(scenes(), world(), scenes().buildIndexOf("Game"));
     Step();
@@ -78,6 +81,17 @@ void PlaySceneTest::Fire(float seconds) {
     Press(kFire);
     Simulate(seconds);
     Release();
+}
+
+void PlaySceneTest::TestPanel(std::string_view button) {
+    const auto typeF9 = [this] {
+        engine().input().pressKey(engine::Key::F9);
+        Step();
+        engine().input().releaseKey(engine::Key::F9);
+    };
+    typeF9();
+    Click("CheatCanvas/Panel/" + std::string(button));
+    typeF9();
 }
 
 game::SandboxMgr& PlaySceneTest::Sandbox() { return *game::SandboxMgr::Instance.get(); }

@@ -12,8 +12,8 @@ class SandboxMgr;
 
 namespace testing_support {
 
-// The real play scene "Game", opened as `--scene Game` opens it, with the
-// tutorial already done, and played through its controls only.
+// The real play scene "Game", opened as `--scene Game` opens it, by default
+// with the tutorial already done, and played through its controls only.
 class PlaySceneTest : public SceneTest {
 protected:
     static constexpr std::string_view kControls = "GameCanvas/CharacterControls";
@@ -21,8 +21,9 @@ protected:
     static constexpr std::string_view kFire = "GameCanvas/CharacterControls/CharacterLook/Shoot_Btn";
     static constexpr std::string_view kPicker = "GameCanvas/SandboxPopup/Window";
 
-    // Opens the scene and waits for its navigation mesh.
-    void OpenPlayScene();
+    // Opens the scene and waits for its navigation mesh; unless
+    // `tutorialDone` is false the stored tutorial flag is cleared first.
+    void OpenPlayScene(bool tutorialDone = true);
 
     // The path of a control of the character's set ("MainGun").
     static std::string Control(std::string_view name);
@@ -43,6 +44,10 @@ protected:
     void Pick(std::string_view page, int index);
     // Holds the fire button for `seconds`.
     void Fire(float seconds);
+
+    // Shows the test panel (F9), presses its button `button` ("Place2") and
+    // hides the panel again.
+    void TestPanel(std::string_view button);
 
     game::SandboxMgr& Sandbox();
 };

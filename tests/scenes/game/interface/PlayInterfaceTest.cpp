@@ -107,11 +107,18 @@ TEST_F(PlayInterfaceTest, EveryPickerEntryHasThePartsThePickerLooksUp) {
     EXPECT_EQ(pages, 7u);
 }
 
-TEST_F(PlayInterfaceTest, TheTutorialsEntryExistsOnThePaperAndTheAllyPage) {
+TEST_F(PlayInterfaceTest, TheTutorialsEntryExistsOnThePaperAndTheAllyPageAndIsFree) {
     const engine::UiRect ally = ScreenRect(Path(kPicker, "AlliesPage/SelectItem (2)"));
     ASSERT_NE(Object(Path(kPicker, "PaperPage/SelectItem (2)")), nullptr)
         << "the tutorial chooses the third paper target";
     EXPECT_EQ(ScreenRect(Path(kPicker, "PaperPage/SelectItem (2)")), ally);
+    // A new player is never sent to a rewarded video in the middle of it.
+    for (const char* page : {"PaperPage", "AlliesPage"}) {
+        const auto* entry = Object(Path(kPicker, std::string(page) + "/SelectItem (2)"))
+                                ->getComponent<game::SandboxUIItem>();
+        ASSERT_NE(entry, nullptr) << page;
+        EXPECT_FALSE(entry->reward) << page;
+    }
 }
 
 // Every label the player reads comes from the language table in both
