@@ -28,6 +28,7 @@
 
 #include "bench/Main.h"
 #include "bench/SideBySide.h"
+#include "engine/nav/CrowdSettings.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavigationService.h"
@@ -93,10 +94,10 @@ public:
         rawMesh_ = engine::NavMesh::build(geometry);
         crowd_->init(engine_.navigation().crowdCapacity(), 0.5f, &rawMesh_->detour());
         dtObstacleAvoidanceParams avoidance = *crowd_->getObstacleAvoidanceParams(0);
-        avoidance.velBias = 0.5f;
-        avoidance.adaptiveDivs = 5;
-        avoidance.adaptiveRings = 2;
-        avoidance.adaptiveDepth = 2;
+        avoidance.velBias = engine::CrowdSettings::kVelocityBias;
+        avoidance.adaptiveDivs = engine::CrowdSettings::kAdaptiveDivisions;
+        avoidance.adaptiveRings = engine::CrowdSettings::kAdaptiveRings;
+        avoidance.adaptiveDepth = engine::CrowdSettings::kAdaptiveDepth;
         crowd_->setObstacleAvoidanceParams(0, &avoidance);
         query_->init(&rawMesh_->detour(), 2048);
         for (int64_t i = 0; i < count; ++i) {
@@ -105,9 +106,11 @@ public:
             params.height = 2.0f;
             params.maxAcceleration = 8.0f;
             params.maxSpeed = 3.5f;
-            params.collisionQueryRange = 6.0f;
-            params.pathOptimizationRange = 15.0f;
-            params.separationWeight = 2.0f;
+            params.collisionQueryRange =
+                params.radius * engine::CrowdSettings::kCollisionQueryRadii;
+            params.pathOptimizationRange =
+                params.radius * engine::CrowdSettings::kPathOptimizationRadii;
+            params.separationWeight = engine::CrowdSettings::kSeparationWeight;
             params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |
                                  DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE |
                                  DT_CROWD_SEPARATION;

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/nav/CrowdSettings.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/scene/SceneManager.h"
 
@@ -26,7 +27,7 @@ constexpr int kInitialCrowdCapacity = 32;
 constexpr int kQueryNodes = 2048;
 constexpr int kMaxPathPolys = 256;
 constexpr int kMaxStraightPoints = 64;
-// The crowd's avoidance settings every agent uses (Detour's "medium").
+// The crowd's avoidance settings every agent uses (see CrowdSettings).
 constexpr unsigned char kAvoidanceType = 0;
 // Agents within this much of their braking distance work out the exact path left.
 constexpr float kBrakingMargin = 0.5f;
@@ -254,10 +255,10 @@ void NavigationService::rebuildCrowd(int capacity, float maxRadius) {
         return;
     }
     dtObstacleAvoidanceParams avoidance = *crowd_->getObstacleAvoidanceParams(kAvoidanceType);
-    avoidance.velBias = 0.5f;
-    avoidance.adaptiveDivs = 5;
-    avoidance.adaptiveRings = 2;
-    avoidance.adaptiveDepth = 2;
+    avoidance.velBias = CrowdSettings::kVelocityBias;
+    avoidance.adaptiveDivs = CrowdSettings::kAdaptiveDivisions;
+    avoidance.adaptiveRings = CrowdSettings::kAdaptiveRings;
+    avoidance.adaptiveDepth = CrowdSettings::kAdaptiveDepth;
     crowd_->setObstacleAvoidanceParams(kAvoidanceType, &avoidance);
     crowdCapacity_ = capacity;
     crowdMaxRadius_ = radius;
@@ -287,9 +288,11 @@ void NavigationService::applyParameters(NavMeshAgent& agent, float maxSpeed) {
     params.height = agent.height();
     params.maxAcceleration = agent.acceleration();
     params.maxSpeed = maxSpeed;
-    params.collisionQueryRange = std::max(agent.radius(), 0.1f) * 12.0f;
-    params.pathOptimizationRange = std::max(agent.radius(), 0.1f) * 30.0f;
-    params.separationWeight = 2.0f;
+    params.collisionQueryRange =
+        std::max(agent.radius(), 0.1f) * CrowdSettings::kCollisionQueryRadii;
+    params.pathOptimizationRange =
+        std::max(agent.radius(), 0.1f) * CrowdSettings::kPathOptimizationRadii;
+    params.separationWeight = CrowdSettings::kSeparationWeight;
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |
                          DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
     params.obstacleAvoidanceType = kAvoidanceType;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -190,6 +191,40 @@ TEST_F(NavMeshAgentTest, FiveHundredAgentsChasingMovingTargetsKeepMoving) {
         }
     }
     EXPECT_EQ(stuck, 0);
+}
+
+TEST_F(NavMeshAgentTest, TwoFilesWalkingHeadOnThroughEachOtherKeepApartAndArrive) {
+    InstallOpenFloor(20.0f);
+    // Two files of 15, 1.5 m apart, each heading for the other's place.
+    std::vector<NavMeshAgent*> agents;
+    std::vector<Vec3> targets;
+    for (int i = 0; i < 30; ++i) {
+        const float side = i < 15 ? -1.0f : 1.0f;
+        const float z = 1.5f * static_cast<float>(i % 15) - 10.5f;
+        agents.push_back(&SpawnAgent({8.0f * side, 0, z}));
+        agents.back()->setStoppingDistance(0.2f);
+        targets.push_back({-8.0f * side, 0, z});
+    }
+    for (size_t i = 0; i < agents.size(); ++i) {
+        ASSERT_TRUE(agents[i]->setDestination(targets[i]));
+    }
+    // Two agents of radius 0.5 touch at 1 m; the crowd's avoidance may let
+    // them brush, never walk through each other.
+    float closest = 100.0f;
+    const float frame = 1.0f / 30.0f;
+    for (int step = 0; step < 600; ++step) {
+        Step(1, frame);
+        for (size_t a = 0; a < 15; ++a) {
+            for (size_t b = 15; b < agents.size(); ++b) {
+                closest = std::min(closest, level(agents[a]->transform().position(),
+                                                  agents[b]->transform().position()));
+            }
+        }
+    }
+    EXPECT_GT(closest, 0.7f);
+    for (size_t i = 0; i < agents.size(); ++i) {
+        EXPECT_LT(level(agents[i]->transform().position(), targets[i]), 1.0f) << "agent " << i;
+    }
 }
 
 }  // namespace

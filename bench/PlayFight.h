@@ -1,0 +1,168 @@
+// The play scene "Game", opened headless as `--scene Game` opens it (with
+// the tutorial done), and a fight staged in it through its own sandbox
+// manager: units of the scene's first enemy and ally templates placed on the
+// open plaza round the spawn point, fighting, and bullets of the main gun's
+// template in flight over them. Nobody dies (the health is out of reach), so
+// every frame holds all the units. For the benchmarks of the play scene.
+#pragma once
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/nav/NavigationService.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/core/DataMgr.h"
+#include "game/core/PoolMgr.h"
+#include "game/player/Character.h"
+#include "game/sandbox/SandboxItem.h"
+#include "game/sandbox/SandboxMgr.h"
+#include "game/weapons/Bullet.h"
+#include "scenes/GameScenes.h"
+#include "scenes/game/Places.h"
+#include "scenes/game/Templates.h"
+
+namespace bench {
+
+class PlayFight {
+public:
+    static constexpr float kFrameTime = 1.0f / 60.0f;
+    // Long enough for the two sides to meet and settle into melee.
+    static constexpr float kMeetSeconds = 8.0f;
+
+    // A fresh data folder of this process for the engine's store.
+    PlayFight()
+        : data_(std::filesystem::temp_directory_path() /
+                ("bench-play-" + std::to_string(getpid()))) {}
+    ~PlayFight() { std::filesystem::remove_all(data_); }
+    PlayFight(const PlayFight&) = delete;
+    PlayFight& operator=(const PlayFight&) = delete;
+
+    // A headless engine on the data folder; a benchmark that draws adds its
+    // renderer before open.
+    engine::Engine& makeEngine() {
+        engine_.reset();
+        std::filesystem::remove_all(data_);
+        engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{.dataDirectory = data_});
+        engine_->store().setInt("Guide", 0);
+        scenes::registerScenes(engine_->scenes());
+        return *engine_;
+    }
+    engine::Engine& engine() { return *engine_; }
+
+    // Loads "Game" and runs frames until its navigation mesh is in use.
+    // False when the scene did not open or the mesh never came.
+    bool open() {
+        engine::SceneManager& scenes = engine_->scenes();
+        scenes::startGame(scenes, engine_->world(), scenes.buildIndexOf("Game"));
+        if (scenes.activeSceneName() != "Game") {
+            return false;
+        }
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        do {
+            engine_->tick(kFrameTime);
+        } while (!engine_->navigation().navMesh() && std::chrono::steady_clock::now() < giveUp);
+        return engine_->navigation().navMesh() != nullptr;
+    }
+
+    // Places `units` (half allies, half enemies) in two blocks facing each
+    // other across a line through `centre` (metres from the spawn point's
+    // floor, on the plaza), starts the fight and lets the sides meet. The
+    // character's health is out of reach too: a unit that brushes it in the
+    // melee would otherwise kill it, which ends the fight.
+    void stageFight(int units, engine::Vec3 centre) {
+        game::SandboxMgr& manager = sandbox();
+        if (game::Character* character = game::Character::Instance.get()) {
+            character->health = kOutOfReach;
+        }
+        placeBlock(manager, game::ITEM_TYPE::ALLIES, units / 2, centre, -1.0f);
+        placeBlock(manager, game::ITEM_TYPE::ENEMIES, units - units / 2, centre, 1.0f);
+        for (const auto& unit : manager.movableItems) {
+            if (game::SandboxItem* item = unit.get()) {
+                item->health = item->currHealth = kOutOfReach;
+            }
+        }
+        manager.Fight();
+        for (float t = 0.0f; t < kMeetSeconds; t += kFrameTime) {
+            engine_->tick(kFrameTime);
+        }
+    }
+
+    // Fires `count` bullets of the main gun's template upwards from a grid
+    // over `centre`, slowly enough to stay in flight for minutes.
+    void launchBullets(int count, engine::Vec3 centre) {
+        const engine::Vec3 origin = scenes::places().front().origin() + centre;
+        const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+        const engine::Quat up = engine::quatFromEuler({-90.0f, 0.0f, 0.0f});
+        for (int i = 0; i < count; ++i) {
+            const engine::Vec3 at =
+                origin + engine::Vec3(static_cast<float>(i % columns) - 0.5f * columns,
+                                      kBulletHeight,
+                                      static_cast<float>(i / columns) - 0.5f * columns);
+            engine::GameObject& shot =
+                game::PoolMgr::Instance().Get(scenes::shotTemplates().bullet, at, up);
+            if (game::Bullet* bullet = shot.getComponent<game::Bullet>()) {
+                bullet->Init(kBulletSpeed, 1.0f, kBulletRange, nullptr);
+                bullets_.emplace_back(bullet);
+            }
+        }
+    }
+
+    game::SandboxMgr& sandbox() { return *game::SandboxMgr::Instance.get(); }
+
+    // Units still in the fight, and bullets still in flight.
+    int fighting() { return static_cast<int>(sandbox().movableItems.size()); }
+    // Units in `state` now (attacking, moving): a fight that stopped has none.
+    int unitsIn(game::ITEM_STATE state) {
+        int count = 0;
+        for (const auto& unit : sandbox().movableItems) {
+            const game::SandboxItem* item = unit.get();
+            count += item && item->state == state ? 1 : 0;
+        }
+        return count;
+    }
+    int bulletsInFlight() const {
+        int flying = 0;
+        for (const auto& bullet : bullets_) {
+            flying += bullet && bullet->inited && bullet->isActiveAndEnabled() ? 1 : 0;
+        }
+        return flying;
+    }
+
+private:
+    static constexpr float kOutOfReach = 1.0e9f;
+    static constexpr float kSpacing = 1.1f;
+    // Each side's front row stands this far from the line between them.
+    static constexpr float kGap = 2.0f;
+    static constexpr float kBulletHeight = 4.0f;
+    static constexpr float kBulletSpeed = 2.0f;
+    static constexpr float kBulletRange = 1.0e6f;
+
+    // A block of `count` units of the picker's choice, its front row at
+    // `kGap` from the line through `centre`, growing away along x by `side`.
+    void placeBlock(game::SandboxMgr& manager, game::ITEM_TYPE type, int count, engine::Vec3 centre,
+                    float side) {
+        game::DataMgr::ItemType = type;
+        game::DataMgr::ItemIndex = 0;
+        const engine::Vec3 origin = scenes::places().front().origin() + centre;
+        const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+        for (int i = 0; i < count; ++i) {
+            const float x = side * (kGap + kSpacing * static_cast<float>(i / columns));
+            const float z = kSpacing * (static_cast<float>(i % columns) - 0.5f * columns);
+            manager.Create(origin + engine::Vec3(x, 0.0f, z));
+        }
+    }
+
+    std::filesystem::path data_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::vector<engine::Handle<game::Bullet>> bullets_;
+};
+
+}  // namespace bench
