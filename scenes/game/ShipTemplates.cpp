@@ -44,9 +44,22 @@ struct ShipSpec {
 };
 
 constexpr std::array kShipSpecs{
-    ShipSpec{true, 14.0f, 90.0f, 0.25f, 120.0f, 30.0f, 400.0f,
-             {Vec3(-0.3f, -0.1f, 0.5f), Vec3(0.3f, -0.1f, 0.5f)}, 2},
-    ShipSpec{false, 8.0f, 45.0f, 0.6f, 90.0f, 45.0f, 500.0f,
+    ShipSpec{true,
+             14.0f,
+             90.0f,
+             0.25f,
+             120.0f,
+             30.0f,
+             400.0f,
+             {Vec3(-0.3f, -0.1f, 0.5f), Vec3(0.3f, -0.1f, 0.5f)},
+             2},
+    ShipSpec{false,
+             8.0f,
+             45.0f,
+             0.6f,
+             90.0f,
+             45.0f,
+             500.0f,
              {Vec3(-2.2f, -0.4f, 0.5f), Vec3(2.2f, -0.4f, 0.5f), Vec3(-1.2f, 0.6f, 0.5f),
               Vec3(1.2f, 0.6f, 0.5f)},
              4},
@@ -66,7 +79,8 @@ GameObject& child(GameObject& parent, std::string name, Vec3 localPosition) {
     return made;
 }
 
-void boxLook(GameObject& object, Vec3 size, Color colour, Color glow = Color(0.0f, 0.0f, 0.0f, 1.0f)) {
+void boxLook(GameObject& object, Vec3 size, Color colour,
+             Color glow = Color(0.0f, 0.0f, 0.0f, 1.0f)) {
     static const engine::MeshRef kBox = engine::Mesh::box();
     object.transform().setLocalScale(size);
     object.addComponent<engine::MeshRenderer>(kBox, engine::Material{colour, glow});
@@ -131,16 +145,17 @@ void guns(GameObject& body, game::Ship& ship, const UnitEntry& entry, const Ship
 void boarding(GameObject& body, game::Ship& ship, const UnitEntry& entry) {
     const Vec3 size = entry.size;
     GameObject& volume = child(body, "Trigger", Vec3(0.0f));
-    volume.addComponent<engine::BoxCollider>(
-              Vec3(size.x + 2.0f * kBoardingReach, size.y + 3.0f, size.z + 2.0f * kBoardingReach))
+    volume
+        .addComponent<engine::BoxCollider>(
+            Vec3(size.x + 2.0f * kBoardingReach, size.y + 3.0f, size.z + 2.0f * kBoardingReach))
         .setTrigger(true);
     auto& trigger = volume.addComponent<game::TriggerTool>();
     trigger.type = game::TRIGGER_TYPE::SHIP;
     trigger.parent = body;
     // Beside the hull, a hand over the ground it was placed on.
-    ship.exitPoint =
-        child(body, "ExitPoint", {size.x * 0.5f + kExitOffset, 0.1f - size.y * 0.5f - kClearance, 0.0f})
-            .transform();
+    ship.exitPoint = child(body, "ExitPoint",
+                           {size.x * 0.5f + kExitOffset, 0.1f - size.y * 0.5f - kClearance, 0.0f})
+                         .transform();
 }
 
 void engineSound(GameObject& body, game::Ship& ship) {

@@ -8,7 +8,9 @@ void PlayPictures::SetUp() {
     Simulate(1.0f);
 }
 
-void PlayPictures::TearDown() { pictures_.close(engine()); }
+void PlayPictures::TearDown() {
+    pictures_.close(engine());
+}
 
 engine::Bitmap PlayPictures::Picture(const std::string& name) {
     Step();

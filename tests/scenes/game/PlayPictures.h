@@ -29,9 +29,9 @@ protected:
     static double Share(const engine::Bitmap& picture, Predicate counts) {
         size_t counted = 0;
         for (size_t at = 0; at + 3 < picture.pixels.size(); at += 4) {
-            counted += counts(Rgb{picture.pixels[at], picture.pixels[at + 1], picture.pixels[at + 2]})
-                           ? 1
-                           : 0;
+            counted +=
+                counts(Rgb{picture.pixels[at], picture.pixels[at + 1], picture.pixels[at + 2]}) ? 1
+                                                                                                : 0;
         }
         return static_cast<double>(counted) / static_cast<double>(picture.pixels.size() / 4);
     }

@@ -116,7 +116,8 @@ TEST_F(PlayShipTest, APlacedShipIsBoardedFlownTurnedRolledAndLeftAtItsExitPoint)
     Walk({100.0f, 0.0f}, 2.0f);
     EXPECT_FALSE(Shows(kEnter));
     EXPECT_FALSE(game::GameCanvas::AddedEvent);
-    for (const char* event : {"Enter", "ShootDown", "RotateLeftDown", "RotateRightDown", "NitroDown"}) {
+    for (const char* event :
+         {"Enter", "ShootDown", "RotateLeftDown", "RotateRightDown", "NitroDown"}) {
         game::GameCanvas::Instance->Event_Click(event);
     }
     Step();
@@ -258,7 +259,9 @@ TEST_F(PlayShipTest, AShipDestroyedWithThePlayerAboardKillsThePlayer) {
     game::Ship& ship = BoardFighter();
     engine::GameObject& unit = ship.transform().parent()->gameObject();
     ship.Hurt(60.0f);
-    EXPECT_EQ(Object("GameCanvas/ShipControls/ShipHealth/Value")->getComponent<engine::Text>()->text(), "40");
+    EXPECT_EQ(
+        Object("GameCanvas/ShipControls/ShipHealth/Value")->getComponent<engine::Text>()->text(),
+        "40");
     ship.Hurt(40.0f);
     Step();
     EXPECT_TRUE(Shows("GameCanvas/DeathPopup"));
