@@ -8,6 +8,7 @@
 #include "game/core/PoolMgr.h"
 #include "game/player/Character.h"
 #include "game/sandbox/SandboxMgr.h"
+#include "game/vehicles/Ship.h"
 
 namespace game {
 namespace {
@@ -243,14 +244,21 @@ void SandboxItem::Recycle() {
 }
 
 bool SandboxItem::HitsTag(const engine::GameObject& other) const {
-    switch (type) {
-        case ITEM_TYPE::PAPER:
-        case ITEM_TYPE::ENEMIES:
-            return other.compareTag("Player") || other.compareTag("Allies");
-        case ITEM_TYPE::ALLIES:
-            return other.compareTag("Enemy");
-        default:
-            return false;
+    if (EnemySide()) {
+        return other.compareTag("Player") || other.compareTag("Allies");
+    }
+    return type == ITEM_TYPE::ALLIES && other.compareTag("Enemy");
+}
+
+bool SandboxItem::EnemySide() const {
+    return type == ITEM_TYPE::PAPER || type == ITEM_TYPE::ENEMIES;
+}
+
+void SandboxItem::Strike() {
+    CanAttack = false;
+    time = interval;
+    if (engine::Animator* animator = animatorCom.get()) {
+        animator->setTrigger("attack0");
     }
 }
 
@@ -261,14 +269,19 @@ void SandboxItem::onTriggerStay(engine::Collider& other) {
     if (other.isTrigger() || &body == &gameObject()) {
         return;
     }
-    if (!CanAttack || !HitsTag(body)) {
+    if (!CanAttack) {
         return;
     }
-    CanAttack = false;
-    time = interval;
-    if (engine::Animator* animator = animatorCom.get()) {
-        animator->setTrigger("attack0");
+    // The character is switched off aboard a ship, so the enemy's blow
+    // lands on the ship the player flies.
+    if (EnemySide() && Ship::HurtBoardedShip(body, damage)) {
+        Strike();
+        return;
     }
+    if (!HitsTag(body)) {
+        return;
+    }
+    Strike();
     if (body.compareTag("Player")) {
         if (Character* character = body.getComponent<Character>()) {
             character->Hurt(damage);

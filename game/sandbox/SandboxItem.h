@@ -100,6 +100,10 @@ private:
     // Fires the state's animation trigger when the state changed.
     bool EnterState(ITEM_STATE wanted, const char* trigger);
     bool HitsTag(const engine::GameObject& other) const;
+    // Paper targets and enemies: the side the player fights.
+    bool EnemySide() const;
+    // A contact hit begins: the next waits for the interval.
+    void Strike();
 
     SetupFaults faults_;
 };

@@ -16,7 +16,9 @@
 #include "game/vehicles/ShipWeapon.h"
 #include "game/vehicles/TriggerTool.h"
 #include "scenes/game/Catalogue.h"
+#include "scenes/game/RestingPose.h"
 #include "scenes/game/Templates.h"
+#include "scenes/game/VehicleCamera.h"
 
 namespace scenes {
 namespace {
@@ -42,9 +44,22 @@ struct ShipSpec {
 };
 
 constexpr std::array kShipSpecs{
-    ShipSpec{true, 14.0f, 90.0f, 0.25f, 120.0f, 30.0f, 400.0f,
-             {Vec3(-0.3f, -0.1f, 0.5f), Vec3(0.3f, -0.1f, 0.5f)}, 2},
-    ShipSpec{false, 8.0f, 45.0f, 0.6f, 90.0f, 45.0f, 500.0f,
+    ShipSpec{true,
+             14.0f,
+             90.0f,
+             0.25f,
+             120.0f,
+             30.0f,
+             400.0f,
+             {Vec3(-0.3f, -0.1f, 0.5f), Vec3(0.3f, -0.1f, 0.5f)},
+             2},
+    ShipSpec{false,
+             8.0f,
+             45.0f,
+             0.6f,
+             90.0f,
+             45.0f,
+             500.0f,
              {Vec3(-2.2f, -0.4f, 0.5f), Vec3(2.2f, -0.4f, 0.5f), Vec3(-1.2f, 0.6f, 0.5f),
               Vec3(1.2f, 0.6f, 0.5f)},
              4},
@@ -64,7 +79,8 @@ GameObject& child(GameObject& parent, std::string name, Vec3 localPosition) {
     return made;
 }
 
-void boxLook(GameObject& object, Vec3 size, Color colour, Color glow = Color(0.0f, 0.0f, 0.0f, 1.0f)) {
+void boxLook(GameObject& object, Vec3 size, Color colour,
+             Color glow = Color(0.0f, 0.0f, 0.0f, 1.0f)) {
     static const engine::MeshRef kBox = engine::Mesh::box();
     object.transform().setLocalScale(size);
     object.addComponent<engine::MeshRenderer>(kBox, engine::Material{colour, glow});
@@ -80,13 +96,17 @@ void hullModel(GameObject& body, const UnitEntry& entry) {
             {size.x * 0.2f, size.y * 0.5f, size.z * 0.1f}, entry.colour * 0.9f);
 }
 
-// The cockpit lights and the engine jets, both shown only while aboard.
+// The cockpit lights, the view from behind the ship and the engine jets,
+// all shown only while aboard: the character's own view is off with it.
 void aboardParts(GameObject& body, game::Ship& ship, const UnitEntry& entry) {
     const Vec3 size = entry.size;
-    GameObject& lights = child(body, "Active", {0.0f, size.y * 0.5f, size.z * 0.2f});
-    boxLook(lights, {size.x * 0.25f, size.y * 0.2f, size.z * 0.25f}, {0.3f, 0.9f, 1.0f, 1.0f},
+    GameObject& aboard = child(body, "Active", Vec3(0.0f));
+    boxLook(child(aboard, "CockpitLights", {0.0f, size.y * 0.5f, size.z * 0.2f}),
+            {size.x * 0.25f, size.y * 0.2f, size.z * 0.25f}, {0.3f, 0.9f, 1.0f, 1.0f},
             {0.2f, 0.7f, 0.9f, 1.0f});
-    ship.active = lights;
+    // A little down, so the hull sits low in the picture and the way ahead shows.
+    vehicleCamera(aboard, "ShipCamera", {0.0f, size.y * 2.5f, -size.z * 2.0f}, 12.0f);
+    ship.active = aboard;
 
     GameObject& exhausts = child(body, "Exhausts", {0.0f, 0.0f, -size.z * 0.5f});
     // The jets blow backwards, out of the hull's rear.
@@ -114,6 +134,7 @@ void guns(GameObject& body, game::Ship& ship, const UnitEntry& entry, const Ship
         GameObject& flash = child(gunObject, "Flash", {0.0f, 0.0f, 0.5f});
         flash.addComponent<engine::MeshRenderer>(
             kFlash, engine::Material{{0.5f, 0.95f, 1.0f, 1.0f}, {0.4f, 0.9f, 1.0f, 1.0f}});
+        gun.flash = flash;
         gun.audioSource = player;
         ship.weapons.push_back(gun);
     }
@@ -124,16 +145,17 @@ void guns(GameObject& body, game::Ship& ship, const UnitEntry& entry, const Ship
 void boarding(GameObject& body, game::Ship& ship, const UnitEntry& entry) {
     const Vec3 size = entry.size;
     GameObject& volume = child(body, "Trigger", Vec3(0.0f));
-    volume.addComponent<engine::BoxCollider>(
-              Vec3(size.x + 2.0f * kBoardingReach, size.y + 3.0f, size.z + 2.0f * kBoardingReach))
+    volume
+        .addComponent<engine::BoxCollider>(
+            Vec3(size.x + 2.0f * kBoardingReach, size.y + 3.0f, size.z + 2.0f * kBoardingReach))
         .setTrigger(true);
     auto& trigger = volume.addComponent<game::TriggerTool>();
     trigger.type = game::TRIGGER_TYPE::SHIP;
     trigger.parent = body;
     // Beside the hull, a hand over the ground it was placed on.
-    ship.exitPoint =
-        child(body, "ExitPoint", {size.x * 0.5f + kExitOffset, 0.1f - size.y * 0.5f - kClearance, 0.0f})
-            .transform();
+    ship.exitPoint = child(body, "ExitPoint",
+                           {size.x * 0.5f + kExitOffset, 0.1f - size.y * 0.5f - kClearance, 0.0f})
+                         .transform();
 }
 
 void engineSound(GameObject& body, game::Ship& ship) {
@@ -153,6 +175,7 @@ engine::Template shipTemplate(const UnitEntry& entry, const ShipSpec& spec) {
         // code flies it, and units' reach volumes meet it.
         body.addComponent<engine::Rigidbody>().setKinematic(true);
         body.addComponent<engine::BoxCollider>(entry.size);
+        body.addComponent<RestingPose>();
         auto& ship = body.addComponent<game::Ship>();
         ship.bs = spec.boost;
         ship.speed_Move = spec.speed;

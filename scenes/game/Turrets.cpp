@@ -15,6 +15,7 @@
 #include "game/vehicles/TriggerTool.h"
 #include "game/vehicles/Turret.h"
 #include "scenes/game/Places.h"
+#include "scenes/game/VehicleCamera.h"
 
 namespace scenes {
 namespace {
@@ -92,6 +93,16 @@ game::BeamWeapon& beamGun(GameObject& pitch, GameObject& root) {
     return beam;
 }
 
+// A green light on the gun head and the gunner's view over the barrel,
+// shown while manned: the character's own view is off with it.
+GameObject& mannedParts(GameObject& pitch) {
+    GameObject& manned = child(pitch, "Active", Vec3(0.0f));
+    boxPart(manned, "Light", {0.0f, 0.25f, 0.0f}, {0.2f, 0.1f, 0.2f}, {0.2f, 1.0f, 0.4f, 1.0f},
+            {0.1f, 0.8f, 0.3f, 1.0f});
+    vehicleCamera(manned, "TurretCamera", {0.0f, 1.3f, -3.2f}, 8.0f);
+    return manned;
+}
+
 void turret(engine::World& world, const TurretSpot& spot, size_t number) {
     const Place& place = places()[spot.place];
     GameObject& root = world.createObject("Turret" + std::to_string(number));
@@ -111,8 +122,7 @@ void turret(engine::World& world, const TurretSpot& spot, size_t number) {
     gun.weapon = beamGun(pitch, root);
     gun.disabled = boxPart(root, "Disabled", {0.0f, 0.7f, 0.81f}, {0.4f, 0.2f, 0.02f},
                            {0.8f, 0.1f, 0.1f, 1.0f}, {0.6f, 0.05f, 0.05f, 1.0f});
-    gun.active = boxPart(root, "Active", {0.0f, 0.7f, 0.81f}, {0.4f, 0.2f, 0.02f},
-                         {0.2f, 1.0f, 0.4f, 1.0f}, {0.1f, 0.8f, 0.3f, 1.0f});
+    gun.active = mannedParts(pitch);
     // Behind the gun, inside the volume, so stepping out of it lets go of the turret.
     gun.exitPoint = child(root, "ExitPoint", {0.0f, Place::kSpawnHeight, -2.2f}).transform();
     auto& sound = root.addComponent<engine::SoundPlayer>();

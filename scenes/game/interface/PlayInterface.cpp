@@ -60,6 +60,9 @@ void desktopKeys(engine::GameObject& object, const PlayInterface& ui) {
         {Key::Escape, {objectOf(ui.settingCloseButton), objectOf(ui.settingButton)}},
         {Key::Z, {objectOf(ui.rollLeftButton)}},
         {Key::X, {objectOf(ui.rollRightButton)}},
+        // Shift boosts as it sprints in most desktop games.
+        {Key::LeftShift, {objectOf(ui.nitroButton)}},
+        {Key::RightShift, {objectOf(ui.nitroButton)}},
     };
     keys.pads = {ui.characterLooked, ui.shipLooked, ui.turretLooked};
     if (ui.guide) {

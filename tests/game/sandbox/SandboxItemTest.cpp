@@ -4,11 +4,14 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/core/DataMgr.h"
 #include "game/core/PoolMgr.h"
 #include "game/player/Character.h"
 #include "game/sandbox/SandboxItem.h"
 #include "game/sandbox/SandboxMgr.h"
+#include "game/vehicles/Ship.h"
 #include "tests/game/sandbox/SandboxTest.h"
 
 namespace {
@@ -279,6 +282,41 @@ TEST_F(SandboxItemTest, WithoutAManagerAFightingUnitFindsNothingAndSaysSoOnce) {
     enemy.animatorCom.reset();
     Step();
     EXPECT_FALSE(enemy.gameObject().activeSelf()) << "it still goes back to the pool";
+}
+
+}  // namespace
+
+namespace {
+
+// The character is off while it flies a ship; an enemy whose reach the ship
+// is in strikes the ship instead, at the pace of its contact hits.
+TEST_F(SandboxItemTest, AnEnemysContactHitLandsOnTheBoardedShipInItsReachOnly) {
+    SandboxItem& enemy = PlaceUnit(ITEM_TYPE::ENEMIES, {0, 0, 0}, 1);
+    GameObject& hull = world().createObject("Ship");
+    hull.transform().setPosition({1.2f, 0.5f, 0.0f});
+    hull.addComponent<engine::Rigidbody>().setKinematic(true);
+    hull.addComponent<engine::BoxCollider>(Vec3(1.0f));
+    game::Ship& ship = hull.addComponent<game::Ship>();
+    Step();
+
+    // Not boarded: no hit, the blow is still to come.
+    enemy.CanAttack = true;
+    Step(3);
+    EXPECT_EQ(ship.health, 100.0f);
+    EXPECT_TRUE(enemy.CanAttack);
+
+    ship.driving = true;
+    Step(3);
+    EXPECT_EQ(ship.health, 90.0f);
+    EXPECT_FALSE(enemy.CanAttack);
+    EXPECT_GT(enemy.time, 0.0f);
+
+    // An ally never strikes the player's ship.
+    enemy.CanAttack = false;
+    SandboxItem& ally = PlaceUnit(ITEM_TYPE::ALLIES, {2.4f, 0, 0}, 1);
+    ally.CanAttack = true;
+    Step(3);
+    EXPECT_EQ(ship.health, 90.0f);
 }
 
 }  // namespace

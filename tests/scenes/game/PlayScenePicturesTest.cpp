@@ -1,59 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "engine/image/Bitmap.h"
 #include "game/sandbox/SandboxMgr.h"
 #include "scenes/game/Places.h"
-#include "tests/scenes/game/PlaySceneTest.h"
-#include "tests/support/PictureWindow.h"
+#include "tests/scenes/game/PlayPictures.h"
 #include "tests/support/Pictures.h"
 
-// The real play scene as the player sees it at 1280x720, drawn offscreen by
-// the game's renderer: each place after the test panel has taken the
-// character there, and a fight at the spawn point. Each picture is kept as
-// game-<name>.png in $SANDBOX_SCREENSHOT_DIR (scripts/screenshots points it at
-// docs/screenshots/), else in the test's data folder, and is checked as an
-// image.
+// The real play scene as the player sees it: each place after the test
+// panel has taken the character there, and a fight at the spawn point.
 
 namespace {
 
-using testing_support::PictureWindow;
 using testing_support::Rgb;
 using testing_support::Share;
 
-// Pixels whose hue is that of `colour`: the same channel leads by a margin.
-double shareOfHue(const engine::Bitmap& picture, const engine::Color& colour) {
-    const bool redLeads = colour.r > colour.g && colour.r > colour.b;
-    const bool blueLeads = colour.b > colour.r && colour.b > colour.g;
-    return Share(picture, [&](const Rgb& c) {
-        if (redLeads) {
-            return c.r > 60 && c.r > c.g + 30 && c.r > c.b + 30;
-        }
-        if (blueLeads) {
-            return c.b > 60 && c.b > c.r + 30 && c.b > c.g + 10;
-        }
-        return c.g > 60 && c.g > c.r + 20 && c.g > c.b + 20;
-    });
-}
-
-class PlayScenePicturesTest : public testing_support::PlaySceneTest {
-protected:
-    void SetUp() override {
-        window_ = PictureWindow::open(engine(), PictureWindow::Display::Offscreen);
-        ASSERT_TRUE(window_);
-        OpenPlayScene();
-        Simulate(1.0f);
-    }
-
-    engine::Bitmap Picture(const std::string& name) {
-        return window_->shoot(testing_support::PictureFolder(dataDirectory()) /
-                              ("game-" + name + ".png"));
-    }
-
-    std::unique_ptr<PictureWindow> window_;
-};
+class PlayScenePicturesTest : public testing_support::PlayPictures {};
 
 // Arrived at each place, the character stands on lit ground lit in the
 // place's own colour, under the play controls.
@@ -68,7 +31,7 @@ TEST_F(PlayScenePicturesTest, EachPlaceAsTheCharacterArrivesThere) {
         const engine::Bitmap picture = Picture("place-" + std::to_string(i));
         const double lit = Share(picture, [](const Rgb& c) { return c.r + c.g + c.b > 90; });
         EXPECT_GT(lit, 0.25);
-        EXPECT_GT(shareOfHue(picture, all[i].lightColor), 0.0005);
+        EXPECT_GT(ShareOfHue(picture, all[i].lightColor), 0.0005);
     }
 }
 
@@ -93,8 +56,8 @@ TEST_F(PlayScenePicturesTest, AFightAtTheSpawnPoint) {
     Simulate(2.0f);
     ASSERT_TRUE(game::SandboxMgr::Instance->fighting);
     const engine::Bitmap picture = Picture("fight");
-    EXPECT_GT(shareOfHue(picture, {0.85f, 0.2f, 0.15f, 1.0f}), 0.002);
-    EXPECT_GT(shareOfHue(picture, {0.2f, 0.4f, 0.9f, 1.0f}), 0.002);
+    EXPECT_GT(ShareOfHue(picture, {0.85f, 0.2f, 0.15f, 1.0f}), 0.002);
+    EXPECT_GT(ShareOfHue(picture, {0.2f, 0.4f, 0.9f, 1.0f}), 0.002);
 }
 
 }  // namespace

@@ -57,6 +57,8 @@ float PlayVehicleTest::HealthOf(const engine::GameObject& unit) {
     return unit.getComponent<game::SandboxItem>()->currHealth;
 }
 
-float PlayVehicleTest::NitroShown() { return Object(kNitroGauge)->getComponent<engine::Slider>()->value(); }
+float PlayVehicleTest::NitroShown() {
+    return Object(kNitroGauge)->getComponent<engine::Slider>()->value();
+}
 
 }  // namespace testing_support

@@ -31,7 +31,8 @@ protected:
     static constexpr std::string_view kShipExit = "GameCanvas/ShipControls/ShipExit";
     static constexpr std::string_view kTurretControls = "GameCanvas/TurretControls";
     static constexpr std::string_view kTurretLook = "GameCanvas/TurretControls/TurretLook";
-    static constexpr std::string_view kTurretFire = "GameCanvas/TurretControls/TurretLook/TurretFire";
+    static constexpr std::string_view kTurretFire =
+        "GameCanvas/TurretControls/TurretLook/TurretFire";
     static constexpr std::string_view kTurretExit = "GameCanvas/TurretControls/TurretExit";
 
     void SetUp() override;

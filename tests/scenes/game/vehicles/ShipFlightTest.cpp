@@ -4,6 +4,8 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/core/canvas/GameCanvas.h"
 #include "game/sandbox/SandboxMgr.h"
@@ -56,6 +58,9 @@ TEST_F(PlayShipTest, APlacedShipIsBoardedFlownTurnedRolledAndLeftAtItsExitPoint)
     EXPECT_TRUE(Shows(kBoost));
     EXPECT_TRUE(ship.active->activeSelf());
     EXPECT_TRUE(ship.exhausts->activeSelf());
+    // The view rides behind the ship while the character is off.
+    ASSERT_NE(engine::Camera::main(), nullptr);
+    EXPECT_EQ(engine::Camera::main()->gameObject().name(), "ShipCamera");
 
     // The stick flies it straight ahead, at up to 14 metres a second.
     const Vec3 start = ship.transform().position();
@@ -101,6 +106,7 @@ TEST_F(PlayShipTest, APlacedShipIsBoardedFlownTurnedRolledAndLeftAtItsExitPoint)
     EXPECT_FALSE(Shows(kShipControls));
     EXPECT_TRUE(Player().activeSelf());
     EXPECT_FALSE(ship.exhausts->activeSelf());
+    EXPECT_EQ(engine::Camera::main()->gameObject().name(), "Main Camera");
     const Vec3 exit = ship.exitPoint->position();
     EXPECT_NEAR(PlayerPosition().x, exit.x, 0.05f);
     EXPECT_NEAR(PlayerPosition().z, exit.z, 0.05f);
@@ -110,7 +116,8 @@ TEST_F(PlayShipTest, APlacedShipIsBoardedFlownTurnedRolledAndLeftAtItsExitPoint)
     Walk({100.0f, 0.0f}, 2.0f);
     EXPECT_FALSE(Shows(kEnter));
     EXPECT_FALSE(game::GameCanvas::AddedEvent);
-    for (const char* event : {"Enter", "ShootDown", "RotateLeftDown", "RotateRightDown", "NitroDown"}) {
+    for (const char* event :
+         {"Enter", "ShootDown", "RotateLeftDown", "RotateRightDown", "NitroDown"}) {
         game::GameCanvas::Instance->Event_Click(event);
     }
     Step();
@@ -163,11 +170,98 @@ TEST_F(PlayShipTest, HeldFireSendsAVolleyEveryIntervalThatKillsAnEnemyAhead) {
     EXPECT_FALSE(enemy.activeSelf());
 }
 
+TEST_F(PlayShipTest, OnADesktopKeysBoardBoostRollAndLeaveAndTheMouseFires) {
+    game::Ship& ship = PlaceFighter();
+    engine::Input& input = engine().input();
+    const auto type = [&](engine::Key key) {
+        input.pressKey(key);
+        Step();
+        input.releaseKey(key);
+        Step();
+    };
+    type(engine::Key::E);
+    ASSERT_TRUE(ship.driving);
+
+    input.pressKey(engine::Key::LeftShift);
+    input.pressKey(engine::Key::Z);
+    Step(2);
+    EXPECT_TRUE(ship.sprinting);
+    EXPECT_TRUE(ship.rotate_L);
+    input.releaseKey(engine::Key::LeftShift);
+    input.releaseKey(engine::Key::Z);
+    Step();
+    EXPECT_FALSE(ship.sprinting);
+    EXPECT_FALSE(ship.rotate_L);
+
+    // The left mouse button on the look pad, off its buttons.
+    const engine::UiRect pad = ScreenRect(kShipLook);
+    const engine::Vec2 open = pad.min + pad.size * engine::Vec2(0.3f, 0.6f);
+    input.feedPointer({engine::kMousePointerId, engine::PointerInput::Phase::Down, open});
+    Step();
+    EXPECT_TRUE(ship.shooting);
+    input.feedPointer({engine::kMousePointerId, engine::PointerInput::Phase::Up, open});
+    Step();
+    EXPECT_FALSE(ship.shooting);
+
+    type(engine::Key::E);
+    EXPECT_FALSE(ship.driving);
+    EXPECT_TRUE(Player().activeSelf());
+}
+
+TEST_F(PlayShipTest, AShipFlownAndErasedComesDownAgainUprightOnItsNewSpot) {
+    game::Ship& ship = BoardFighter();
+    const engine::Transform& root = *ship.transform().parent();
+    const Vec3 resting = ship.transform().localPosition();
+    Press(kShipStick, 1);
+    DragBy({0.0f, 100.0f}, 5, 1);
+    Look({60.0f, 60.0f});
+    Release(1);
+    Press(kRollLeft);
+    Simulate(0.5f);
+    Release();
+    Click(kShipExit);
+    Click(Control("Erase"));
+    ASSERT_TRUE(Sandbox().allItems.empty());
+
+    Simulate(0.5f);
+    game::Ship& again = PlaceFighter();
+    EXPECT_EQ(&again, &ship) << "the pool hands the same ship out again";
+    EXPECT_LT(glm::length(again.transform().localPosition() - resting), 1e-3f);
+    EXPECT_GT(glm::dot(again.transform().up(), root.up()), 0.9999f);
+    EXPECT_GT(glm::dot(again.transform().forward(), root.forward()), 0.9999f);
+}
+
+// The carrier, behind a rewarded video, has no boost: its button and gauge
+// stay hidden. Its four guns fire together, at a slower pace.
+TEST_F(PlayShipTest, TheCarrierFliesWithoutABoostMeterAndFiresFourGunsAtItsOwnPace) {
+    game::Ship& carrier = *PlaceAhead("Ships", 1).getComponentInChildren<game::Ship>();
+    ASSERT_TRUE(Shows(kEnter));
+    Click(kEnter);
+    ASSERT_TRUE(carrier.driving);
+    EXPECT_FALSE(carrier.bs);
+    EXPECT_FALSE(Shows(kBoost));
+    EXPECT_EQ(carrier.weapons.size(), 4u);
+    EXPECT_EQ(carrier.interval, 0.6f);
+    EXPECT_LT(carrier.speed_Move, 14.0f);
+
+    // A volley from all four guns, then none until the interval is over.
+    int flashes = 0;
+    Press(kShipFire);
+    Step(2);
+    for (const auto& gun : carrier.weapons) {
+        flashes += gun->flash->activeSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(flashes, 4);
+    Release();
+}
+
 TEST_F(PlayShipTest, AShipDestroyedWithThePlayerAboardKillsThePlayer) {
     game::Ship& ship = BoardFighter();
     engine::GameObject& unit = ship.transform().parent()->gameObject();
     ship.Hurt(60.0f);
-    EXPECT_EQ(Object("GameCanvas/ShipControls/ShipHealth/Value")->getComponent<engine::Text>()->text(), "40");
+    EXPECT_EQ(
+        Object("GameCanvas/ShipControls/ShipHealth/Value")->getComponent<engine::Text>()->text(),
+        "40");
     ship.Hurt(40.0f);
     Step();
     EXPECT_TRUE(Shows("GameCanvas/DeathPopup"));

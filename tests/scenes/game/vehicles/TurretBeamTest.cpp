@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "game/core/canvas/GameCanvas.h"
 #include "game/sandbox/SandboxMgr.h"
@@ -44,6 +45,7 @@ TEST_F(PlayTurretTest, TheBeamKillsAnEnemyAtTwoHitsASecondAndLeavesAlliesAndScen
     EXPECT_FALSE(Shows(kControls));
     EXPECT_TRUE(turret.active->activeSelf());
     EXPECT_FALSE(turret.disabled->activeSelf());
+    EXPECT_EQ(engine::Camera::main()->gameObject().name(), "TurretCamera");
 
     // 90 a hit, one hit every half second: 10 left after the first.
     Press(kTurretFire);
