@@ -11,11 +11,14 @@
 #include "tests/support/PictureWindow.h"
 #include "tests/support/Pictures.h"
 
-// Pictures of the play screen at 1280x720 as the real renderer draws it in
-// a window on a virtual display: the character's controls, and the picker
-// opened by its button. Each is kept as a PNG ($SANDBOX_SCREENSHOT_DIR, or
-// menu-screenshots/ of the working folder) and checked as an image: each
-// control shows its own picture where its rectangle is.
+// Pictures of the play screen at 1280x720 as the real renderer draws it:
+// the character's controls, and the picker opened by its button. Each is
+// kept as a PNG ($SANDBOX_SCREENSHOT_DIR, or menu-screenshots/ of the working
+// folder) and checked as an image: each control shows its own picture where
+// its rectangle is. They are drawn offscreen, like the play scene's other
+// pictures: in a real window on the virtual display the leak check's thread
+// tracer crashed at exit in about half the runs of the picker's picture
+// (the menu's pictures keep the real window).
 
 namespace {
 
@@ -27,7 +30,7 @@ using testing_support::Rgb;
 class PlayScreenshotsTest : public PlayScreenTest {
 protected:
     void SetUp() override {
-        window_ = PictureWindow::open(engine(), PictureWindow::Display::Virtual);
+        window_ = PictureWindow::open(engine(), PictureWindow::Display::Offscreen);
         ASSERT_TRUE(window_);
         scenes::menuCamera(world());
         Build(false);
