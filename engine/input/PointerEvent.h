@@ -6,8 +6,11 @@
 
 namespace engine {
 
-// The mouse is pointer -1; touch fingers have their own ids.
+// The mouse is pointer -1; touch fingers have their own ids. The right
+// mouse button is a pointer of its own, -2, so that a drag with it can look
+// on a pad without pressing what the left button presses.
 inline constexpr int32_t kMousePointerId = -1;
+inline constexpr int32_t kRightMousePointerId = -2;
 
 // A pointer event as the interface toolkit hands it to a component, in
 // screen pixels with the origin at the lower left.

@@ -12,6 +12,11 @@ namespace {
 
 constexpr float kStickRange = 32767.0f;
 
+// The pointer of each tracked mouse button: 0 the left, 1 the right.
+int32_t mousePointerId(size_t button) {
+    return button == 0 ? kMousePointerId : kRightMousePointerId;
+}
+
 }  // namespace
 
 std::optional<Key> keyFromScancode(SDL_Scancode scancode) {
@@ -94,25 +99,20 @@ void SdlInput::handle(const SDL_Event& event, glm::ivec2 windowSize, glm::ivec2 
             handleKey(event.key);
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
-                !mouseDown_) {
-                mouseDown_ = true;
-                pointer(kMousePointerId, PointerInput::Phase::Down,
-                        mouseAt(event.button.x, event.button.y));
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID) {
+                mouseButton(event.button.button, event.type == SDL_MOUSEBUTTONDOWN,
+                            mouseAt(event.button.x, event.button.y));
             }
             break;
         case SDL_MOUSEMOTION:
-            if (event.motion.which != SDL_TOUCH_MOUSEID && mouseDown_) {
-                pointer(kMousePointerId, PointerInput::Phase::Move,
-                        mouseAt(event.motion.x, event.motion.y));
-            }
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
-                mouseDown_) {
-                mouseDown_ = false;
-                pointer(kMousePointerId, PointerInput::Phase::Up,
-                        mouseAt(event.button.x, event.button.y));
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                const Vec2 at = mouseAt(event.motion.x, event.motion.y);
+                for (size_t button = 0; button < mouseButtonsDown_.size(); ++button) {
+                    if (mouseButtonsDown_[button]) {
+                        pointer(mousePointerId(button), PointerInput::Phase::Move, at);
+                    }
+                }
             }
             break;
         case SDL_FINGERDOWN:
@@ -188,8 +188,21 @@ void SdlInput::handleFinger(const SDL_TouchFingerEvent& event, glm::ivec2 drawab
     }
 }
 
+void SdlInput::mouseButton(uint8_t sdlButton, bool down, Vec2 position) {
+    if (sdlButton != SDL_BUTTON_LEFT && sdlButton != SDL_BUTTON_RIGHT) {
+        return;
+    }
+    const size_t button = sdlButton == SDL_BUTTON_LEFT ? 0 : 1;
+    if (mouseButtonsDown_[button] == down) {
+        return;
+    }
+    mouseButtonsDown_[button] = down;
+    pointer(mousePointerId(button), down ? PointerInput::Phase::Down : PointerInput::Phase::Up,
+            position);
+}
+
 void SdlInput::pointer(int32_t id, PointerInput::Phase phase, Vec2 position) {
-    if (id == kMousePointerId) {
+    if (id < 0) {
         mousePosition_ = position;
     } else {
         fingerPositions_[static_cast<size_t>(id)] = position;
@@ -201,9 +214,11 @@ void SdlInput::releaseAll() {
     for (int32_t k = 0; k < static_cast<int32_t>(Key::Count); ++k) {
         input_.releaseKey(static_cast<Key>(k));
     }
-    if (mouseDown_) {
-        mouseDown_ = false;
-        pointer(kMousePointerId, PointerInput::Phase::Up, mousePosition_);
+    for (size_t button = 0; button < mouseButtonsDown_.size(); ++button) {
+        if (mouseButtonsDown_[button]) {
+            mouseButtonsDown_[button] = false;
+            pointer(mousePointerId(button), PointerInput::Phase::Up, mousePosition_);
+        }
     }
     for (size_t i = 0; i < kMaxFingers; ++i) {
         if (fingers_[i]) {

@@ -47,6 +47,8 @@ private:
 
     void handleKey(const SDL_KeyboardEvent& event);
     void handleFinger(const SDL_TouchFingerEvent& event, glm::ivec2 drawableSize);
+    // A press or release of a mouse button; only the left and the right count.
+    void mouseButton(uint8_t sdlButton, bool down, Vec2 position);
     void pointer(int32_t id, PointerInput::Phase phase, Vec2 position);
     void openController(int deviceIndex);
     void closeController(SDL_JoystickID id);
@@ -54,7 +56,8 @@ private:
     void rumble(float strength, float seconds);
 
     Input& input_;
-    bool mouseDown_ = false;
+    // Whether the left and the right button are held (pointers -1 and -2).
+    std::array<bool, 2> mouseButtonsDown_{};
     Vec2 mousePosition_{0.0f};
     std::array<std::optional<SDL_FingerID>, kMaxFingers> fingers_{};
     std::array<Vec2, kMaxFingers> fingerPositions_{};

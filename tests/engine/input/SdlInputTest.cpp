@@ -31,7 +31,7 @@ protected:
         event.key.repeat = repeat ? 1 : 0;
         Feed(event);
     }
-    void Mouse(SDL_EventType type, int x, int y, Uint32 which = 0) {
+    void Mouse(SDL_EventType type, int x, int y, Uint32 which = 0, Uint8 button = SDL_BUTTON_LEFT) {
         SDL_Event event{};
         // Motion and button events keep these fields in different members.
         const auto place = [&](auto& mouse) {
@@ -44,7 +44,7 @@ protected:
             place(event.motion);
         } else {
             place(event.button);
-            event.button.button = SDL_BUTTON_LEFT;
+            event.button.button = button;
         }
         Feed(event);
     }
@@ -107,6 +107,24 @@ TEST_F(SdlInputTest, MouseIsPointerMinusOneInPixelsFromTheLowerLeft) {
     Mouse(SDL_MOUSEBUTTONUP, 199, 0);
     EXPECT_EQ(Pointers(), (std::vector<Seen>{{-1, Phase::Down, {1, 1}},
                                              {-1, Phase::Move, {201, 99}},
+                                             {-1, Phase::Up, {399, 199}}}));
+}
+
+// The right button is pointer -2, held and dragged beside the left one; the
+// middle button is no pointer.
+TEST_F(SdlInputTest, TheRightButtonIsAPointerOfItsOwn) {
+    Mouse(SDL_MOUSEBUTTONDOWN, 0, 99, 0, SDL_BUTTON_RIGHT);
+    Mouse(SDL_MOUSEBUTTONDOWN, 0, 99, 0, SDL_BUTTON_MIDDLE);
+    Mouse(SDL_MOUSEMOTION, 100, 50);
+    Mouse(SDL_MOUSEBUTTONDOWN, 100, 50);
+    Mouse(SDL_MOUSEBUTTONUP, 100, 50, 0, SDL_BUTTON_RIGHT);
+    Mouse(SDL_MOUSEMOTION, 199, 0);
+    sdl.releaseAll();
+    EXPECT_EQ(Pointers(), (std::vector<Seen>{{-2, Phase::Down, {1, 1}},
+                                             {-2, Phase::Move, {201, 99}},
+                                             {-1, Phase::Down, {201, 99}},
+                                             {-2, Phase::Up, {201, 99}},
+                                             {-1, Phase::Move, {399, 199}},
                                              {-1, Phase::Up, {399, 199}}}));
 }
 
