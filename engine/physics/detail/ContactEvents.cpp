@@ -6,11 +6,11 @@
 #include <array>
 #include <type_traits>
 
-#include "engine/physics/detail/BulletMath.h"
-#include "engine/physics/detail/BulletOwner.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/BulletOwner.h"
 #include "engine/scene/detail/ComponentHooks.h"
 
 namespace engine {
@@ -89,6 +89,10 @@ void ContactEvents::collect(btDispatcher& dispatcher) {
                     toGame(point.getPositionWorldOnA()), toGame(point.getPositionWorldOnB()),
                     toGame(point.m_normalWorldOnB), point.getDistance()};
             }
+            // A trigger hears of the overlap, not of where: one point tells.
+            if (trigger) {
+                break;
+            }
         }
         if (pair.contactCount == 0) {
             continue;
@@ -102,7 +106,8 @@ void ContactEvents::collect(btDispatcher& dispatcher) {
         pair.b = collider1->id();
         if (key(pair.b) < key(pair.a)) {
             std::swap(pair.a, pair.b);
-            for (Contact& contact : pair.contacts) {
+            for (uint8_t c = 0; c < pair.contactCount; ++c) {
+                Contact& contact = pair.contacts[c];
                 std::swap(contact.pointOnA, contact.pointOnB);
                 contact.normalOnB = -contact.normalOnB;
             }
@@ -111,7 +116,9 @@ void ContactEvents::collect(btDispatcher& dispatcher) {
     }
 
     // A pair of colliders can show in several manifolds (parts of a body).
-    std::sort(found_.begin(), found_.end(), before);
+    // Through a lambda, so the comparison is inlined into the sort.
+    std::sort(found_.begin(), found_.end(),
+              [](const Pair& left, const Pair& right) { return before(left, right); });
     size_t kept = 0;
     for (size_t i = 0; i < found_.size(); ++i) {
         if (kept > 0 && !before(found_[kept - 1], found_[i])) {
