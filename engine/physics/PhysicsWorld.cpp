@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/BulletAccess.h"
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/BulletOwner.h"
 #include "engine/physics/detail/ContactEvents.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
@@ -26,7 +26,10 @@ bool isDynamic(const btCollisionObject& object) {
 }
 
 // Pairs worth the narrow phase: a dynamic body with anything, and a trigger
-// with anything that moves. Fixed geometry never meets fixed geometry.
+// with a solid that moves or with fixed geometry when the trigger moves.
+// Fixed geometry never meets fixed geometry, and two triggers never meet:
+// no volume listens for another (a crowd of units with contact volumes would
+// otherwise pair every neighbour twice over). Nor do two parts of one object.
 struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0,
                                  btBroadphaseProxy* proxy1) const override {
@@ -35,7 +38,12 @@ struct PairFilter : btOverlapFilterCallback {
         if (isDynamic(a) || isDynamic(b)) {
             return true;
         }
-        return (isTrigger(a) || isTrigger(b)) && !(a.isStaticObject() && b.isStaticObject());
+        const bool trigger = isTrigger(a) || isTrigger(b);
+        if (!trigger || (isTrigger(a) && isTrigger(b)) ||
+            (a.isStaticObject() && b.isStaticObject())) {
+            return false;
+        }
+        return gameObjectOf(a) != gameObjectOf(b);
     }
 };
 
@@ -87,10 +95,21 @@ std::optional<std::pair<Vec3, float>> checkRay(const Vec3& direction, float maxD
     return std::pair{direction / length, std::min(maxDistance, PhysicsWorld::kMaxRayDistance)};
 }
 
+// Every pair's collision algorithm and manifold come from Bullet's pools;
+// once a pool is full each new pair goes to the heap. Large enough for a
+// packed melee of a thousand units with their neighbours, so that units
+// meeting new neighbours allocate nothing.
+btDefaultCollisionConstructionInfo poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 16384;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 16384;
+    return info;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>(poolSizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

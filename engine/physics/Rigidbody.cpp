@@ -4,11 +4,11 @@
 #include <cassert>
 
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/detail/BulletAccess.h"
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/BulletOwner.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
@@ -193,7 +193,12 @@ void Rigidbody::rebuild() {
     const bool shapeless = parts_.empty();
     // Bullet sweeps only convex shapes for continuous detection, and a
     // compound is never convex: a body of one centred collider uses its shape.
-    const bool single = parts_.size() == 1 && parts_.front()->center() == Vec3(0.0f);
+    // So does a kinematic body of one collider anywhere, placed by its centre
+    // (it is never read back), which spares every pair of it the compound's
+    // narrow phase.
+    const bool single =
+        parts_.size() == 1 && (isKinematic_ || parts_.front()->center() == Vec3(0.0f));
+    shapeOffset_ = single ? parts_.front()->center() * signedScale : Vec3(0.0f);
     btCollisionShape* shape = shapeless ? placeholder_.get()
                               : single  ? parts_.front()->shape_.get()
                                         : compound.get();
@@ -238,7 +243,8 @@ void Rigidbody::rebuild() {
 }
 
 void Rigidbody::placeBody(bool jump) {
-    const btTransform placement = toBullet(transform().position(), transform().rotation());
+    btTransform placement = toBullet(transform().position(), transform().rotation());
+    placement.setOrigin(placement * toBullet(shapeOffset_));
     body_->setWorldTransform(placement);
     // A move by game code is a jump for a dynamic body, not a motion to sweep;
     // a moving kinematic body keeps its last placement, so Bullet sees its

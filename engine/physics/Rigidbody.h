@@ -85,6 +85,9 @@ private:
     PhysicsWorld* physics_ = nullptr;
     std::unique_ptr<btRigidBody> body_;
     std::unique_ptr<btCompoundShape> compound_;
+    // Where a kinematic body's one off-centre shape sits in the object, so
+    // that it stands in the world without a compound round it.
+    Vec3 shapeOffset_{0.0f};
     // Stands in for the shape while the body has no solid collider.
     std::unique_ptr<btCollisionShape> placeholder_;
     // The colliders whose shapes make the compound, in its child order.

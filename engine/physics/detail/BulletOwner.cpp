@@ -44,4 +44,15 @@ Rigidbody* bodyOf(const btCollisionObject& object) {
                                                : nullptr;
 }
 
+const GameObject* gameObjectOf(const btCollisionObject& object) {
+    switch (object.getUserIndex()) {
+        case kColliderOwner:
+            return &static_cast<const Collider*>(object.getUserPointer())->gameObject();
+        case kBodyOwner:
+            return &static_cast<const Rigidbody*>(object.getUserPointer())->gameObject();
+        default:
+            return nullptr;
+    }
+}
+
 }  // namespace engine

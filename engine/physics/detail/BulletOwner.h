@@ -7,6 +7,7 @@ class btCollisionObject;
 namespace engine {
 
 class Collider;
+class GameObject;
 class Rigidbody;
 
 void setOwner(btCollisionObject& object, Collider& collider);
@@ -16,5 +17,7 @@ void setOwner(btCollisionObject& object, Rigidbody& body);
 Collider* colliderOf(const btCollisionObject& object, int child);
 // The rigid body behind `object`, nullptr for a standalone collider.
 Rigidbody* bodyOf(const btCollisionObject& object);
+// The game object whose collider or body `object` is, nullptr for none.
+const GameObject* gameObjectOf(const btCollisionObject& object);
 
 }  // namespace engine

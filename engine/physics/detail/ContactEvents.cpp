@@ -6,11 +6,11 @@
 #include <array>
 #include <type_traits>
 
-#include "engine/physics/detail/BulletMath.h"
-#include "engine/physics/detail/BulletOwner.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/BulletOwner.h"
 #include "engine/scene/detail/ComponentHooks.h"
 
 namespace engine {
@@ -89,6 +89,10 @@ void ContactEvents::collect(btDispatcher& dispatcher) {
                     toGame(point.getPositionWorldOnA()), toGame(point.getPositionWorldOnB()),
                     toGame(point.m_normalWorldOnB), point.getDistance()};
             }
+            // A trigger hears of the overlap, not of where: one point tells.
+            if (trigger) {
+                break;
+            }
         }
         if (pair.contactCount == 0) {
             continue;
@@ -102,7 +106,8 @@ void ContactEvents::collect(btDispatcher& dispatcher) {
         pair.b = collider1->id();
         if (key(pair.b) < key(pair.a)) {
             std::swap(pair.a, pair.b);
-            for (Contact& contact : pair.contacts) {
+            for (uint8_t c = 0; c < pair.contactCount; ++c) {
+                Contact& contact = pair.contacts[c];
                 std::swap(contact.pointOnA, contact.pointOnB);
                 contact.normalOnB = -contact.normalOnB;
             }
@@ -111,33 +116,41 @@ void ContactEvents::collect(btDispatcher& dispatcher) {
     }
 
     // A pair of colliders can show in several manifolds (parts of a body).
-    std::sort(found_.begin(), found_.end(), before);
-    size_t kept = 0;
+    // The pairs are sorted by their keys alone, sparing the sort the moves
+    // of their contact points.
+    order_.clear();
     for (size_t i = 0; i < found_.size(); ++i) {
-        if (kept > 0 && !before(found_[kept - 1], found_[i])) {
-            addContacts(found_[kept - 1], found_[i]);
+        order_.push_back({key(found_[i].a), key(found_[i].b), i});
+    }
+    std::sort(order_.begin(), order_.end(), [](const Order& left, const Order& right) {
+        return left.a != right.a ? left.a < right.a : left.b < right.b;
+    });
+    merged_.clear();
+    for (const Order& entry : order_) {
+        const Pair& pair = found_[entry.index];
+        if (!merged_.empty() && !before(merged_.back(), pair)) {
+            addContacts(merged_.back(), pair);
         } else {
-            found_[kept++] = found_[i];
+            merged_.push_back(pair);
         }
     }
-    found_.resize(kept);
 
     events_.clear();
     size_t was = 0;
     size_t now = 0;
-    while (was < pairs_.size() || now < found_.size()) {
-        if (now == found_.size() || (was < pairs_.size() && before(pairs_[was], found_[now]))) {
+    while (was < pairs_.size() || now < merged_.size()) {
+        if (now == merged_.size() || (was < pairs_.size() && before(pairs_[was], merged_[now]))) {
             Event exit{Phase::Exit, pairs_[was++]};
             exit.pair.contactCount = 0;
             events_.push_back(exit);
-        } else if (was == pairs_.size() || before(found_[now], pairs_[was])) {
-            events_.push_back({Phase::Enter, found_[now++]});
+        } else if (was == pairs_.size() || before(merged_[now], pairs_[was])) {
+            events_.push_back({Phase::Enter, merged_[now++]});
         } else {
-            events_.push_back({Phase::Stay, found_[now++]});
+            events_.push_back({Phase::Stay, merged_[now++]});
             ++was;
         }
     }
-    pairs_.swap(found_);
+    pairs_.swap(merged_);
 }
 
 void ContactEvents::addContacts(Pair& into, const Pair& from) {

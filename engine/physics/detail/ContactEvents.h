@@ -47,6 +47,12 @@ private:
         uint8_t contactCount = 0;
         std::array<Contact, kMaxContacts> contacts;
     };
+    // A found pair's place in the sorted order, by the keys of its ids.
+    struct Order {
+        uint64_t a;
+        uint64_t b;
+        size_t index;
+    };
     enum class Phase : uint8_t { Enter, Stay, Exit };
     struct Event {
         Phase phase;
@@ -60,7 +66,10 @@ private:
                           Phase phase);
 
     std::vector<Pair> pairs_;
+    // This step's pairs as the manifolds give them, then sorted and merged.
     std::vector<Pair> found_;
+    std::vector<Order> order_;
+    std::vector<Pair> merged_;
     std::vector<Event> events_;
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "tests/engine/physics/PhysicsTest.h"
 #include "tests/engine/support/NamedCase.h"
 
@@ -66,6 +67,32 @@ TEST_F(RaycastTest, ReportsColliderPointNormalAndDistance) {
     EXPECT_NEAR(hit->point.z, 1.9f, 1e-4f);
     EXPECT_NEAR(hit->normal.z, -1.0f, 1e-4f);
     EXPECT_NEAR(hit->distance, 1.9f, 1e-4f);
+}
+
+TEST_F(RaycastTest, AKinematicBodysOffCentreColliderStandsTurnedScaledAndMovedWithIt) {
+    engine::GameObject& unit = world().createObject("Unit");
+    unit.addComponent<engine::BoxCollider>(Vec3(1.0f), Vec3(1.0f, 0.0f, 0.0f));
+    unit.addComponent<engine::Rigidbody>().setKinematic(true);
+    unit.transform().setPosition(Vec3(20.0f, 0.0f, 0.0f));
+    unit.transform().setLocalEulerAngles(Vec3(0.0f, 90.0f, 0.0f));
+    unit.transform().setLocalScale(Vec3(2.0f));
+    Step(1, 0.02f);
+    // The collider's centre turned to -Z and twice as far: a 2 m box round
+    // (20, 0, -2), its top at 1 m.
+    const auto down = [&](float x, float z) {
+        return physics().raycast(Vec3(x, 5.0f, z), Vec3(0.0f, -1.0f, 0.0f), 10.0f);
+    };
+    const auto hit = down(20.0f, -2.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->gameObject().name(), "Unit");
+    EXPECT_NEAR(hit->distance, 4.0f, 1e-3f);
+    EXPECT_FALSE(down(20.0f, 0.0f));
+
+    unit.transform().setPosition(Vec3(30.0f, 0.0f, 0.0f));
+    Step(1, 0.02f);
+    EXPECT_FALSE(down(20.0f, -2.0f));
+    ASSERT_TRUE(down(30.0f, -2.0f));
+    EXPECT_NEAR(down(30.0f, -2.0f)->distance, 4.0f, 1e-3f);
 }
 
 TEST_F(RaycastTest, AShortRayOrOneThatMissesHitsNothing) {

@@ -157,6 +157,25 @@ TEST_F(TriggerTest, AMovingTriggerCarriedByABodyMeetsFixedColliders) {
     EXPECT_EQ(wallLog.take(), Events{"triggerEnter Sensor"});
 }
 
+TEST_F(TriggerTest, VolumesHearNothingOfOtherVolumesNorOfTheirOwnObject) {
+    // A moving volume on an object with a solid body of its own, like a
+    // unit's contact reach, reaching into the fixed volume.
+    GameObject& unit = world().createObject("Unit");
+    unit.addComponent<engine::BoxCollider>(Vec3(3.0f)).setTrigger(true);
+    unit.addComponent<engine::BoxCollider>(Vec3(1.0f));
+    unit.addComponent<engine::Rigidbody>().setKinematic(true);
+    unit.transform().setPosition(Vec3(2.0f, 0.0f, 0.0f));
+    testing_support::ContactLog& unitLog = Watch(unit);
+    PhysicsStep();
+    PhysicsStep();
+    EXPECT_EQ(unitLog.take(), Events{});
+    EXPECT_EQ(volumeLog.take(), Events{});
+    // Solids still set off the moving volume.
+    crate.transform().setPosition(Vec3(3.0f, 0.0f, 0.0f));
+    PhysicsStep();
+    EXPECT_EQ(unitLog.take(), Events{"triggerEnter Crate"});
+}
+
 TEST_F(TriggerTest, ASceneLoadTakesEveryColliderAndBodyOutOfTheWorld) {
     crate.transform().setPosition(Vec3(0.0f));
     PhysicsStep();
