@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "game/core/Loudness.h"
 #include "game/core/PoolMgr.h"
 #include "game/core/canvas/GameCanvas.h"
 #include "game/player/Character.h"
@@ -10,7 +11,6 @@
 #include "game/sandbox/SandboxMgr.h"
 #include "game/vehicles/ShipWeapon.h"
 #include "game/vehicles/ShowObject.h"
-#include "game/core/Loudness.h"
 
 namespace game {
 

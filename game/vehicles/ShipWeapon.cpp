@@ -1,8 +1,8 @@
 #include "game/vehicles/ShipWeapon.h"
 
 #include "engine/core/Log.h"
-#include "game/core/PoolMgr.h"
 #include "game/core/Loudness.h"
+#include "game/core/PoolMgr.h"
 #include "game/weapons/Bullet.h"
 
 namespace game {

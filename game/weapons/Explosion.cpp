@@ -1,7 +1,7 @@
 #include "game/weapons/Explosion.h"
 
-#include "game/core/PoolMgr.h"
 #include "game/core/Loudness.h"
+#include "game/core/PoolMgr.h"
 
 namespace game {
 

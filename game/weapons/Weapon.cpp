@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/time/Time.h"
+#include "game/core/Loudness.h"
 #include "game/core/MessageMgr.h"
 #include "game/core/PoolMgr.h"
 #include "game/core/canvas/GameCanvas.h"
@@ -13,7 +14,6 @@
 #include "game/weapons/Bullet.h"
 #include "game/weapons/FireBullet.h"
 #include "game/weapons/GravyTool.h"
-#include "game/core/Loudness.h"
 
 namespace game {
 
