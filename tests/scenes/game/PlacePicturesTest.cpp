@@ -16,8 +16,9 @@
 // Each place as the player sees it on arrival at 1280x720: the real
 // renderer draws the built world offscreen from a camera at eye height
 // over the spawn point, looking into the place. The pictures are kept as
-// place-<n>.png in $SANDBOX_SCREENSHOT_DIR when it is set (scripts/screenshots
-// points it at docs/screenshots/), else in the test's data folder.
+// place-<n>.png in $SANDBOX_SCREENSHOT_DIR when it is set, else in the
+// test's data folder (the README shows the places with the play screen on
+// them: PlayScenePicturesTest).
 
 namespace {
 
