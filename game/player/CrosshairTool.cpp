@@ -5,11 +5,19 @@ namespace game {
 void CrosshairTool::fixedUpdate() {
     const engine::Transform* boarded = ship.get();
     engine::Transform* crosshairLine = line.get();
-    if (!boarded || !crosshairLine) {
+    if (!crosshairLine) {
         return;
     }
-    offset.z = boarded->localEulerAngles().z;
-    crosshairLine->setEulerAngles(offset);
+    if (boarded) {
+        offset.z = boarded->localEulerAngles().z;
+        crosshairLine->setEulerAngles(offset);
+        rolled = true;
+    } else if (rolled) {
+        // Walking with the last roll of a ship left behind would aim askew.
+        offset.z = 0.0f;
+        crosshairLine->setEulerAngles(offset);
+        rolled = false;
+    }
 }
 
 }  // namespace game

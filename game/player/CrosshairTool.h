@@ -7,7 +7,8 @@
 
 namespace game {
 
-// Rolls the crosshair line with the boarded ship.
+// Rolls the crosshair line with the boarded ship, and stands it upright
+// again once the ship is left or gone.
 class CrosshairTool : public engine::Component {
 public:
     engine::Handle<engine::Transform> line;
@@ -20,6 +21,8 @@ protected:
 private:
     // Angles applied to `line`; only z is written.
     engine::Vec3 offset{0.0f};
+    // The line was last rolled with a ship.
+    bool rolled = false;
 };
 
 }  // namespace game

@@ -41,6 +41,8 @@ TEST_F(CameraToolTest, EasesTowardsAPointAboveAndBehindTheTarget) {
     EXPECT_NEAR(glm::distance(camera.transform().position(), Vec3(-4.0f, 2.0f, 0.0f)), 0.0f, 1e-4f);
 }
 
+// The line rolls with a boarded ship and stands upright again when the ship
+// is left or gone; one that was never rolled is left as it is.
 TEST_F(CameraToolTest, TheCrosshairRollsWithTheBoardedShipOnly) {
     auto& line = world().createObject("Line");
     auto& crosshair = world().createObject("Crosshair").addComponent<game::CrosshairTool>();
@@ -60,7 +62,15 @@ TEST_F(CameraToolTest, TheCrosshairRollsWithTheBoardedShipOnly) {
 
     world().destroy(ship);
     Simulate(0.2f);
-    EXPECT_NEAR(line.transform().eulerAngles().z, angles.z, 1e-3f);
+    EXPECT_NEAR(line.transform().eulerAngles().z, 0.0f, 1e-3f) << "the ship is gone";
+
+    auto& another = world().createObject("Another");
+    another.transform().setLocalEulerAngles({0.0f, 0.0f, -15.0f});
+    crosshair.ship = another.transform();
+    Simulate(0.2f);
+    crosshair.ship = nullptr;
+    Simulate(0.2f);
+    EXPECT_NEAR(line.transform().eulerAngles().z, 0.0f, 1e-3f) << "the ship is left";
 }
 
 }  // namespace
