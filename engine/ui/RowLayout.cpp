@@ -6,16 +6,17 @@
 namespace engine {
 
 void RowLayout::lateUpdate() {
-    std::vector<const GameObject*> active;
+    // Both lists keep their room from frame to frame, so the check allocates nothing.
+    active_.clear();
     for (const Transform* child : gameObject().transform().children()) {
         if (child->gameObject().activeSelf()) {
-            active.push_back(&child->gameObject());
+            active_.push_back(&child->gameObject());
         }
     }
-    if (active == laidOut_) {
+    if (active_ == laidOut_) {
         return;
     }
-    laidOut_ = std::move(active);
+    laidOut_.swap(active_);
     float x = -spacing * (static_cast<float>(laidOut_.size()) - 1.0f) / 2.0f;
     for (const GameObject* child : laidOut_) {
         if (auto* rect = child->getComponent<RectTransform>()) {

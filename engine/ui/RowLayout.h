@@ -24,6 +24,8 @@ protected:
 private:
     // The active children of the last layout, in order.
     std::vector<const GameObject*> laidOut_;
+    // This frame's active children, to compare with laidOut_.
+    std::vector<const GameObject*> active_;
 };
 
 }  // namespace engine
