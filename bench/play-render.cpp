@@ -104,8 +104,6 @@ void playFrame(benchmark::State& state) {
             state.counters["bullets"] = play.bulletsInFlight();
             state.counters["attacking"] = play.unitsIn(game::ITEM_STATE::ATTACK);
             state.counters["moving"] = play.unitsIn(game::ITEM_STATE::MOVE);
-            state.counters["attacking"] = play.unitsIn(game::ITEM_STATE::ATTACK);
-            state.counters["moving"] = play.unitsIn(game::ITEM_STATE::MOVE);
         } else {
             state.SkipWithError("the play scene did not open with its navigation mesh");
         }
