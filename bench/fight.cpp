@@ -12,12 +12,12 @@
 // and the units and bullets the frames held.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/FrameTimes.h"
 #include "bench/Main.h"
 #include "bench/PlayFight.h"
 #include "engine/core/Log.h"
@@ -28,12 +28,6 @@ constexpr int kBullets = 300;
 constexpr int kTimedFrames = 300;
 // On the plaza behind the spawn point, clear of its crates and pillars.
 const engine::Vec3 kFightCentre{0.0f, 0.0f, -14.0f};
-
-double percentile(std::vector<double> samples, double share) {
-    std::sort(samples.begin(), samples.end());
-    const auto index = static_cast<size_t>(share * static_cast<double>(samples.size() - 1));
-    return samples[index];
-}
 
 void fight(benchmark::State& state) {
     engine::Log::setQuiet(true);
@@ -58,11 +52,7 @@ void fight(benchmark::State& state) {
             state.SetIterationTime(seconds);
             frameSeconds.push_back(seconds);
         }
-        const uint64_t allocated = bench::allocations() - allocationsBefore;
-        state.counters["median_ms"] = percentile(frameSeconds, 0.5) * 1e3;
-        state.counters["p99_ms"] = percentile(frameSeconds, 0.99) * 1e3;
-        state.counters["allocs_per_frame"] =
-            static_cast<double>(allocated) / static_cast<double>(frameSeconds.size());
+        bench::countFrameTimes(state, frameSeconds, bench::allocations() - allocationsBefore);
         state.counters["fighting"] = play.fighting();
         state.counters["bullets"] = play.bulletsInFlight();
         state.counters["attacking"] = play.unitsIn(game::ITEM_STATE::ATTACK);

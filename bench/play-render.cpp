@@ -10,13 +10,13 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/FrameTimes.h"
 #include "bench/Main.h"
 #include "bench/PlayFight.h"
 #include "engine/core/Log.h"
@@ -32,11 +32,6 @@ constexpr int kBullets = 300;
 constexpr int kTimedFrames = 300;
 // Ahead of the character, where its camera looks, clear of the crates.
 const engine::Vec3 kFightCentre{0.0f, 0.0f, 15.0f};
-
-double percentile(std::vector<double> samples, double share) {
-    std::sort(samples.begin(), samples.end());
-    return samples[static_cast<size_t>(share * static_cast<double>(samples.size() - 1))];
-}
 
 // Units whose position falls inside the main camera's picture.
 int unitsInView(bench::PlayFight& play) {
@@ -94,11 +89,7 @@ void playFrame(benchmark::State& state) {
                 frameSeconds.push_back(seconds);
                 window->swap();
             }
-            state.counters["median_ms"] = percentile(frameSeconds, 0.5) * 1e3;
-            state.counters["p99_ms"] = percentile(frameSeconds, 0.99) * 1e3;
-            state.counters["allocs_per_frame"] =
-                static_cast<double>(bench::allocations() - allocationsBefore) /
-                static_cast<double>(frameSeconds.size());
+            bench::countFrameTimes(state, frameSeconds, bench::allocations() - allocationsBefore);
             state.counters["in_view"] = unitsInView(play);
             state.counters["draw_calls"] = renderer->meshDrawCalls();
             state.counters["bullets"] = play.bulletsInFlight();
