@@ -18,6 +18,7 @@
 #include "scenes/game/Catalogue.h"
 #include "scenes/game/RestingPose.h"
 #include "scenes/game/Templates.h"
+#include "scenes/game/UnitBox.h"
 #include "scenes/game/VehicleCamera.h"
 
 namespace scenes {
@@ -81,9 +82,8 @@ GameObject& child(GameObject& parent, std::string name, Vec3 localPosition) {
 
 void boxLook(GameObject& object, Vec3 size, Color colour,
              Color glow = Color(0.0f, 0.0f, 0.0f, 1.0f)) {
-    static const engine::MeshRef kBox = engine::Mesh::box();
     object.transform().setLocalScale(size);
-    object.addComponent<engine::MeshRenderer>(kBox, engine::Material{colour, glow});
+    object.addComponent<engine::MeshRenderer>(unitBox(), engine::Material{colour, glow});
 }
 
 // The hull, its wings and the nose, in the body's axes (forward +Z).

@@ -15,6 +15,7 @@
 #include "game/vehicles/TriggerTool.h"
 #include "game/vehicles/Turret.h"
 #include "scenes/game/Places.h"
+#include "scenes/game/UnitBox.h"
 #include "scenes/game/VehicleCamera.h"
 
 namespace scenes {
@@ -57,11 +58,10 @@ GameObject& child(GameObject& parent, std::string name, Vec3 localPosition) {
 
 GameObject& boxPart(GameObject& parent, std::string name, Vec3 localPosition, Vec3 size,
                     Color colour, Color glow = Color(0.0f, 0.0f, 0.0f, 1.0f)) {
-    static const engine::MeshRef kBox = engine::Mesh::box();
     GameObject& part = child(parent, std::move(name), localPosition);
     GameObject& look = child(part, "Look", Vec3(0.0f));
     look.transform().setLocalScale(size);
-    look.addComponent<engine::MeshRenderer>(kBox, engine::Material{colour, glow});
+    look.addComponent<engine::MeshRenderer>(unitBox(), engine::Material{colour, glow});
     return part;
 }
 

@@ -16,6 +16,7 @@
 #include "scenes/game/Catalogue.h"
 #include "scenes/game/FigureAnimations.h"
 #include "scenes/game/Templates.h"
+#include "scenes/game/UnitBox.h"
 
 namespace scenes {
 namespace {
@@ -38,11 +39,10 @@ engine::AudioClipRef shotSound(const WeaponEntry& entry) {
 
 engine::MeshRenderer& part(engine::World& world, std::string name, engine::Transform& parent,
                            Vec3 position, Vec3 size, engine::Color colour) {
-    static const engine::MeshRef kBox = engine::Mesh::box();
     GameObject& object = world.createObject(std::move(name), &parent);
     object.transform().setLocalPosition(position);
     object.transform().setLocalScale(size);
-    return object.addComponent<engine::MeshRenderer>(kBox, engine::Material{colour});
+    return object.addComponent<engine::MeshRenderer>(unitBox(), engine::Material{colour});
 }
 
 engine::ParticleEmitter& waterJet(engine::World& world, engine::Transform& muzzle, float side) {
