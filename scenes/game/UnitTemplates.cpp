@@ -145,14 +145,14 @@ void constructionPiece(GameObject& root, const UnitEntry& entry) {
 Template unitTemplate(const UnitEntry& entry,
                       std::shared_ptr<const engine::AnimatorController> controller) {
     return pooledTemplate(std::string(entry.nameKey),
-                    [&entry, controller = std::move(controller)](GameObject& root) {
-                        root.setTag(std::string(sideTag(entry.kind)));
-                        switch (entry.shape) {
-                            case UnitShape::Figure: soldier(root, entry, controller); break;
-                            case UnitShape::Target: paperTarget(root, entry); break;
-                            default: constructionPiece(root, entry); break;
-                        }
-                    });
+                          [&entry, controller = std::move(controller)](GameObject& root) {
+                              root.setTag(std::string(sideTag(entry.kind)));
+                              switch (entry.shape) {
+                                  case UnitShape::Figure: soldier(root, entry, controller); break;
+                                  case UnitShape::Target: paperTarget(root, entry); break;
+                                  default: constructionPiece(root, entry); break;
+                              }
+                          });
 }
 
 std::vector<Template> templatesOf(ITEM_TYPE kind,
