@@ -1,7 +1,6 @@
 #include "scenes/game/Figures.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "scenes/game/UnitBox.h"
 
@@ -30,22 +29,12 @@ GameObject& joint(World& world, std::string_view name, Transform& parent, const 
     return object;
 }
 
-// A drawn box of the figure, `scale` metres big.
-GameObject& part(World& world, std::string name, Transform& parent, const Material& material,
-                 const Vec3& position, const Vec3& scale) {
-    GameObject& object = world.createObject(std::move(name), &parent);
-    object.transform().setLocalPosition(position);
-    object.transform().setLocalScale(scale);
-    object.addComponent<engine::MeshRenderer>(unitBox(), material);
-    return object;
-}
-
 // A limb hangs from its joint down -Y.
 void limb(World& world, std::string_view name, Transform& body, const Vec3& jointPosition,
           float length, float thickness, const Material& material) {
     GameObject& pivot = joint(world, name, body, jointPosition);
-    part(world, std::string(name) + "Mesh", pivot.transform(), material,
-         {0.0f, -length * 0.5f, 0.0f}, {thickness, length, thickness});
+    boxPart(world, std::string(name) + "Mesh", pivot.transform(), {0.0f, -length * 0.5f, 0.0f},
+            {thickness, length, thickness}, material);
 }
 
 }  // namespace
@@ -56,11 +45,11 @@ GameObject& buildFigure(World& world, std::string name, Color color, Transform* 
 
     GameObject& root = world.createObject(std::move(name), parent);
     Transform& body = joint(world, "Body", root.transform(), {0.0f, kHipHeight, 0.0f}).transform();
-    part(world, "Torso", body, skin, {0.0f, 0.3f, 0.0f}, {0.46f, 0.6f, 0.26f});
+    boxPart(world, "Torso", body, {0.0f, 0.3f, 0.0f}, {0.46f, 0.6f, 0.26f}, skin);
 
     Transform& head = joint(world, "Head", body, {0.0f, 0.62f, 0.0f}).transform();
-    part(world, "HeadMesh", head, Material{.color = kHeadColor}, {0.0f, 0.14f, 0.0f},
-         {0.26f, 0.28f, 0.28f});
+    boxPart(world, "HeadMesh", head, {0.0f, 0.14f, 0.0f}, {0.26f, 0.28f, 0.28f},
+            Material{.color = kHeadColor});
     limb(world, "LeftArm", body, {-0.31f, 0.56f, 0.0f}, kArmLength, kArmThickness, skin);
     limb(world, "RightArm", body, {0.31f, 0.56f, 0.0f}, kArmLength, kArmThickness, skin);
     limb(world, "LeftLeg", body, {-0.12f, 0.0f, 0.0f}, kLegLength, kLegThickness, legs);

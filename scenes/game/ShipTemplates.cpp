@@ -16,8 +16,10 @@
 #include "game/vehicles/ShipWeapon.h"
 #include "game/vehicles/TriggerTool.h"
 #include "scenes/game/Catalogue.h"
+#include "scenes/game/ChildObject.h"
 #include "scenes/game/RestingPose.h"
 #include "scenes/game/Templates.h"
+#include "scenes/game/UnitBox.h"
 #include "scenes/game/VehicleCamera.h"
 
 namespace scenes {
@@ -73,26 +75,19 @@ constexpr float kClearance = 0.3f;
 constexpr float kBoardingReach = 2.5f;
 constexpr float kExitOffset = 1.5f;
 
-GameObject& child(GameObject& parent, std::string name, Vec3 localPosition) {
-    GameObject& made = parent.world().createObject(std::move(name), &parent.transform());
-    made.transform().setLocalPosition(localPosition);
-    return made;
-}
-
 void boxLook(GameObject& object, Vec3 size, Color colour,
              Color glow = Color(0.0f, 0.0f, 0.0f, 1.0f)) {
-    static const engine::MeshRef kBox = engine::Mesh::box();
     object.transform().setLocalScale(size);
-    object.addComponent<engine::MeshRenderer>(kBox, engine::Material{colour, glow});
+    object.addComponent<engine::MeshRenderer>(unitBox(), engine::Material{colour, glow});
 }
 
 // The hull, its wings and the nose, in the body's axes (forward +Z).
 void hullModel(GameObject& body, const UnitEntry& entry) {
     const Vec3 size = entry.size;
-    boxLook(child(body, "Hull", Vec3(0.0f)), {size.x * 0.4f, size.y, size.z}, entry.colour);
-    boxLook(child(body, "Wings", {0.0f, -size.y * 0.2f, -size.z * 0.1f}),
+    boxLook(childObject(body, "Hull", Vec3(0.0f)), {size.x * 0.4f, size.y, size.z}, entry.colour);
+    boxLook(childObject(body, "Wings", {0.0f, -size.y * 0.2f, -size.z * 0.1f}),
             {size.x, size.y * 0.2f, size.z * 0.4f}, entry.colour * 0.8f);
-    boxLook(child(body, "Nose", {0.0f, 0.0f, size.z * 0.55f}),
+    boxLook(childObject(body, "Nose", {0.0f, 0.0f, size.z * 0.55f}),
             {size.x * 0.2f, size.y * 0.5f, size.z * 0.1f}, entry.colour * 0.9f);
 }
 
@@ -100,15 +95,15 @@ void hullModel(GameObject& body, const UnitEntry& entry) {
 // all shown only while aboard: the character's own view is off with it.
 void aboardParts(GameObject& body, game::Ship& ship, const UnitEntry& entry) {
     const Vec3 size = entry.size;
-    GameObject& aboard = child(body, "Active", Vec3(0.0f));
-    boxLook(child(aboard, "CockpitLights", {0.0f, size.y * 0.5f, size.z * 0.2f}),
+    GameObject& aboard = childObject(body, "Active", Vec3(0.0f));
+    boxLook(childObject(aboard, "CockpitLights", {0.0f, size.y * 0.5f, size.z * 0.2f}),
             {size.x * 0.25f, size.y * 0.2f, size.z * 0.25f}, {0.3f, 0.9f, 1.0f, 1.0f},
             {0.2f, 0.7f, 0.9f, 1.0f});
     // A little down, so the hull sits low in the picture and the way ahead shows.
     vehicleCamera(aboard, "ShipCamera", {0.0f, size.y * 2.5f, -size.z * 2.0f}, 12.0f);
     ship.active = aboard;
 
-    GameObject& exhausts = child(body, "Exhausts", {0.0f, 0.0f, -size.z * 0.5f});
+    GameObject& exhausts = childObject(body, "Exhausts", {0.0f, 0.0f, -size.z * 0.5f});
     // The jets blow backwards, out of the hull's rear.
     exhausts.transform().setLocalEulerAngles({0.0f, 180.0f, 0.0f});
     exhausts.addComponent<engine::ParticleEmitter>(engine::ParticlePreset::Jet);
@@ -122,7 +117,7 @@ void guns(GameObject& body, game::Ship& ship, const UnitEntry& entry, const Ship
         // Muzzles stand clear of the nose, so no volley meets its own hull.
         const Vec3 at = spec.guns[static_cast<size_t>(index)] * Vec3(1.0f, entry.size.y, 1.0f) +
                         Vec3(0.0f, 0.0f, entry.size.z * 0.6f);
-        GameObject& gunObject = child(body, "Gun" + std::to_string(index), at);
+        GameObject& gunObject = childObject(body, "Gun" + std::to_string(index), at);
         auto& player = gunObject.addComponent<engine::SoundPlayer>();
         player.setClip(sounds.shotLaser);
         auto& gun = gunObject.addComponent<game::ShipWeapon>();
@@ -130,8 +125,8 @@ void guns(GameObject& body, game::Ship& ship, const UnitEntry& entry, const Ship
         gun.damage_Bullet = spec.bulletDamage;
         gun.distance_Bullet = spec.bulletRange;
         gun.bullet = shotTemplates().shipBullet;
-        gun.spawn = child(gunObject, "Muzzle", {0.0f, 0.0f, 0.5f}).transform();
-        GameObject& flash = child(gunObject, "Flash", {0.0f, 0.0f, 0.5f});
+        gun.spawn = childObject(gunObject, "Muzzle", {0.0f, 0.0f, 0.5f}).transform();
+        GameObject& flash = childObject(gunObject, "Flash", {0.0f, 0.0f, 0.5f});
         flash.addComponent<engine::MeshRenderer>(
             kFlash, engine::Material{{0.5f, 0.95f, 1.0f, 1.0f}, {0.4f, 0.9f, 1.0f, 1.0f}});
         gun.flash = flash;
@@ -144,7 +139,7 @@ void guns(GameObject& body, game::Ship& ship, const UnitEntry& entry, const Ship
 // buttons while the character stands in it, and the exit point inside it.
 void boarding(GameObject& body, game::Ship& ship, const UnitEntry& entry) {
     const Vec3 size = entry.size;
-    GameObject& volume = child(body, "Trigger", Vec3(0.0f));
+    GameObject& volume = childObject(body, "Trigger", Vec3(0.0f));
     volume
         .addComponent<engine::BoxCollider>(
             Vec3(size.x + 2.0f * kBoardingReach, size.y + 3.0f, size.z + 2.0f * kBoardingReach))
@@ -153,9 +148,10 @@ void boarding(GameObject& body, game::Ship& ship, const UnitEntry& entry) {
     trigger.type = game::TRIGGER_TYPE::SHIP;
     trigger.parent = body;
     // Beside the hull, a hand over the ground it was placed on.
-    ship.exitPoint = child(body, "ExitPoint",
-                           {size.x * 0.5f + kExitOffset, 0.1f - size.y * 0.5f - kClearance, 0.0f})
-                         .transform();
+    ship.exitPoint =
+        childObject(body, "ExitPoint",
+                    {size.x * 0.5f + kExitOffset, 0.1f - size.y * 0.5f - kClearance, 0.0f})
+            .transform();
 }
 
 void engineSound(GameObject& body, game::Ship& ship) {
@@ -170,7 +166,8 @@ void engineSound(GameObject& body, game::Ship& ship) {
 engine::Template shipTemplate(const UnitEntry& entry, const ShipSpec& spec) {
     return engine::Template(std::string(entry.nameKey), [&entry, &spec](GameObject& root) {
         root.addComponent<game::PooledObject>();
-        GameObject& body = child(root, "Ship", {0.0f, entry.size.y * 0.5f + kClearance, 0.0f});
+        GameObject& body =
+            childObject(root, "Ship", {0.0f, entry.size.y * 0.5f + kClearance, 0.0f});
         // The body first, so the hull's collider becomes its shape: game
         // code flies it, and units' reach volumes meet it.
         body.addComponent<engine::Rigidbody>().setKinematic(true);

@@ -42,7 +42,7 @@ void projectileBody(GameObject& root, float radius) {
 Template effect(std::string name, engine::ParticlePreset preset, float delay,
                 engine::AudioClipRef sound) {
     return pooledTemplate(std::move(name), [preset, delay, sound](GameObject& root) {
-            root.addComponent<engine::ParticleEmitter>(preset);
+        root.addComponent<engine::ParticleEmitter>(preset);
         auto& explosion = root.addComponent<game::Explosion>();
         explosion.delay = delay;
         if (sound) {
@@ -57,7 +57,7 @@ Template bullet(std::string name, const ShotTemplates& effects, Color colour, fl
                 bool rocket, bool ship, bool enemy) {
     static const engine::MeshRef kBulletMesh = engine::Mesh::capsule(0.5f, 3.0f, 8);
     return pooledTemplate(std::move(name), [=, blood = effects.blood, hit = effects.hit,
-                                      explosion = effects.explosion](GameObject& root) {
+                                            explosion = effects.explosion](GameObject& root) {
         projectileBody(root, radius);
         GameObject& look = root.world().createObject("Look", &root.transform());
         // The capsule mesh stands along Y; the shot flies along Z.
@@ -89,7 +89,7 @@ ShotTemplates makeTemplates() {
     // The burning area lies with its forward axis out of the surface it burns on.
     made.fireField = pooledTemplate("FireField", [](GameObject& root) {
         root.setLayer(kShotLayer);
-            auto& area = root.addComponent<engine::BoxCollider>(Vec3(3.0f, 3.0f, 2.0f),
+        auto& area = root.addComponent<engine::BoxCollider>(Vec3(3.0f, 3.0f, 2.0f),
                                                             Vec3(0.0f, 0.0f, 0.8f));
         area.setTrigger(true);
         engine::ParticleSettings fire = engine::ParticleSettings::preset(engine::ParticlePreset::Flame);
@@ -107,7 +107,7 @@ ShotTemplates makeTemplates() {
     });
     made.death = pooledTemplate("DeathMark", [](GameObject& root) {
         static const engine::MeshRef kMark = engine::Mesh::cylinder(0.6f, 0.05f, 16);
-            root.addComponent<engine::MeshRenderer>(
+        root.addComponent<engine::MeshRenderer>(
             kMark, engine::Material{{0.5f, 0.05f, 0.05f, 1.0f}, {0.2f, 0.0f, 0.0f, 1.0f}});
         root.addComponent<engine::ParticleEmitter>(engine::ParticlePreset::Smoke);
     });

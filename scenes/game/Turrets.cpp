@@ -14,7 +14,9 @@
 #include "game/vehicles/BeamWeapon.h"
 #include "game/vehicles/TriggerTool.h"
 #include "game/vehicles/Turret.h"
+#include "scenes/game/ChildObject.h"
 #include "scenes/game/Places.h"
+#include "scenes/game/UnitBox.h"
 #include "scenes/game/VehicleCamera.h"
 
 namespace scenes {
@@ -49,33 +51,26 @@ constexpr Color kMetal{0.45f, 0.48f, 0.52f, 1.0f};
 constexpr Color kDark{0.25f, 0.27f, 0.3f, 1.0f};
 constexpr Color kBeam{1.0f, 0.3f, 0.25f, 1.0f};
 
-GameObject& child(GameObject& parent, std::string name, Vec3 localPosition) {
-    GameObject& made = parent.world().createObject(std::move(name), &parent.transform());
-    made.transform().setLocalPosition(localPosition);
-    return made;
-}
-
 GameObject& boxPart(GameObject& parent, std::string name, Vec3 localPosition, Vec3 size,
                     Color colour, Color glow = Color(0.0f, 0.0f, 0.0f, 1.0f)) {
-    static const engine::MeshRef kBox = engine::Mesh::box();
-    GameObject& part = child(parent, std::move(name), localPosition);
-    GameObject& look = child(part, "Look", Vec3(0.0f));
+    GameObject& part = childObject(parent, std::move(name), localPosition);
+    GameObject& look = childObject(part, "Look", Vec3(0.0f));
     look.transform().setLocalScale(size);
-    look.addComponent<engine::MeshRenderer>(kBox, engine::Material{colour, glow});
+    look.addComponent<engine::MeshRenderer>(unitBox(), engine::Material{colour, glow});
     return part;
 }
 
 // The beam gun on the pitch pivot: the muzzle, the beam drawn from it in its
 // own axes, and the hit effect the gun moves to what the beam meets.
 game::BeamWeapon& beamGun(GameObject& pitch, GameObject& root) {
-    GameObject& gun = child(pitch, "Beam", Vec3(0.0f));
+    GameObject& gun = childObject(pitch, "Beam", Vec3(0.0f));
     auto& beam = gun.addComponent<game::BeamWeapon>();
     beam.damage = kBeamDamage;
     beam.damageInterval = kDamageInterval;
-    GameObject& muzzle = child(gun, "Muzzle", {0.0f, 0.0f, 1.7f});
+    GameObject& muzzle = childObject(gun, "Muzzle", {0.0f, 0.0f, 1.7f});
     beam.unit = muzzle.transform();
 
-    GameObject& shoot = child(muzzle, "ShootEffect", Vec3(0.0f));
+    GameObject& shoot = childObject(muzzle, "ShootEffect", Vec3(0.0f));
     auto& line = shoot.addComponent<engine::LineRenderer>();
     line.width = 0.15f;
     line.color = kBeam;
@@ -85,7 +80,7 @@ game::BeamWeapon& beamGun(GameObject& pitch, GameObject& root) {
     beam.shootEffect = shoot.transform();
     beam.beamLine = line;
 
-    GameObject& hit = child(root, "HitEffect", Vec3(0.0f));
+    GameObject& hit = childObject(root, "HitEffect", Vec3(0.0f));
     hit.addComponent<engine::ParticleEmitter>(engine::ParticlePreset::Sparks);
     static const engine::MeshRef kGlow = engine::Mesh::sphere(0.35f, 12, 8);
     hit.addComponent<engine::MeshRenderer>(kGlow, engine::Material{kBeam, kBeam});
@@ -96,7 +91,7 @@ game::BeamWeapon& beamGun(GameObject& pitch, GameObject& root) {
 // A green light on the gun head and the gunner's view over the barrel,
 // shown while manned: the character's own view is off with it.
 GameObject& mannedParts(GameObject& pitch) {
-    GameObject& manned = child(pitch, "Active", Vec3(0.0f));
+    GameObject& manned = childObject(pitch, "Active", Vec3(0.0f));
     boxPart(manned, "Light", {0.0f, 0.25f, 0.0f}, {0.2f, 0.1f, 0.2f}, {0.2f, 1.0f, 0.4f, 1.0f},
             {0.1f, 0.8f, 0.3f, 1.0f});
     vehicleCamera(manned, "TurretCamera", {0.0f, 1.3f, -3.2f}, 8.0f);
@@ -124,13 +119,13 @@ void turret(engine::World& world, const TurretSpot& spot, size_t number) {
                            {0.8f, 0.1f, 0.1f, 1.0f}, {0.6f, 0.05f, 0.05f, 1.0f});
     gun.active = mannedParts(pitch);
     // Behind the gun, inside the volume, so stepping out of it lets go of the turret.
-    gun.exitPoint = child(root, "ExitPoint", {0.0f, Place::kSpawnHeight, -2.2f}).transform();
+    gun.exitPoint = childObject(root, "ExitPoint", {0.0f, Place::kSpawnHeight, -2.2f}).transform();
     auto& sound = root.addComponent<engine::SoundPlayer>();
     sound.setClip(game::SoundBank::Instance().beam);
     sound.setLoop(true);
     gun.audioSource = sound;
 
-    GameObject& volume = child(root, "Trigger", {0.0f, 1.5f, 0.0f});
+    GameObject& volume = childObject(root, "Trigger", {0.0f, 1.5f, 0.0f});
     volume.setLayer(kTurretLayer);
     volume.addComponent<engine::BoxCollider>(Vec3(6.0f, 3.0f, 6.0f)).setTrigger(true);
     auto& trigger = volume.addComponent<game::TriggerTool>();

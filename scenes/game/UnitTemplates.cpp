@@ -6,7 +6,6 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/World.h"
@@ -16,6 +15,7 @@
 #include "scenes/game/PieceBuilders.h"
 #include "scenes/game/ShipTemplates.h"
 #include "scenes/game/Templates.h"
+#include "scenes/game/UnitBox.h"
 
 namespace scenes {
 namespace {
@@ -100,21 +100,16 @@ void soldier(GameObject& root, const UnitEntry& entry,
 }
 
 void paperTarget(GameObject& root, const UnitEntry& entry) {
-    static const engine::MeshRef kBox = engine::Mesh::box();
     engine::World& world = root.world();
-    GameObject& post = world.createObject("Post", &root.transform());
-    post.transform().setLocalPosition({0.0f, entry.size.y * 0.3f, 0.0f});
-    post.transform().setLocalScale({0.08f, entry.size.y * 0.6f, 0.08f});
-    post.addComponent<engine::MeshRenderer>(kBox, engine::Material{{0.3f, 0.3f, 0.3f, 1.0f}});
-    GameObject& board = world.createObject("Board", &root.transform());
-    board.transform().setLocalPosition({0.0f, entry.size.y * 0.65f, 0.0f});
-    board.transform().setLocalScale({entry.size.x, entry.size.y * 0.7f, entry.size.z});
-    board.addComponent<engine::MeshRenderer>(kBox, engine::Material{entry.colour});
+    boxPart(world, "Post", root.transform(), {0.0f, entry.size.y * 0.3f, 0.0f},
+            {0.08f, entry.size.y * 0.6f, 0.08f}, engine::Material{{0.3f, 0.3f, 0.3f, 1.0f}});
+    engine::Transform& board =
+        boxPart(world, "Board", root.transform(), {0.0f, entry.size.y * 0.65f, 0.0f},
+                {entry.size.x, entry.size.y * 0.7f, entry.size.z}, engine::Material{entry.colour})
+            .transform();
     // A red bull's-eye facing the shooter.
-    GameObject& mark = world.createObject("Mark", &board.transform());
-    mark.transform().setLocalPosition({0.0f, 0.1f, -0.55f});
-    mark.transform().setLocalScale({0.3f, 0.2f, 0.1f});
-    mark.addComponent<engine::MeshRenderer>(kBox, engine::Material{{0.8f, 0.1f, 0.1f, 1.0f}});
+    boxPart(world, "Mark", board, {0.0f, 0.1f, -0.55f}, {0.3f, 0.2f, 0.1f},
+            engine::Material{{0.8f, 0.1f, 0.1f, 1.0f}});
     const Vec3 centre{0.0f, entry.size.y * 0.5f, 0.0f};
     contactBody(root, entry, centre);
     root.addComponent<engine::BoxCollider>(entry.size, centre);
@@ -123,11 +118,8 @@ void paperTarget(GameObject& root, const UnitEntry& entry) {
 
 // A box of the entry's size and colour standing on the unit's origin.
 void block(GameObject& root, const UnitEntry& entry) {
-    static const engine::MeshRef kBox = engine::Mesh::box();
-    GameObject& body = root.world().createObject("Block", &root.transform());
-    body.transform().setLocalPosition({0.0f, entry.size.y * 0.5f, 0.0f});
-    body.transform().setLocalScale(entry.size);
-    body.addComponent<engine::MeshRenderer>(kBox, engine::Material{entry.colour});
+    boxPart(root.world(), "Block", root.transform(), {0.0f, entry.size.y * 0.5f, 0.0f}, entry.size,
+            engine::Material{entry.colour});
 }
 
 // Crates and walls can be burnt and shot at, so their one collider is the
@@ -147,14 +139,14 @@ void constructionPiece(GameObject& root, const UnitEntry& entry) {
 Template unitTemplate(const UnitEntry& entry,
                       std::shared_ptr<const engine::AnimatorController> controller) {
     return pooledTemplate(std::string(entry.nameKey),
-                    [&entry, controller = std::move(controller)](GameObject& root) {
-                        root.setTag(std::string(sideTag(entry.kind)));
-                        switch (entry.shape) {
-                            case UnitShape::Figure: soldier(root, entry, controller); break;
-                            case UnitShape::Target: paperTarget(root, entry); break;
-                            default: constructionPiece(root, entry); break;
-                        }
-                    });
+                          [&entry, controller = std::move(controller)](GameObject& root) {
+                              root.setTag(std::string(sideTag(entry.kind)));
+                              switch (entry.shape) {
+                                  case UnitShape::Figure: soldier(root, entry, controller); break;
+                                  case UnitShape::Target: paperTarget(root, entry); break;
+                                  default: constructionPiece(root, entry); break;
+                              }
+                          });
 }
 
 std::vector<Template> templatesOf(ITEM_TYPE kind,

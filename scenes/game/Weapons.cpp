@@ -16,6 +16,7 @@
 #include "scenes/game/Catalogue.h"
 #include "scenes/game/FigureAnimations.h"
 #include "scenes/game/Templates.h"
+#include "scenes/game/UnitBox.h"
 
 namespace scenes {
 namespace {
@@ -34,15 +35,6 @@ engine::AudioClipRef shotSound(const WeaponEntry& entry) {
         case WEAPON_TYPE::FIRE: return sounds.flame;
         default: return sounds.shotRifle;
     }
-}
-
-engine::MeshRenderer& part(engine::World& world, std::string name, engine::Transform& parent,
-                           Vec3 position, Vec3 size, engine::Color colour) {
-    static const engine::MeshRef kBox = engine::Mesh::box();
-    GameObject& object = world.createObject(std::move(name), &parent);
-    object.transform().setLocalPosition(position);
-    object.transform().setLocalScale(size);
-    return object.addComponent<engine::MeshRenderer>(kBox, engine::Material{colour});
 }
 
 engine::ParticleEmitter& waterJet(engine::World& world, engine::Transform& muzzle, float side) {
@@ -105,16 +97,17 @@ game::Weapon& buildOne(engine::World& world, engine::Transform& hand, const Weap
         glm::inverse(engine::quatFromEuler(armsFor(entry.grip).rightArm) * kSocketTurn));
     // The barrel points the way the hand points; the muzzle sits clear of the
     // character's own capsule, so no shot starts inside it.
-    part(world, "Body", object.transform(), {0.0f, 0.0f, entry.length * 0.5f},
-         {entry.thickness, entry.thickness * 1.4f, entry.length}, entry.colour);
+    boxPart(world, "Body", object.transform(), {0.0f, 0.0f, entry.length * 0.5f},
+            {entry.thickness, entry.thickness * 1.4f, entry.length},
+            engine::Material{entry.colour});
     const engine::Color dark{entry.colour.r * 0.4f, entry.colour.g * 0.4f, entry.colour.b * 0.4f,
                              1.0f};
-    GameObject& magazine = part(world, "Magazine", object.transform(),
-                                {0.0f, -entry.thickness, entry.length * 0.3f},
-                                {entry.thickness * 0.7f, entry.thickness * 1.5f,
-                                 entry.thickness * 0.9f},
-                                dark)
-                               .gameObject();
+    GameObject& magazine =
+        boxPart(world, "Magazine", object.transform(),
+                {0.0f, -entry.thickness, entry.length * 0.3f},
+                {entry.thickness * 0.7f, entry.thickness * 1.5f, entry.thickness * 0.9f},
+                engine::Material{dark})
+            .gameObject();
 
     GameObject& muzzle = world.createObject("Muzzle", &object.transform());
     muzzle.transform().setLocalPosition({0.0f, 0.0f, entry.length + 0.05f});
