@@ -1,11 +1,11 @@
 #include "game/menus/MainMgr.h"
 
-#include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/Constant.h"
 #include "game/core/DataMgr.h"
 #include "game/core/Loudness.h"
+#include "game/core/MissingReference.h"
 
 namespace game {
 namespace {
@@ -22,7 +22,7 @@ void MainMgr::start() {
     if (engine::SoundPlayer* music = audio_BGM.get()) {
         PlayAtVolume(*music);
     } else if (Loudness()) {
-        engine::Log::error("MainMgr: the field audio_BGM (the menu music) is not set");
+        LogMissingReference(*this, "MainMgr", "audio_BGM");
     }
     if (engine::GameObject* hint = guide.get()) {
         hint->setActive(DataMgr::Guide());
