@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "game/core/DataMgr.h"
-#include "game/core/MissingReference.h"
 #include "game/menus/GuideMask.h"
 #include "game/player/Camera_Rotation.h"
 
@@ -94,8 +93,8 @@ void GuideMgr::awake() {
 template <class T>
 T* GuideMgr::required(const engine::Handle<T>& reference, const char* field) {
     T* target = reference.get();
-    if (!target && reportedFields.insert(field).second) {
-        LogMissingReference(*this, "GuideMgr", field);
+    if (!target) {
+        setupFaults.Missing(*this, "GuideMgr", field);
     }
     return target;
 }

@@ -2,9 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <set>
-#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -13,6 +10,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/ManagerInstance.h"
+#include "game/core/SetupFaults.h"
 #include "game/menus/GuideRects.h"
 
 namespace game {
@@ -66,7 +64,7 @@ private:
     void placeHand(engine::GameObject& shownHand, const engine::Vec3& screenPoint);
 
     // The fields already reported empty.
-    std::set<std::string, std::less<>> reportedFields;
+    SetupFaults setupFaults;
 };
 
 }  // namespace game

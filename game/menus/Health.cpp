@@ -4,6 +4,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/Constant.h"
+#include "game/core/MissingReference.h"
 
 namespace game {
 namespace {
@@ -36,7 +37,7 @@ void Health::start() {
     }
     engine::GameObject* panel = health.get();
     if (!panel) {
-        engine::Log::error("Health: the field health (the advisory panel) is not set");
+        LogMissingReference(*this, "Health", "health");
     }
     if (skipsAdvisory(channel)) {
         if (panel) {

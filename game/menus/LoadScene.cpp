@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/image/SpriteLibrary.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/core/MissingReference.h"
 
 namespace game {
 namespace {
@@ -21,7 +22,7 @@ void LoadScene::start() {
         engine::Log::info("LoadScene: freed " + std::to_string(freed) + " sprites nothing uses");
     }
     if (!progress) {
-        engine::Log::error("LoadScene: the field progress (the bar) is not set");
+        LogMissingReference(*this, "LoadScene", "progress");
     }
     sceneName = service<engine::KeyValueStore>().getString("Scene", kFallbackScene);
     // The store is outside input: a name no scene of the build has would

@@ -1,10 +1,11 @@
 #include "game/menus/MainMgr.h"
 
-#include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/Constant.h"
 #include "game/core/DataMgr.h"
+#include "game/core/Loudness.h"
+#include "game/core/MissingReference.h"
 
 namespace game {
 namespace {
@@ -14,19 +15,14 @@ constexpr int32_t kMainScreen = 1;
 constexpr int32_t kMapScreen = 5;
 constexpr int32_t kSettingScreen = 4;
 
-float loudness() { return static_cast<float>(DataMgr::Volume()) / 100.0f; }
-
 }  // namespace
 
 void MainMgr::start() {
     Switch_View(MAIN_VIEW::MAIN);
-    if (DataMgr::Volume() > 0) {
-        if (engine::SoundPlayer* music = audio_BGM.get()) {
-            music->setVolume(loudness());
-            music->play();
-        } else {
-            engine::Log::error("MainMgr: the field audio_BGM (the menu music) is not set");
-        }
+    if (engine::SoundPlayer* music = audio_BGM.get()) {
+        PlayAtVolume(*music);
+    } else if (Loudness()) {
+        LogMissingReference(*this, "MainMgr", "audio_BGM");
     }
     if (engine::GameObject* hint = guide.get()) {
         hint->setActive(DataMgr::Guide());
@@ -52,10 +48,9 @@ void MainMgr::Switch_View(MAIN_VIEW view) {
 }
 
 void MainMgr::Button_Click(std::string_view name) {
-    if (DataMgr::Volume() > 0) {
-        if (engine::SoundPlayer* click = audio_Click.get()) {
-            click->playOneShot(clip_Click, loudness());
-        }
+    const auto loudness = Loudness();
+    if (engine::SoundPlayer* click = audio_Click.get(); loudness && click) {
+        click->playOneShot(clip_Click, *loudness);
     }
     if (name == "Play") {
         Switch_View(MAIN_VIEW::MAP);
@@ -74,12 +69,13 @@ void MainMgr::UpdateVolume() {
     if (!music) {
         return;
     }
-    if (DataMgr::Volume() <= 0) {
+    const auto loudness = Loudness();
+    if (!loudness) {
         music->setEnabled(false);
         return;
     }
     music->setEnabled(true);
-    music->setVolume(loudness());
+    music->setVolume(*loudness);
     if (!music->isPlaying()) {
         music->play();
     }

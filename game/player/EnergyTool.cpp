@@ -1,6 +1,5 @@
 #include "game/player/EnergyTool.h"
 
-#include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "game/core/Loudness.h"
 #include "game/player/Character.h"
@@ -13,16 +12,16 @@ namespace {
 constexpr float kFullTank = 10.0f;
 constexpr float kHopSeconds = 0.5f;
 
-Character_Movement* movement() {
+}  // namespace
+
+Character_Movement* EnergyTool::movement() {
     Character* character = Character::Instance.get();
     Character_Movement* found = character ? character->movement.get() : nullptr;
     if (!found) {
-        engine::Log::error("EnergyTool: no character with a movement is registered");
+        setupFaults.Absent(*this, "character with a movement", "the jetpack lifts nothing");
     }
     return found;
 }
-
-}  // namespace
 
 void EnergyTool::Press() {
     if (Character::Energy > 0.0f) {

@@ -7,8 +7,11 @@
 #include "engine/time/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandler.h"
+#include "game/core/SetupFaults.h"
 
 namespace game {
+
+class Character_Movement;
 
 // The jetpack button: held, it lifts the character while fuel lasts; the
 // gauge shows the fuel.
@@ -31,9 +34,12 @@ protected:
 private:
     // A short jump on an empty tank: up for half a second of real time.
     engine::Routine Hop();
+    // The registered character's movement; a scene without one is logged once.
+    Character_Movement* movement();
 
     // Thrust is on: held, and fuel was left at the press.
     bool used = false;
+    SetupFaults setupFaults;
 };
 
 }  // namespace game

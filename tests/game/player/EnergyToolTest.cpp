@@ -116,4 +116,17 @@ TEST_F(EnergyToolTest, PressingAgainWhileRisingLaunchesAgain) {
     EXPECT_NEAR((Height() - start) / kFrameTime, kLaunchSpeed, 0.05f);
 }
 
+TEST_F(EnergyToolTest, WithoutACharacterPressesDoNothingAndTheFaultIsLoggedOnce) {
+    Settle();
+    world().destroy(character->gameObject());
+    Step();
+    for (int press = 0; press < 3; ++press) {
+        energy->Press();
+        energy->Release();
+    }
+    EXPECT_EQ(log.count("Energy: no character with a movement in the scene; the jetpack lifts "
+                        "nothing"),
+              1u);
+}
+
 }  // namespace
