@@ -85,6 +85,8 @@ public:
     void Death();
     void Idle();
     void Move();
+    // Paper targets and enemies: the side the player fights.
+    bool EnemySide() const;
 
 protected:
     void awake() override;
@@ -100,8 +102,6 @@ private:
     // Fires the state's animation trigger when the state changed.
     bool EnterState(ITEM_STATE wanted, const char* trigger);
     bool HitsTag(const engine::GameObject& other) const;
-    // Paper targets and enemies: the side the player fights.
-    bool EnemySide() const;
     // A contact hit begins: the next waits for the interval.
     void Strike();
 

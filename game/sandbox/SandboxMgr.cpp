@@ -21,10 +21,6 @@ namespace {
 // The tutorial step that ends with the practice fight.
 constexpr int32_t kPracticeFightTip = 12;
 
-bool IsEnemySide(ITEM_TYPE type) {
-    return type == ITEM_TYPE::PAPER || type == ITEM_TYPE::ENEMIES;
-}
-
 // Takes out the first entry equal to `value`; one that is missing is ignored.
 template <class List, class Value>
 void RemoveFirst(List& list, const Value& value) {
@@ -113,7 +109,7 @@ void SandboxMgr::Create(engine::Vec3 createPos) {
         if (item->movable) {
             movableItems.emplace_back(item);
         }
-        if (IsEnemySide(item->type)) {
+        if (item->EnemySide()) {
             enemyItems.emplace_back(item);
         } else if (item->type == ITEM_TYPE::ALLIES) {
             allieItems.emplace_back(item);
@@ -184,7 +180,7 @@ void SandboxMgr::ClearItem(SandboxItem& item) {
     if (item.movable) {
         RemoveFirst(movableItems, unit);
     }
-    if (IsEnemySide(item.type)) {
+    if (item.EnemySide()) {
         RemoveFirst(enemyItems, unit);
     } else if (item.type == ITEM_TYPE::ALLIES) {
         RemoveFirst(allieItems, unit);
@@ -204,7 +200,7 @@ engine::Transform* SandboxMgr::NearestTarget(const SandboxItem& item) const {
     const std::vector<engine::Handle<SandboxItem>>* candidates = nullptr;
     if (item.type == ITEM_TYPE::ALLIES) {
         candidates = &enemyItems;
-    } else if (IsEnemySide(item.type)) {
+    } else if (item.EnemySide()) {
         if (allieItems.empty()) {
             Character* character = Character::Instance.get();
             return character ? &character->transform() : nullptr;

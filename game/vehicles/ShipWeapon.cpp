@@ -3,14 +3,13 @@
 #include "engine/core/Log.h"
 #include "game/core/Loudness.h"
 #include "game/core/PoolMgr.h"
+#include "game/vehicles/ShowObject.h"
 #include "game/weapons/Bullet.h"
 
 namespace game {
 
 void ShipWeapon::Shoot() {
-    if (flash) {
-        flash->setActive(true);
-    }
+    ShowObject(flash, true);
     if (setup_.require(!bullet.name().empty(), *this, "bullet") &&
         setup_.require(static_cast<bool>(spawn), *this, "spawn")) {
         engine::GameObject& shot =
@@ -31,17 +30,13 @@ void ShipWeapon::Shoot() {
 }
 
 void ShipWeapon::start() {
-    if (flash) {
-        flash->setActive(false);
-    }
+    ShowObject(flash, false);
     audioSource = gameObject().getComponent<engine::SoundPlayer>();
 }
 
 engine::Routine ShipWeapon::FlashOff(std::shared_ptr<engine::WaitRealSeconds> wait) {
     co_await *wait;
-    if (flash) {
-        flash->setActive(false);
-    }
+    ShowObject(flash, false);
 }
 
 }  // namespace game

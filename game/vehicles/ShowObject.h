@@ -5,7 +5,7 @@
 
 namespace game {
 
-// Switches an optional part of a vehicle (an effect, an indicator) on or off when it is set.
+// Switches an optional part (an effect, an indicator, a muzzle flash) on or off when it is set.
 inline void ShowObject(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (object) {
         object->setActive(shown);

@@ -21,7 +21,6 @@ bool OnConcrete(const engine::RaycastHit& hit) {
 }  // namespace
 
 bool GravyTool::CanGravy() {
-    hit_U = {};
     // All three rays are cast, so the kept results always belong to this check.
     const bool middle = Cast(ray_U, "ray_U", hit_U);
     const bool left = Cast(ray_L, "ray_L", hit_L);

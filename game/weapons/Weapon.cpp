@@ -11,6 +11,7 @@
 #include "game/player/Character_Animation.h"
 #include "game/player/LookJoystick.h"
 #include "game/sandbox/SandboxMgr.h"
+#include "game/vehicles/ShowObject.h"
 #include "game/weapons/Bullet.h"
 #include "game/weapons/FireBullet.h"
 #include "game/weapons/GravyTool.h"
@@ -37,12 +38,6 @@ Character_Animation* CharacterAnimation() {
 void CrossFadeCharacter(const char* state, int layer) {
     if (Character_Animation* animation = CharacterAnimation()) {
         animation->CrossFade(state, kCrossFadeLength, layer, 0.0f);
-    }
-}
-
-void SetActiveIfSet(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* target = object.get()) {
-        target->setActive(active);
     }
 }
 
@@ -202,12 +197,12 @@ void Weapon::AdvanceGuide() {
 }
 
 engine::Routine Weapon::FlashRoutine() {
-    SetActiveIfSet(flash, true);
+    ShowObject(flash, true);
     waitSecond = std::make_shared<engine::WaitRealSeconds>(kFlashSeconds);
     // Each routine keeps its own wait: a later shot replaces waitSecond.
     const std::shared_ptr<engine::WaitRealSeconds> wait = waitSecond;
     co_await *wait;
-    SetActiveIfSet(flash, false);
+    ShowObject(flash, false);
 }
 
 void Weapon::ShootState(bool state) {
@@ -236,7 +231,7 @@ void Weapon::SetHeldEffects(bool state) {
         if (!flamethrower) {
             faults_.Missing(*this, "Weapon", "flamethrower");
         }
-        SetActiveIfSet(flamethrower, state);
+        ShowObject(flamethrower, state);
         return;
     }
     for (const auto* jet : {&water1, &water2}) {
@@ -249,7 +244,7 @@ void Weapon::SetHeldEffects(bool state) {
 }
 
 void Weapon::SetActiveMagazine(bool active) {
-    SetActiveIfSet(magazine, active);
+    ShowObject(magazine, active);
 }
 
 float Weapon::Damage() const {
@@ -258,8 +253,8 @@ float Weapon::Damage() const {
 
 void Weapon::onEnable() {
     CanShoot = true;
-    SetActiveIfSet(flash, false);
-    SetActiveIfSet(flamethrower, false);
+    ShowObject(flash, false);
+    ShowObject(flamethrower, false);
     for (const auto* jet : {&water1, &water2}) {
         if (engine::ParticleEmitter* emitter = jet->get()) {
             emitter->gameObject().setActive(false);
@@ -270,7 +265,7 @@ void Weapon::onEnable() {
 
 void Weapon::onDisable() {
     CanShoot = false;
-    SetActiveIfSet(flash, false);
+    ShowObject(flash, false);
 }
 
 void Weapon::update() {
