@@ -4,13 +4,13 @@
 #include "engine/time/Time.h"
 #include "game/core/Loudness.h"
 #include "game/core/PoolMgr.h"
+#include "game/core/ShowObject.h"
 #include "game/core/canvas/GameCanvas.h"
 #include "game/player/Character.h"
 #include "game/player/CrosshairTool.h"
 #include "game/player/LookJoystick.h"
 #include "game/sandbox/SandboxMgr.h"
 #include "game/vehicles/ShipWeapon.h"
-#include "game/vehicles/ShowObject.h"
 
 namespace game {
 

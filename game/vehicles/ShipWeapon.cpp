@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/core/Loudness.h"
 #include "game/core/PoolMgr.h"
-#include "game/vehicles/ShowObject.h"
+#include "game/core/ShowObject.h"
 #include "game/weapons/Bullet.h"
 
 namespace game {

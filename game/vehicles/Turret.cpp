@@ -2,11 +2,11 @@
 
 #include "engine/time/Time.h"
 #include "game/core/Loudness.h"
+#include "game/core/ShowObject.h"
 #include "game/core/canvas/GameCanvas.h"
 #include "game/player/Character.h"
 #include "game/player/LookJoystick.h"
 #include "game/vehicles/BeamWeapon.h"
-#include "game/vehicles/ShowObject.h"
 
 namespace game {
 
