@@ -67,6 +67,10 @@ TEST(CommandLineTest, RefusesWhatCannotBeRun) {
         {{"--screenshot", "x.png"}, "--screenshot needs --frames"},
         {{"--screenshot", "x.png", "--frames", "0"}, "--screenshot needs --frames"},
         {{"--headless", "stray"}, "stray"},
+        {{"--frames", "99999999999999999999"}, "\"99999999999999999999\""},
+        {{"--window", "-5x3"}, "not the option \"-5x3\""},
+        {{"--fullscreen=banana"}, "banana"},
+        {{"--scene", "Game", "--scene", "Main"}, "--scene"},
     };
     for (const Case& c : cases) {
         std::string shown;
