@@ -57,6 +57,7 @@ TEST(CommandLineTest, RefusesWhatCannotBeRun) {
         {{"--scene", "--frames", "3"}, "not the option \"--frames\""},
         {{"--data-dir", ""}, "not empty"},
         {{"--log-file", ""}, "not empty"},
+        {{"--scene", ""}, "not empty"},
         {{"--frames", "-1"}, "-1"},
         {{"--frames", "ten"}, "\"ten\""},
         {{"--frames", "5x"}, "\"5x\""},

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/host/Host.h"
-#include "engine/host/HostMessageQueue.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataMgr.h"
@@ -12,60 +10,12 @@
 #include "game/sandbox/SandboxMgr.h"
 #include "game/weapons/Weapon.h"
 #include "tests/scenes/game/PlaySceneTest.h"
+#include "tests/support/PhoneHost.h"
 
 namespace {
 
-// What the phone does when the game asks it for a rewarded video.
-enum class VideoAnswer {
-    Refuse,  // the call fails (the activity throws, or lacks the method)
-    Skip,    // the call goes through, and the viewer never finishes a video
-    Grant,   // the video is watched: "RewardSuccess" comes back
-};
-
-// An Android host that answers only what the play scene needs; every other
-// call fails, which leaves the cached answers as they are.
-class PhoneHost final : public engine::Host {
-public:
-    VideoAnswer answer = VideoAnswer::Refuse;
-    int videosAsked = 0;
-
-    bool isAndroid() const override { return true; }
-    void connectMessages(engine::HostMessageQueue& messages) override { messages_ = &messages; }
-    std::unique_ptr<engine::HostActivity> currentActivity() override {
-        return std::make_unique<Activity>(*this);
-    }
-
-private:
-    class Activity final : public engine::HostActivity {
-    public:
-        explicit Activity(PhoneHost& host) : host_(host) {}
-        std::optional<engine::HostValue> call(std::string_view method, engine::HostResultType,
-                                              const engine::HostArgument&) override {
-            if (method == "getChannel") {
-                return engine::HostValue(std::string("xiaomi"));
-            }
-            if (method == "changeState") {
-                return engine::HostValue();
-            }
-            if (method != "openVideo") {
-                return std::nullopt;
-            }
-            ++host_.videosAsked;
-            if (host_.answer == VideoAnswer::Refuse) {
-                return std::nullopt;
-            }
-            if (host_.answer == VideoAnswer::Grant) {
-                host_.messages_->post({"RewardNode", "RewardSuccess", ""});
-            }
-            return engine::HostValue();
-        }
-
-    private:
-        PhoneHost& host_;
-    };
-
-    engine::HostMessageQueue* messages_ = nullptr;
-};
+using testing_support::PhoneHost;
+using testing_support::VideoAnswer;
 
 class RefusedVideoTest : public testing_support::PlaySceneTest {
 protected:
