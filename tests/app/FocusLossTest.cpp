@@ -9,7 +9,7 @@
 #include "game/player/Character.h"
 #include "game/sandbox/SandboxMgr.h"
 #include "scenes/GameScenes.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/SceneTest.h"
 #include "tests/support/VirtualDisplay.h"
 
 namespace testing_support {
@@ -18,8 +18,8 @@ namespace {
 constexpr glm::ivec2 kWindow{320, 180};
 
 // The play scene in the game's window loop on a virtual display, with keys,
-// the mouse and the window's focus fed as SDL events.
-class FocusLossTest : public EngineTest {
+// the mouse, a finger and the window's focus fed as SDL events.
+class FocusLossTest : public SceneTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(VirtualDisplay::shared().running()) << VirtualDisplay::shared().error();
@@ -57,6 +57,23 @@ protected:
         event.button.y = kWindow.y / 3;
         Push(event);
     }
+    // A finger put on the move stick and pushed up by `pixels`.
+    void PushTheStick(float pixels) {
+        const engine::Vec2 centre =
+            ScreenRect("GameCanvas/CharacterControls/MoveJoystick").center();
+        Finger(SDL_FINGERDOWN, centre);
+        Finger(SDL_FINGERMOTION, centre + engine::Vec2(0.0f, pixels));
+    }
+    // `at` in pixels from the lower left, as the interface counts them.
+    static void Finger(Uint32 type, engine::Vec2 at) {
+        SDL_Event event{};
+        event.type = type;
+        event.tfinger.touchId = 1;
+        event.tfinger.fingerId = 7;
+        event.tfinger.x = at.x / static_cast<float>(kWindow.x);
+        event.tfinger.y = 1.0f - at.y / static_cast<float>(kWindow.y);
+        Push(event);
+    }
     static void Focus(bool gained) {
         SDL_Event event{};
         event.type = SDL_WINDOWEVENT;
@@ -73,10 +90,12 @@ protected:
     std::unique_ptr<app::WindowLoop> loop;
 };
 
-// Walking, flying on the jetpack and firing when the window goes to the
-// background: everything lets go, and nothing starts again by itself.
+// Walking on the stick, flying on the jetpack's key and firing with the
+// mouse when the window goes to the background: everything lets go, and
+// nothing starts again by itself.
 TEST_F(FocusLossTest, WhatIsHeldIsLetGoAndTheGameFallsSilent) {
-    KeyDown(SDL_SCANCODE_W);
+    const engine::Vec2 start = Ground();
+    PushTheStick(kWindow.y / 4.0f);
     KeyDown(SDL_SCANCODE_SPACE);
     MouseDownOnTheRight();
     Run(20);
@@ -84,15 +103,13 @@ TEST_F(FocusLossTest, WhatIsHeldIsLetGoAndTheGameFallsSilent) {
     const auto placed = [] { return game::SandboxMgr::Instance->allItems.size(); };
     ASSERT_GE(placed(), 1u) << "the mouse did not reach the fire pad";
     ASSERT_LT(game::Character::Energy, 10.0f) << "the jetpack did not start";
-    const engine::Vec2 walked = Ground();
+    ASSERT_GT(glm::distance(start, Ground()), 0.1f) << "the finger did not reach the stick";
 
     Focus(false);
     Run(30);
     EXPECT_FALSE(loop->focused());
-    EXPECT_FALSE(engine().input().isKeyDown(engine::Key::W));
     EXPECT_FALSE(engine().input().isKeyDown(engine::Key::Space));
     EXPECT_TRUE(engine().audio().mixer().muted());
-    EXPECT_GT(glm::distance(walked, Ground()), 0.0f) << "it never walked";
     const engine::Vec2 stopped = Ground();
     const float fuel = game::Character::Energy;
     const size_t targets = placed();
