@@ -8,16 +8,11 @@
 #include "app/WindowLoop.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
-#include "engine/store/KeyValueStore.h"
 #include "scenes/GameScenes.h"
 
 namespace {
 
 constexpr float kFrameTime = 1.0f / 60.0f;
-// Desktop setting: 1 (the default) silences the game while its window is in
-// the background.
-constexpr std::string_view kMuteInBackgroundKey = "MuteInBackground";
-
 std::atomic<bool> stopRequested{false};
 
 // The build index of the scene to start in: the one asked for, or the first.
@@ -97,10 +92,6 @@ int runGame(const Options& options, std::unique_ptr<engine::Host> host) {
     window->renderer().setUiPainter(&engine.ui());
     if (*output == Output::Window) {
         engine.audio().openDevice();
-        window->onFocusChanged = [&engine](bool focused) {
-            const bool muteInBackground = engine.store().getInt(kMuteInBackgroundKey, 1) != 0;
-            engine.audio().mixer().setMuted(!focused && muteInBackground);
-        };
     }
     return window->run(stopRequested) ? 0 : 1;
 }

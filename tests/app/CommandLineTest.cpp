@@ -57,6 +57,7 @@ TEST(CommandLineTest, RefusesWhatCannotBeRun) {
         {{"--scene", "--frames", "3"}, "not the option \"--frames\""},
         {{"--data-dir", ""}, "not empty"},
         {{"--log-file", ""}, "not empty"},
+        {{"--scene", ""}, "not empty"},
         {{"--frames", "-1"}, "-1"},
         {{"--frames", "ten"}, "\"ten\""},
         {{"--frames", "5x"}, "\"5x\""},
@@ -67,6 +68,10 @@ TEST(CommandLineTest, RefusesWhatCannotBeRun) {
         {{"--screenshot", "x.png"}, "--screenshot needs --frames"},
         {{"--screenshot", "x.png", "--frames", "0"}, "--screenshot needs --frames"},
         {{"--headless", "stray"}, "stray"},
+        {{"--frames", "99999999999999999999"}, "\"99999999999999999999\""},
+        {{"--window", "-5x3"}, "not the option \"-5x3\""},
+        {{"--fullscreen=banana"}, "banana"},
+        {{"--scene", "Game", "--scene", "Main"}, "--scene"},
     };
     for (const Case& c : cases) {
         std::string shown;
