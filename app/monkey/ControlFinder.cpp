@@ -87,26 +87,54 @@ void ControlFinder::visit(engine::GameObject& object, std::vector<ScreenControl>
     if (!object.activeInHierarchy()) {
         return;
     }
-    const auto* rect = object.getComponent<engine::RectTransform>();
-    if (rect && handlesPointers(object) && interactable(object)) {
-        const auto corners = rect->worldCorners();
-        const engine::UiRect area{{corners[0].x, corners[0].y},
-                                  {corners[2].x - corners[0].x, corners[2].y - corners[0].y}};
-        if (const auto shown = clipped(area, screen_)) {
-            for (const engine::Vec2 probe : kProbes) {
-                const engine::Vec2 point = shown->min + shown->size * probe;
-                if (reachableAt(object, point)) {
-                    found.push_back({object, object.transform().root().gameObject(),
-                                     pathOf(object), kindOf(object), *shown, point});
-                    break;
-                }
-            }
+    if (handlesPointers(object) && interactable(object)) {
+        const ScreenControl::Kind kind = kindOf(object);
+        if (addReachable(object, object, kind, found) && kind == ScreenControl::Kind::Stick) {
+            addParts(object, found);
         }
     }
     const engine::Transform& transform = object.transform();
     for (size_t i = 0; i < transform.childCount(); ++i) {
         visit(transform.child(i).gameObject(), found);
     }
+}
+
+void ControlFinder::addParts(engine::GameObject& stick, std::vector<ScreenControl>& found) {
+    // A pad's buttons are pictures it reads the touches of itself (the look
+    // pad's fire and placement buttons): a finger aims at them on their own.
+    const engine::Transform& transform = stick.transform();
+    for (size_t i = 0; i < transform.childCount(); ++i) {
+        engine::GameObject& part = transform.child(i).gameObject();
+        const auto* picture = part.getComponent<engine::Graphic>();
+        if (part.activeInHierarchy() && !handlesPointers(part) && picture &&
+            picture->isActiveAndEnabled() && picture->raycastTarget()) {
+            addReachable(part, stick, ScreenControl::Kind::Press, found);
+        }
+    }
+}
+
+bool ControlFinder::addReachable(engine::GameObject& target, const engine::GameObject& handler,
+                                 ScreenControl::Kind kind, std::vector<ScreenControl>& found) {
+    const auto* rect = target.getComponent<engine::RectTransform>();
+    if (!rect) {
+        return false;
+    }
+    const auto corners = rect->worldCorners();
+    const engine::UiRect area{{corners[0].x, corners[0].y},
+                              {corners[2].x - corners[0].x, corners[2].y - corners[0].y}};
+    const auto shown = clipped(area, screen_);
+    if (!shown) {
+        return false;
+    }
+    for (const engine::Vec2 probe : kProbes) {
+        const engine::Vec2 point = shown->min + shown->size * probe;
+        if (reachableAt(handler, point)) {
+            found.push_back({target, target.transform().root().gameObject(), pathOf(target), kind,
+                             *shown, point});
+            return true;
+        }
+    }
+    return false;
 }
 
 bool ControlFinder::reachableAt(const engine::GameObject& control, engine::Vec2 point) {

@@ -17,7 +17,8 @@ namespace app {
 // objects with an enabled pointer handler under an enabled canvas, active,
 // interactable, on the screen, and at some point of their rectangle the
 // topmost thing a touch hits (a popup over them, or a mask that lets no
-// touch through, hides them).
+// touch through, hides them). The buttons drawn on a stick that the stick
+// reads itself are listed as controls of their own.
 class ControlFinder {
 public:
     ControlFinder(engine::World& world, engine::UiSystem& ui, engine::Vec2 screenSize)
@@ -31,6 +32,12 @@ public:
 
 private:
     void visit(engine::GameObject& object, std::vector<ScreenControl>& found);
+    // The pictures on a stick that take touches for it, as controls of their own.
+    void addParts(engine::GameObject& stick, std::vector<ScreenControl>& found);
+    // Adds `target` when a touch somewhere on it reaches `handler`; false
+    // when none does.
+    bool addReachable(engine::GameObject& target, const engine::GameObject& handler,
+                      ScreenControl::Kind kind, std::vector<ScreenControl>& found);
     bool reachableAt(const engine::GameObject& control, engine::Vec2 point);
 
     engine::World& world_;

@@ -22,6 +22,10 @@ constexpr int kShortestPause = 2;
 constexpr int kLongestPause = 20;
 // Out of 100 actions, how many are keys when the screen has any.
 constexpr uint32_t kKeyShare = 15;
+// The test panel's canvas, and how many times as often a player's screen
+// is chosen as it.
+constexpr std::string_view kTestPanelCanvas = "CheatCanvas";
+constexpr uint32_t kScreenWeight = 4;
 // One key action in this many is a rare key.
 constexpr uint32_t kRareKeyOdds = 40;
 
@@ -103,18 +107,37 @@ void Monkey::act() {
 }
 
 const ScreenControl& Monkey::pickControl(const std::vector<ScreenControl>& controls) {
-    // A canvas first, then one of its controls: the test panel's sixteen
-    // buttons would otherwise crowd out the play scene's few.
-    std::vector<size_t> canvasStarts{0};
-    for (size_t i = 1; i < controls.size(); ++i) {
-        if (controls[i].canvas != controls[i - 1].canvas) {
-            canvasStarts.push_back(i);
+    // A canvas first, then one of its controls, so that the test panel's
+    // sixteen buttons do not crowd out the play screen's few; and the test
+    // panel, a developer's tool, less often than the screens a player
+    // works (its reloads and teleports would cut every fight short).
+    struct Group {
+        size_t begin;
+        size_t end;
+        uint32_t weight;
+    };
+    std::vector<Group> groups;
+    uint32_t total = 0;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (i == 0 || controls[i].canvas != controls[i - 1].canvas) {
+            const engine::GameObject* canvas = controls[i].canvas.get();
+            const uint32_t weight = canvas && canvas->name() == kTestPanelCanvas ? 1 : kScreenWeight;
+            groups.push_back({i, i, weight});
+            total += weight;
         }
+        groups.back().end = i + 1;
     }
-    const size_t canvas = random_.below(static_cast<uint32_t>(canvasStarts.size()));
-    const size_t begin = canvasStarts[canvas];
-    const size_t end = canvas + 1 < canvasStarts.size() ? canvasStarts[canvas + 1] : controls.size();
-    return controls[begin + random_.below(static_cast<uint32_t>(end - begin))];
+    uint32_t roll = random_.below(total);
+    const Group* chosen = &groups.back();
+    for (const Group& group : groups) {
+        if (roll < group.weight) {
+            chosen = &group;
+            break;
+        }
+        roll -= group.weight;
+    }
+    return controls[chosen->begin +
+                    random_.below(static_cast<uint32_t>(chosen->end - chosen->begin))];
 }
 
 Gesture Monkey::gestureOn(const ScreenControl& control, int32_t pointerId) {
