@@ -63,16 +63,16 @@ const CLI::Validator kSeed(
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
         return error == std::errc() && end == value.data() + value.size()
                    ? std::string()
-                   : "needs a seed, a whole number from 0 to 18446744073709551615, not \"" +
-                         value + "\"";
+                   : "needs a seed, a whole number from 0 to 18446744073709551615, not \"" + value +
+                         "\"";
     },
     "", "seed");
 
 const CLI::Validator kFocus(
     [](const std::string& value) {
-        return monkeyFocusNamed(value) ? std::string()
-                                       : "needs \"everything\" or \"settings\", not \"" +
-                                             value + "\"";
+        return monkeyFocusNamed(value)
+                   ? std::string()
+                   : "needs \"everything\" or \"settings\", not \"" + value + "\"";
     },
     "", "focus");
 

@@ -5,8 +5,8 @@
 
 #include "app/FramePacer.h"
 #include "app/OutputChoice.h"
-#include "app/monkey/Monkey.h"
 #include "app/WindowLoop.h"
+#include "app/monkey/Monkey.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
@@ -53,8 +53,8 @@ int runMonkey(engine::Engine& engine, const app::Options& options) {
     }
     const bool grew = monkey.finish().grew;
     if (engine.quitRequested()) {
-        engine::Log::error("monkey: the game quit at frame " + std::to_string(frame) +
-                           " of " + std::to_string(*options.frames));
+        engine::Log::error("monkey: the game quit at frame " + std::to_string(frame) + " of " +
+                           std::to_string(*options.frames));
         return 1;
     }
     return grew ? 1 : 0;

@@ -151,8 +151,7 @@ bool ControlFinder::reachableAt(const engine::GameObject& control, engine::Vec2 
 
 std::string ControlFinder::pathOf(const engine::GameObject& object) {
     std::string path = object.name();
-    for (const engine::Transform* node = object.transform().parent(); node;
-         node = node->parent()) {
+    for (const engine::Transform* node = object.transform().parent(); node; node = node->parent()) {
         path = node->gameObject().name() + "/" + path;
     }
     return path;

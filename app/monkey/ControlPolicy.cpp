@@ -79,8 +79,7 @@ bool beneath(const ScreenControl& control, int32_t order) {
 
 }  // namespace
 
-void ControlPolicy::filter(std::vector<ScreenControl>& controls,
-                           const engine::World& world) const {
+void ControlPolicy::filter(std::vector<ScreenControl>& controls, const engine::World& world) const {
     const bool everything = focus_ == MonkeyFocus::Everything;
     const std::optional<int32_t> maskOrder = everything ? std::nullopt : tutorialMaskOrder(world);
     std::erase_if(controls, [&](const ScreenControl& control) {

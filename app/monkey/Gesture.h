@@ -37,7 +37,11 @@ public:
 private:
     enum class Kind { Tap, Hold, Drag, Key };
     Gesture(Kind kind, int32_t pointerId, engine::Vec2 from, engine::Vec2 to, int frames)
-        : kind_(kind), pointerId_(pointerId), from_(from), to_(to), frames_(frames < 1 ? 1 : frames) {}
+        : kind_(kind),
+          pointerId_(pointerId),
+          from_(from),
+          to_(to),
+          frames_(frames < 1 ? 1 : frames) {}
 
     Kind kind_;
     int32_t pointerId_ = 0;

@@ -5,18 +5,19 @@
 namespace app {
 namespace {
 
-// Tolerances above the settled peak. Objects: a run may end with more units
-// placed, bullets in flight and pooled copies made than its settled quarter
-// happened to peak at; the pool's objects come back and are reused, so this
-// stays within a few hundred (a full fight, placed units and their effects).
-// A leak of one object per action passes this within a long run. Memory:
-// the sanitizers' quarantine (256 MiB by default) and the allocator's caches
-// fill in steps, and a run that is fine keeps within a quarter of its
-// settled peak plus that step.
-constexpr double kObjectsRatio = 1.25;
-constexpr size_t kObjectsSlack = 400;
-constexpr double kMemoryRatio = 1.25;
-constexpr size_t kMemorySlackKiB = 64 * 1024;
+// Tolerances above the settled peak, about three times the widest swing of
+// runs that are fine. Six seeds of 166,666 frames each ended between 7% below
+// and 7% (149 objects) above their settled peak of about 2,100 live objects:
+// the last quarter may hold a bigger fight, more placed units or ships than
+// the settled one happened to, and pooled objects come back to be reused.
+// Their resident memory, about 500 MiB under the sanitizers, ended at most
+// 32 MiB (6%) above it: the sanitizers' quarantine and the allocator's
+// caches fill in steps. A leak of 1 KiB a frame, or of an object every
+// hundred frames, fails a run of that length.
+constexpr double kObjectsRatio = 1.10;
+constexpr size_t kObjectsSlack = 200;
+constexpr double kMemoryRatio = 1.10;
+constexpr size_t kMemorySlackKiB = 32 * 1024;
 
 struct Peaks {
     size_t objects = 0;
@@ -58,8 +59,8 @@ GrowthCheck::Verdict GrowthCheck::verdict() const {
     if (last.residentKiB > memoryLimit) {
         grew += std::string(grew.empty() ? "" : "; ") + "resident memory grew from a peak of " +
                 std::to_string(settled.residentKiB) + " KiB to " +
-                std::to_string(last.residentKiB) + " KiB (at most " +
-                std::to_string(memoryLimit) + " KiB allowed)";
+                std::to_string(last.residentKiB) + " KiB (at most " + std::to_string(memoryLimit) +
+                " KiB allowed)";
     }
     if (!grew.empty()) {
         return {true, grew};

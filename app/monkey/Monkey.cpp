@@ -121,7 +121,8 @@ const ScreenControl& Monkey::pickControl(const std::vector<ScreenControl>& contr
     for (size_t i = 0; i < controls.size(); ++i) {
         if (i == 0 || controls[i].canvas != controls[i - 1].canvas) {
             const engine::GameObject* canvas = controls[i].canvas.get();
-            const uint32_t weight = canvas && canvas->name() == kTestPanelCanvas ? 1 : kScreenWeight;
+            const uint32_t weight =
+                canvas && canvas->name() == kTestPanelCanvas ? 1 : kScreenWeight;
             groups.push_back({i, i, weight});
             total += weight;
         }
@@ -160,9 +161,11 @@ Gesture Monkey::gestureOn(const ScreenControl& control, int32_t pointerId) {
                              : Gesture::drag(pointerId, point, along, random_.between(5, 30));
         }
         case ScreenControl::Kind::Stick:
+            // Up to five seconds on a stick: long enough to walk to a
+            // vehicle or off an edge, while the other finger acts.
             if (roll < 80) {
                 return Gesture::drag(pointerId, point, point + offsetWithin(control.rect),
-                                     random_.between(10, 120));
+                                     random_.between(10, 300));
             }
             return Gesture::hold(pointerId, point, random_.between(10, 60));
     }
@@ -179,9 +182,9 @@ engine::Vec2 Monkey::offsetWithin(const engine::UiRect& rect) {
 
 int32_t Monkey::freePointer() const {
     for (const int32_t pointer : kPointers) {
-        const bool busy = std::any_of(gestures_.begin(), gestures_.end(), [pointer](const Gesture& g) {
-            return g.usesPointer() && g.pointerId() == pointer;
-        });
+        const bool busy = std::any_of(
+            gestures_.begin(), gestures_.end(),
+            [pointer](const Gesture& g) { return g.usesPointer() && g.pointerId() == pointer; });
         if (!busy) {
             return pointer;
         }

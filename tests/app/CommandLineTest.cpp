@@ -35,8 +35,7 @@ TEST(CommandLineTest, AMonkeyRunHasItsSeedAndFocus) {
     EXPECT_EQ(parsed.options->monkeyFocus, app::MonkeyFocus::Everything);
     EXPECT_TRUE(parsed.options->headless);
 
-    const auto focused =
-        Parse({"--frames", "100", "--monkey", "0", "--monkey-focus", "settings"});
+    const auto focused = Parse({"--frames", "100", "--monkey", "0", "--monkey-focus", "settings"});
     ASSERT_TRUE(focused.options) << focused.error;
     EXPECT_EQ(focused.options->monkeySeed, 0u);
     EXPECT_EQ(focused.options->monkeyFocus, app::MonkeyFocus::Settings);

@@ -62,17 +62,18 @@ TEST_F(ControlFinderTest, FindsWhatAFingerCanReachInTreeOrder) {
     Box(world(), "Slider", canvas, {400.0f, 700.0f}, {300.0f, 40.0f})
         .gameObject()
         .addComponent<engine::Slider>();
-    engine::RectTransform& stick = Box(world(), "Stick", canvas, {800.0f, 700.0f}, {200.0f, 200.0f});
+    engine::RectTransform& stick =
+        Box(world(), "Stick", canvas, {800.0f, 700.0f}, {200.0f, 200.0f});
     stick.gameObject().addComponent<engine::Joystick>();
     // Buttons the stick reads itself, as the look pad does its fire button.
     Box(world(), "Fire", stick, {150.0f, 0.0f}, {50.0f, 50.0f});
     Box(world(), "Gone", stick, {0.0f, 0.0f}, {50.0f, 50.0f}).gameObject().setActive(false);
 
     const std::vector<ScreenControl> found = Find();
-    EXPECT_EQ(Paths(found), (std::vector<std::string>{"Canvas/Shown", "Canvas/HalfCovered",
-                                                      "Canvas/AtTheEdge", "Canvas/Labelled",
-                                                      "Canvas/Slider", "Canvas/Stick",
-                                                      "Canvas/Stick/Fire"}));
+    EXPECT_EQ(Paths(found),
+              (std::vector<std::string>{"Canvas/Shown", "Canvas/HalfCovered", "Canvas/AtTheEdge",
+                                        "Canvas/Labelled", "Canvas/Slider", "Canvas/Stick",
+                                        "Canvas/Stick/Fire"}));
     ASSERT_EQ(found.size(), 7u);
     // Every point found reaches its own control, on the screen.
     for (const ScreenControl& control : found) {

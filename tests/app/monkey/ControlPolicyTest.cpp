@@ -63,10 +63,11 @@ protected:
 };
 
 TEST_F(ControlPolicyTest, EverythingButTheQuitButton) {
-    EXPECT_EQ(Kept(MonkeyFocus::Everything),
-              (std::vector<std::string>{"GameCanvas/Shoot_Btn", "GameCanvas/SettingPopup/Window/Sound",
-                                        "GameCanvas/SandboxPopup/Paper", "CheatCanvas/Panel/ClearData",
-                                        "CheatCanvas/Panel/Weapon1"}));
+    EXPECT_EQ(
+        Kept(MonkeyFocus::Everything),
+        (std::vector<std::string>{"GameCanvas/Shoot_Btn", "GameCanvas/SettingPopup/Window/Sound",
+                                  "GameCanvas/SandboxPopup/Paper", "CheatCanvas/Panel/ClearData",
+                                  "CheatCanvas/Panel/Weapon1"}));
 }
 
 TEST_F(ControlPolicyTest, TheSettingsFocusKeepsToWhatWritesTheStore) {
@@ -79,12 +80,14 @@ TEST_F(ControlPolicyTest, TheSettingsFocusKeepsToWhatWritesTheStore) {
     // above the mask still keeps to its data buttons.
     engine::RectTransform& guide = testing_support::ScreenCanvas(world(), "GuideCanvas", 10);
     Box(world(), "Mask", guide, {0, 0}, {10, 10}).gameObject().addComponent<game::GuideMask>();
-    EXPECT_EQ(Kept(MonkeyFocus::Settings),
-              (std::vector<std::string>{"GameCanvas/Shoot_Btn", writers[0], writers[1], writers[2]}));
+    EXPECT_EQ(
+        Kept(MonkeyFocus::Settings),
+        (std::vector<std::string>{"GameCanvas/Shoot_Btn", writers[0], writers[1], writers[2]}));
 }
 
 TEST_F(ControlPolicyTest, KeysComeFromTheScreensBindingsAndTheTestPanel) {
-    EXPECT_EQ(app::ControlPolicy(MonkeyFocus::Everything).keys(world()), (std::vector<Key>{Key::F9}));
+    EXPECT_EQ(app::ControlPolicy(MonkeyFocus::Everything).keys(world()),
+              (std::vector<Key>{Key::F9}));
     game.gameObject().addComponent<scenes::DesktopKeys>().bindings = {
         {Key::Space, {}}, {Key::F9, {}}, {Key::Space, {}}};
     EXPECT_EQ(app::ControlPolicy(MonkeyFocus::Everything).keys(world()),

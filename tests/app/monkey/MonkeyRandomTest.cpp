@@ -19,9 +19,8 @@ std::vector<uint64_t> Draws(uint64_t seed, int count) {
 // The published SplitMix64 values for seed 0: a seed plays the same game on
 // every compiler and standard library.
 TEST(MonkeyRandomTest, ASeedGivesTheSameSequenceEverywhere) {
-    EXPECT_EQ(Draws(0, 3),
-              (std::vector<uint64_t>{0xe220a8397b1dcdafULL, 0x6e789e6aa1b965f4ULL,
-                                     0x06c45d188009454fULL}));
+    EXPECT_EQ(Draws(0, 3), (std::vector<uint64_t>{0xe220a8397b1dcdafULL, 0x6e789e6aa1b965f4ULL,
+                                                  0x06c45d188009454fULL}));
     EXPECT_EQ(Draws(42, 50), Draws(42, 50));
     EXPECT_NE(Draws(42, 50), Draws(43, 50));
 }

@@ -19,18 +19,16 @@ class MonkeyTest : public testing_support::EngineTest {
 protected:
     // Makes the scene `name` and opens it.
     void Open(const std::string& name) {
-        scenes().registerScene({name, nullptr, [this](engine::World& world, auto*) {
-                                    engine::RectTransform& canvas =
-                                        testing_support::ScreenCanvas(world, "Canvas");
-                                    CountingButton(world, "Left", canvas, {200.0f, 400.0f},
-                                                   {300.0f, 200.0f}, clicks);
-                                    CountingButton(world, "Right", canvas, {1400.0f, 400.0f},
-                                                   {300.0f, 200.0f}, clicks);
-                                    Box(world, "Volume", canvas, {700.0f, 100.0f},
-                                        {500.0f, 60.0f})
-                                        .gameObject()
-                                        .addComponent<engine::Slider>();
-                                }});
+        scenes().registerScene(
+            {name, nullptr, [this](engine::World& world, auto*) {
+                 engine::RectTransform& canvas = testing_support::ScreenCanvas(world, "Canvas");
+                 CountingButton(world, "Left", canvas, {200.0f, 400.0f}, {300.0f, 200.0f}, clicks);
+                 CountingButton(world, "Right", canvas, {1400.0f, 400.0f}, {300.0f, 200.0f},
+                                clicks);
+                 Box(world, "Volume", canvas, {700.0f, 100.0f}, {500.0f, 60.0f})
+                     .gameObject()
+                     .addComponent<engine::Slider>();
+             }});
         scenes().loadScene(name);
     }
 

@@ -28,7 +28,8 @@ engine::RectTransform& Box(engine::World& world, const std::string& name,
 engine::Button& CountingButton(engine::World& world, const std::string& name,
                                engine::RectTransform& parent, engine::Vec2 lowerLeft,
                                engine::Vec2 size, int& clicks) {
-    auto& button = Box(world, name, parent, lowerLeft, size).gameObject().addComponent<engine::Button>();
+    auto& button =
+        Box(world, name, parent, lowerLeft, size).gameObject().addComponent<engine::Button>();
     button.onClick.addListener([&clicks] { ++clicks; });
     return button;
 }
