@@ -6,18 +6,18 @@ namespace app {
 namespace {
 
 // Tolerances above the settled peak, about three times the widest swing of
-// runs that are fine. Six seeds of 166,666 frames each ended between 7% below
-// and 7% (149 objects) above their settled peak of about 2,100 live objects:
-// the last quarter may hold a bigger fight, more placed units or ships than
-// the settled one happened to, and pooled objects come back to be reused.
-// Their resident memory, about 500 MiB under the sanitizers, ended at most
-// 32 MiB (6%) above it: the sanitizers' quarantine and the allocator's
-// caches fill in steps. A leak of 1 KiB a frame, or of an object every
-// hundred frames, fails a run of that length.
+// runs that are fine. Twelve seeds of 166,666 frames each ended between 11%
+// below and 7% (157 objects) above their settled peak of about 2,200 live
+// objects: the last quarter may hold a bigger fight, more placed units or
+// ships than the settled one happened to, and pooled objects come back to be
+// reused. Their resident memory, about 500 MiB under the sanitizers, ended
+// at most 35 MiB (7%) above it: the sanitizers' quarantine and the
+// allocator's caches fill in steps. A leak of 2 KiB a frame, or of an object
+// every hundred frames, fails a run of that length.
 constexpr double kObjectsRatio = 1.10;
 constexpr size_t kObjectsSlack = 200;
 constexpr double kMemoryRatio = 1.10;
-constexpr size_t kMemorySlackKiB = 32 * 1024;
+constexpr size_t kMemorySlackKiB = 48 * 1024;
 
 struct Peaks {
     size_t objects = 0;

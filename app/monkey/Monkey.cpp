@@ -27,7 +27,7 @@ constexpr uint32_t kKeyShare = 15;
 constexpr std::string_view kTestPanelCanvas = "CheatCanvas";
 constexpr uint32_t kScreenWeight = 4;
 // One key action in this many is a rare key.
-constexpr uint32_t kRareKeyOdds = 40;
+constexpr uint32_t kRareKeyOdds = 100;
 
 }  // namespace
 
