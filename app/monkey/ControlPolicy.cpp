@@ -92,6 +92,14 @@ void ControlPolicy::filter(std::vector<ScreenControl>& controls, const engine::W
     });
 }
 
+bool ControlPolicy::isRare(const ScreenControl& control) const {
+    static constexpr std::array<std::string_view, 4> kWipers{"Erase", "ClearData", "Reload",
+                                                             "LOGOFF"};
+    const engine::GameObject* object = control.object.get();
+    return focus_ == MonkeyFocus::Everything && object &&
+           std::find(kWipers.begin(), kWipers.end(), object->name()) != kWipers.end();
+}
+
 std::vector<Key> ControlPolicy::keys(const engine::World& world) const {
     std::vector<Key> keys{kTestPanelKey};
     if (focus_ == MonkeyFocus::Settings) {

@@ -23,6 +23,11 @@ public:
     void filter(std::vector<ScreenControl>& controls, const engine::World& world) const;
     // The keys that do something on the current screen, in a fixed order.
     std::vector<engine::Key> keys(const engine::World& world) const;
+    // Whether the control wipes what the run has built up (the placed
+    // units, the stored settings, the scene): pressed only now and then, or
+    // fights and settings would never last. The settings focus is there to
+    // press them.
+    bool isRare(const ScreenControl& control) const;
     // Keys to press only now and then: Delete wipes every stored setting,
     // which a player does seldom, and a run that did it every few seconds
     // would never play on with what it had set.

@@ -28,6 +28,8 @@ constexpr std::string_view kTestPanelCanvas = "CheatCanvas";
 constexpr uint32_t kScreenWeight = 4;
 // One key action in this many is a rare key.
 constexpr uint32_t kRareKeyOdds = 100;
+// A rare control picked is kept once in this many.
+constexpr uint32_t kRareControlOdds = 8;
 
 }  // namespace
 
@@ -102,8 +104,12 @@ void Monkey::act() {
         start(Gesture::key(key, random_.between(1, 30)), "");
         return;
     }
-    const ScreenControl& control = pickControl(controls);
-    start(gestureOn(control, pointer), control.path);
+    const ScreenControl* control = &pickControl(controls);
+    // A rare control, most times, gives way to another pick.
+    if (policy_.isRare(*control) && random_.below(kRareControlOdds) != 0) {
+        control = &pickControl(controls);
+    }
+    start(gestureOn(*control, pointer), control->path);
 }
 
 const ScreenControl& Monkey::pickControl(const std::vector<ScreenControl>& controls) {

@@ -85,6 +85,21 @@ TEST_F(ControlPolicyTest, TheSettingsFocusKeepsToWhatWritesTheStore) {
         (std::vector<std::string>{"GameCanvas/Shoot_Btn", writers[0], writers[1], writers[2]}));
 }
 
+TEST_F(ControlPolicyTest, WipingTheRunIsRareUnlessTheFocusIsTheSettings) {
+    const auto rare = [this](MonkeyFocus focus) {
+        std::vector<std::string> paths;
+        for (const ScreenControl& control : controls) {
+            if (app::ControlPolicy(focus).isRare(control)) {
+                paths.push_back(control.path);
+            }
+        }
+        return paths;
+    };
+    EXPECT_EQ(rare(MonkeyFocus::Everything),
+              (std::vector<std::string>{"CheatCanvas/Panel/ClearData"}));
+    EXPECT_TRUE(rare(MonkeyFocus::Settings).empty());
+}
+
 TEST_F(ControlPolicyTest, KeysComeFromTheScreensBindingsAndTheTestPanel) {
     EXPECT_EQ(app::ControlPolicy(MonkeyFocus::Everything).keys(world()),
               (std::vector<Key>{Key::F9}));
