@@ -1,36 +1,45 @@
 #include "app/monkey/GrowthCheck.h"
 
 #include <algorithm>
+#include <limits>
+#include <map>
+#include <span>
 
 namespace app {
 namespace {
 
-// Tolerances above the settled peak, about three times the widest swing of
-// runs that are fine. Twelve seeds of 166,666 frames each ended between 11%
-// below and 7% (157 objects) above their settled peak of about 2,200 live
-// objects: the last quarter may hold a bigger fight, more placed units or
-// ships than the settled one happened to, and pooled objects come back to be
-// reused. Their resident memory, about 500 MiB under the sanitizers, ended
-// at most 35 MiB (7%) above it: the sanitizers' quarantine and the
-// allocator's caches fill in steps. A leak of 2 KiB a frame, or of an object
-// every hundred frames, fails a run of that length.
+// Tolerances above the settled floor, from four long runs of six seeds of
+// 166,666 frames each (the sanitizer build). The play scene's floor is its
+// fresh state, about 1,950 live objects; it ended at most 351 objects above
+// the settled one, in a run whose last quarter never reloaded and kept a
+// pool of erased units. Resident memory settled at 400 to 500 MiB and its
+// floor ended at most 87 MiB higher: the sanitizers' quarantine (256 MiB)
+// fills as memory is freed, so more slowly in a run that seldom erases.
+// A leak of 3 KiB a frame, or of an object every hundred frames, fails a
+// run of that length.
 constexpr double kObjectsRatio = 1.10;
-constexpr size_t kObjectsSlack = 200;
+constexpr size_t kObjectsSlack = 500;
 constexpr double kMemoryRatio = 1.10;
-constexpr size_t kMemorySlackKiB = 48 * 1024;
+constexpr size_t kMemorySlackKiB = 128 * 1024;
 
-struct Peaks {
-    size_t objects = 0;
-    size_t residentKiB = 0;
-};
+using Samples = std::span<const GrowthCheck::Sample>;
 
-Peaks peaksOf(const std::vector<GrowthCheck::Sample>& samples, size_t begin, size_t end) {
-    Peaks peaks;
-    for (size_t i = begin; i < end; ++i) {
-        peaks.objects = std::max(peaks.objects, samples[i].objects);
-        peaks.residentKiB = std::max(peaks.residentKiB, samples[i].residentKiB);
+// The lowest live object count of each scene in `samples`.
+std::map<std::string, size_t> objectFloors(Samples samples) {
+    std::map<std::string, size_t> floors;
+    for (const GrowthCheck::Sample& sample : samples) {
+        const auto [at, added] = floors.try_emplace(sample.scene, sample.objects);
+        at->second = std::min(at->second, sample.objects);
     }
-    return peaks;
+    return floors;
+}
+
+size_t memoryFloor(Samples samples) {
+    size_t floor = std::numeric_limits<size_t>::max();
+    for (const GrowthCheck::Sample& sample : samples) {
+        floor = std::min(floor, sample.residentKiB);
+    }
+    return floor;
 }
 
 size_t allowed(size_t settled, double ratio, size_t slack) {
@@ -46,29 +55,40 @@ GrowthCheck::Verdict GrowthCheck::verdict() const {
                            std::to_string(kFewestSamples) + " needed"};
     }
     const size_t quarter = count / 4;
-    const Peaks settled = peaksOf(samples_, quarter, 2 * quarter);
-    const Peaks last = peaksOf(samples_, count - quarter, count);
-    const size_t objectLimit = allowed(settled.objects, kObjectsRatio, kObjectsSlack);
-    const size_t memoryLimit = allowed(settled.residentKiB, kMemoryRatio, kMemorySlackKiB);
+    const Samples all(samples_);
+    const Samples settled = all.subspan(quarter, quarter);
+    const Samples last = all.subspan(count - quarter);
+
     std::string grew;
-    if (last.objects > objectLimit) {
-        grew += "live objects grew from a peak of " + std::to_string(settled.objects) + " to " +
-                std::to_string(last.objects) + " (at most " + std::to_string(objectLimit) +
-                " allowed)";
+    std::string floors;
+    const auto lastFloors = objectFloors(last);
+    for (const auto& [scene, settledFloor] : objectFloors(settled)) {
+        const auto end = lastFloors.find(scene);
+        if (end == lastFloors.end()) {
+            continue;
+        }
+        const size_t limit = allowed(settledFloor, kObjectsRatio, kObjectsSlack);
+        const std::string change = std::to_string(settledFloor) + " to " +
+                                   std::to_string(end->second) + " live objects in " + scene;
+        if (end->second > limit) {
+            grew += (grew.empty() ? "" : "; ") + change + " (at most " + std::to_string(limit) +
+                    " allowed)";
+        }
+        floors += (floors.empty() ? "" : ", ") + change;
     }
-    if (last.residentKiB > memoryLimit) {
-        grew += std::string(grew.empty() ? "" : "; ") + "resident memory grew from a peak of " +
-                std::to_string(settled.residentKiB) + " KiB to " +
-                std::to_string(last.residentKiB) + " KiB (at most " + std::to_string(memoryLimit) +
+    const size_t settledMemory = memoryFloor(settled);
+    const size_t lastMemory = memoryFloor(last);
+    const size_t memoryLimit = allowed(settledMemory, kMemoryRatio, kMemorySlackKiB);
+    const std::string memory =
+        std::to_string(settledMemory) + " to " + std::to_string(lastMemory) + " KiB resident";
+    if (lastMemory > memoryLimit) {
+        grew += (grew.empty() ? "" : "; ") + memory + " (at most " + std::to_string(memoryLimit) +
                 " KiB allowed)";
     }
     if (!grew.empty()) {
-        return {true, grew};
+        return {true, "grew without bound: floors from " + grew};
     }
-    return {false, "no growth: live objects peaked at " + std::to_string(settled.objects) +
-                       " then " + std::to_string(last.objects) + ", resident memory at " +
-                       std::to_string(settled.residentKiB) + " KiB then " +
-                       std::to_string(last.residentKiB) + " KiB"};
+    return {false, "no growth: floors from " + (floors.empty() ? "" : floors + ", ") + memory};
 }
 
 }  // namespace app

@@ -11,16 +11,17 @@ namespace app {
 // without bound. The samples are split in quarters: the first is warm-up
 // (pools, caches and the allocator filling up), the second is the run as it
 // settled, the last is where it ended. The run grew when the last quarter's
-// peak lies above the settled quarter's peak by more than the tolerance.
-// Peaks, not averages: which scene is up when a sample falls (the menu has
-// a tenth of the play scene's objects) swings single samples, but every
-// quarter of a long monkey run visits the play scene, so its peak is the
-// play scene at its fullest, and only a leak lifts that from one quarter to
-// the next.
+// floor lies above the settled quarter's floor by more than the tolerance.
+// Floors, not peaks or averages: what a player builds up (placed units,
+// their pooled copies, a bigger fight) lifts the peaks and goes with the
+// next reload, while a leak lifts every sample, the lowest too. Objects are
+// compared scene by scene, as the menu has a tenth of the play scene's.
 class GrowthCheck {
 public:
     struct Sample {
         int64_t frame = 0;
+        // The scene on show when it was taken.
+        std::string scene;
         size_t objects = 0;
         size_t residentKiB = 0;
     };
@@ -31,10 +32,10 @@ public:
     };
 
     // Fewer samples than this give no verdict: a quarter of one sample is
-    // a single moment, not a peak.
+    // a single moment, not a floor.
     static constexpr size_t kFewestSamples = 8;
 
-    void add(const Sample& sample) { samples_.push_back(sample); }
+    void add(Sample sample) { samples_.push_back(std::move(sample)); }
     const std::vector<Sample>& samples() const { return samples_; }
     Verdict verdict() const;
 

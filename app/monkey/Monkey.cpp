@@ -74,11 +74,13 @@ bool Monkey::sceneLoading() const {
 }
 
 void Monkey::sample() {
-    const GrowthCheck::Sample sample{steps_, engine::EngineObject::liveCount(), residentKiB()};
-    growth_.add(sample);
+    const engine::SceneManager& scenes = engine_.scenes();
+    GrowthCheck::Sample sample{steps_, scenes.hasLoadedScene() ? scenes.activeSceneName() : "none",
+                               engine::EngineObject::liveCount(), residentKiB()};
     engine::Log::info("monkey: sample at frame " + std::to_string(sample.frame) + ": " +
                       std::to_string(sample.objects) + " live objects, " +
-                      std::to_string(sample.residentKiB) + " KiB resident");
+                      std::to_string(sample.residentKiB) + " KiB resident, in " + sample.scene);
+    growth_.add(std::move(sample));
 }
 
 void Monkey::feedGestures() {
