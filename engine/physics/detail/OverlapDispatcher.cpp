@@ -1,0 +1,89 @@
+#include "engine/physics/detail/OverlapDispatcher.h"
+
+#include "engine/physics/detail/BulletOwner.h"
+#include "engine/physics/detail/ShapeOverlap.h"
+
+namespace engine {
+
+namespace {
+
+bool isTrigger(const btCollisionObject& object) {
+    return !object.hasContactResponse();
+}
+
+// Calls `visit(shape, placement, child)` for each shape of `object`: the
+// parts of a compound with their indices, or the one shape with -1.
+template <class Visit>
+void forEachPart(const btCollisionObject& object, Visit&& visit) {
+    const btCollisionShape& shape = *object.getCollisionShape();
+    const btTransform& placement = object.getWorldTransform();
+    if (!shape.isCompound()) {
+        visit(shape, placement, -1);
+        return;
+    }
+    const auto& compound = static_cast<const btCompoundShape&>(shape);
+    for (int child = 0; child < compound.getNumChildShapes(); ++child) {
+        visit(*compound.getChildShape(child), placement * compound.getChildTransform(child),
+              child);
+    }
+}
+
+}  // namespace
+
+OverlapDispatcher::OverlapDispatcher(btCollisionConfiguration* configuration)
+    : btCollisionDispatcher(configuration) {
+    setNearCallback(&OverlapDispatcher::nearCallback);
+}
+
+void OverlapDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairCache,
+                                                  const btDispatcherInfo& dispatchInfo,
+                                                  btDispatcher* dispatcher) {
+    overlaps_.clear();
+    btCollisionDispatcher::dispatchAllCollisionPairs(pairCache, dispatchInfo, dispatcher);
+}
+
+void OverlapDispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                     const btDispatcherInfo& dispatchInfo) {
+    const auto& object0 = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto& object1 = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    auto& self = static_cast<OverlapDispatcher&>(dispatcher);
+    if (isTrigger(object0) || isTrigger(object1)) {
+        if (!self.needsCollision(&object0, &object1) || self.recordTriggerPair(object0, object1)) {
+            return;
+        }
+    }
+    defaultNearCallback(pair, dispatcher, dispatchInfo);
+}
+
+bool OverlapDispatcher::recordTriggerPair(const btCollisionObject& object0,
+                                          const btCollisionObject& object1) {
+    bool known = true;
+    const auto checkKnown = [&](const btCollisionShape& shape, const btTransform&, int) {
+        const int type = shape.getShapeType();
+        known = known && (type == BOX_SHAPE_PROXYTYPE || type == SPHERE_SHAPE_PROXYTYPE ||
+                          type == CAPSULE_SHAPE_PROXYTYPE);
+    };
+    forEachPart(object0, checkKnown);
+    forEachPart(object1, checkKnown);
+    if (!known) {
+        return false;
+    }
+    forEachPart(object0, [&](const btCollisionShape& shape0, const btTransform& placement0,
+                             int child0) {
+        Collider* collider0 = colliderOf(object0, child0);
+        if (!collider0) {
+            return;
+        }
+        forEachPart(object1, [&](const btCollisionShape& shape1, const btTransform& placement1,
+                                 int child1) {
+            Collider* collider1 = colliderOf(object1, child1);
+            if (collider1 && collider1 != collider0 &&
+                shapesOverlap(shape0, placement0, shape1, placement1) == Overlap::Overlapping) {
+                overlaps_.push_back({collider0, collider1});
+            }
+        });
+    });
+    return true;
+}
+
+}  // namespace engine
