@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <utility>
 #include <type_traits>
 
 #include "engine/physics/Collider.h"
@@ -26,10 +28,17 @@ uint64_t key(ObjectId id) {
     return (uint64_t{id.index} << 32) | id.generation;
 }
 
-Collider* resolve(uint64_t key) {
-    const ObjectId id{static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)};
+Collider* resolve(ObjectId id) {
     return static_cast<Collider*>(EngineObject::resolve(id));
 }
+
+Collider* resolve(uint64_t key) {
+    return resolve(ObjectId{static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)});
+}
+
+// The digits of the trigger pairs' radix sort.
+constexpr int kDigitBits = 11;
+constexpr uint32_t kDigitMask = (1u << kDigitBits) - 1;
 
 bool isTrigger(const btPersistentManifold& manifold) {
     return !manifold.getBody0()->hasContactResponse() || !manifold.getBody1()->hasContactResponse();
@@ -82,9 +91,9 @@ void ContactEvents::collect(const OverlapDispatcher& dispatcher) {
 void ContactEvents::collectTriggers(const OverlapDispatcher& dispatcher) {
     foundTriggers_.clear();
     const auto found = [this](const Collider& one, const Collider& other) {
-        const uint64_t a = key(one.id());
-        const uint64_t b = key(other.id());
-        foundTriggers_.push_back(a < b ? Keys{a, b} : Keys{b, a});
+        const ObjectId a = one.id();
+        const ObjectId b = other.id();
+        foundTriggers_.push_back(a.index < b.index ? TriggerPair{a, b} : TriggerPair{b, a});
     };
     for (const OverlapDispatcher::TriggerOverlap& overlap : dispatcher.triggerOverlaps()) {
         found(*overlap.a, *overlap.b);
@@ -110,14 +119,48 @@ void ContactEvents::collectTriggers(const OverlapDispatcher& dispatcher) {
             }
         }
     }
-    std::sort(foundTriggers_.begin(), foundTriggers_.end());
+    sortTriggers();
     foundTriggers_.erase(std::unique(foundTriggers_.begin(), foundTriggers_.end()),
                          foundTriggers_.end());
 
     triggerEvents_.clear();
-    compare(triggers_, foundTriggers_, [](const Keys& keys) { return keys; },
-            [this](Phase phase, const Keys& keys) { triggerEvents_.push_back({phase, keys}); });
+    compare(triggers_, foundTriggers_,
+            [](const TriggerPair& pair) { return std::pair{pair.a.index, pair.b.index}; },
+            [this](Phase phase, const TriggerPair& pair) {
+                triggerEvents_.push_back({phase, pair});
+            });
     triggers_.swap(foundTriggers_);
+}
+
+// A packed melee holds tens of thousands of overlaps, which a comparison
+// sort took a tenth of the frame to order. The pairs are ordered by the key
+// that puts `a`'s index above `b`'s, as wide as the largest index needs, a
+// few digits at a time from the lowest.
+void ContactEvents::sortTriggers() {
+    uint32_t largest = 0;
+    for (const TriggerPair& pair : foundTriggers_) {
+        largest = std::max(largest, pair.b.index);
+    }
+    const int indexBits = std::bit_width(largest);
+    const auto digit = [indexBits](const TriggerPair& pair, int shift) {
+        const uint64_t key = (uint64_t{pair.a.index} << indexBits) | pair.b.index;
+        return static_cast<uint32_t>(key >> shift) & kDigitMask;
+    };
+    sortScratch_.resize(foundTriggers_.size());
+    for (int shift = 0; shift < 2 * indexBits; shift += kDigitBits) {
+        std::array<uint32_t, kDigitMask + 1> starts{};
+        for (const TriggerPair& pair : foundTriggers_) {
+            ++starts[digit(pair, shift)];
+        }
+        uint32_t start = 0;
+        for (uint32_t& count : starts) {
+            start += std::exchange(count, start);
+        }
+        for (const TriggerPair& pair : foundTriggers_) {
+            sortScratch_[starts[digit(pair, shift)]++] = pair;
+        }
+        foundTriggers_.swap(sortScratch_);
+    }
 }
 
 void ContactEvents::collectCollisions(const OverlapDispatcher& dispatcher) {
@@ -205,8 +248,9 @@ void ContactEvents::addContacts(SolidPair& into, const SolidPair& from) {
 }
 
 void ContactEvents::forget(const Collider& collider) {
-    const uint64_t gone = key(collider.id());
-    std::erase_if(triggers_, [&](const Keys& keys) { return keys.a == gone || keys.b == gone; });
+    const ObjectId id = collider.id();
+    std::erase_if(triggers_, [&](const TriggerPair& pair) { return pair.a == id || pair.b == id; });
+    const uint64_t gone = key(id);
     std::erase_if(collisions_, [&](const SolidPair& collision) {
         return collision.keys.a == gone || collision.keys.b == gone;
     });
@@ -218,8 +262,8 @@ void ContactEvents::dispatch() {
         return collider && collider->isActiveAndEnabled();
     };
     for (const TriggerEvent& event : triggerEvents_) {
-        Collider* a = resolve(event.keys.a);
-        Collider* b = resolve(event.keys.b);
+        Collider* a = resolve(event.pair.a);
+        Collider* b = resolve(event.pair.b);
         if (live(a) && live(b)) {
             deliverTrigger(*a, *b, event.phase);
             deliverTrigger(*b, *a, event.phase);

@@ -40,6 +40,13 @@ private:
         uint64_t b;
         auto operator<=>(const Keys&) const = default;
     };
+    // Two colliders overlapping, one of them a trigger, `a` the one of the
+    // lower index. Ordered by the indices alone: live colliders' differ.
+    struct TriggerPair {
+        ObjectId a;
+        ObjectId b;
+        bool operator==(const TriggerPair&) const = default;
+    };
     struct Contact {
         Vec3 pointOnA;
         Vec3 pointOnB;
@@ -61,7 +68,7 @@ private:
     enum class Phase : uint8_t { Enter, Stay, Exit };
     struct TriggerEvent {
         Phase phase;
-        Keys keys;
+        TriggerPair pair;
     };
     struct CollisionEvent {
         Phase phase;
@@ -74,6 +81,7 @@ private:
     template <class Pair, class KeysOf, class Changed>
     static void compare(const std::vector<Pair>& was, const std::vector<Pair>& now,
                         KeysOf keysOf, Changed changed);
+    void sortTriggers();
     void collectTriggers(const OverlapDispatcher& dispatcher);
     void collectCollisions(const OverlapDispatcher& dispatcher);
     void addContacts(SolidPair& into, const SolidPair& from);
@@ -81,11 +89,12 @@ private:
     void deliverCollision(Collider& self, Collider& other, const SolidPair& collision,
                           bool selfIsA, Phase phase);
 
-    // Touching after the last step, sorted by their keys.
-    std::vector<Keys> triggers_;
+    // Touching after the last step, sorted.
+    std::vector<TriggerPair> triggers_;
     std::vector<SolidPair> collisions_;
     // This step's, as found, then sorted and merged.
-    std::vector<Keys> foundTriggers_;
+    std::vector<TriggerPair> foundTriggers_;
+    std::vector<TriggerPair> sortScratch_;
     std::vector<SolidPair> foundCollisions_;
     std::vector<Order> order_;
     std::vector<SolidPair> merged_;

@@ -28,6 +28,21 @@ void forEachPart(const btCollisionObject& object, Visit&& visit) {
     }
 }
 
+// Whether the overlap test knows every shape of `object`.
+bool isKnown(const btCollisionObject& object) {
+    const btCollisionShape& shape = *object.getCollisionShape();
+    if (!shape.isCompound()) {
+        return isOverlapTested(shape);
+    }
+    const auto& compound = static_cast<const btCompoundShape&>(shape);
+    for (int child = 0; child < compound.getNumChildShapes(); ++child) {
+        if (!isOverlapTested(*compound.getChildShape(child))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 OverlapDispatcher::OverlapDispatcher(btCollisionConfiguration* configuration)
@@ -57,28 +72,19 @@ void OverlapDispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatch
 
 bool OverlapDispatcher::recordTriggerPair(const btCollisionObject& object0,
                                           const btCollisionObject& object1) {
-    bool known = true;
-    const auto checkKnown = [&](const btCollisionShape& shape, const btTransform&, int) {
-        const int type = shape.getShapeType();
-        known = known && (type == BOX_SHAPE_PROXYTYPE || type == SPHERE_SHAPE_PROXYTYPE ||
-                          type == CAPSULE_SHAPE_PROXYTYPE);
-    };
-    forEachPart(object0, checkKnown);
-    forEachPart(object1, checkKnown);
-    if (!known) {
+    if (!isKnown(object0) || !isKnown(object1)) {
         return false;
     }
     forEachPart(object0, [&](const btCollisionShape& shape0, const btTransform& placement0,
                              int child0) {
-        Collider* collider0 = colliderOf(object0, child0);
-        if (!collider0) {
-            return;
-        }
         forEachPart(object1, [&](const btCollisionShape& shape1, const btTransform& placement1,
                                  int child1) {
+            if (!shapesOverlap(shape0, placement0, shape1, placement1)) {
+                return;
+            }
+            Collider* collider0 = colliderOf(object0, child0);
             Collider* collider1 = colliderOf(object1, child1);
-            if (collider1 && collider1 != collider0 &&
-                shapesOverlap(shape0, placement0, shape1, placement1) == Overlap::Overlapping) {
+            if (collider0 && collider1 && collider0 != collider1) {
                 overlaps_.push_back({collider0, collider1});
             }
         });

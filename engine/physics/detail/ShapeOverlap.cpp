@@ -192,27 +192,20 @@ bool segmentsOverlap(const RoundedSegment& a, const RoundedSegment& b) {
 
 }  // namespace
 
-Overlap shapesOverlap(const btCollisionShape& shapeA, const btTransform& placementA,
-                      const btCollisionShape& shapeB, const btTransform& placementB) {
-    const auto verdict = [](bool overlapping) {
-        return overlapping ? Overlap::Overlapping : Overlap::Apart;
-    };
-    if (isBox(shapeA) && isBox(shapeB)) {
-        return verdict(boxesOverlap(boxOf(shapeA, placementA), boxOf(shapeB, placementB)));
+bool isOverlapTested(const btCollisionShape& shape) {
+    return isBox(shape) || isRound(shape);
+}
+
+bool shapesOverlap(const btCollisionShape& shapeA, const btTransform& placementA,
+                   const btCollisionShape& shapeB, const btTransform& placementB) {
+    if (isBox(shapeA)) {
+        return isBox(shapeB) ? boxesOverlap(boxOf(shapeA, placementA), boxOf(shapeB, placementB))
+                             : segmentOverlapsBox(segmentOf(shapeB, placementB),
+                                                  boxOf(shapeA, placementA));
     }
-    if (isRound(shapeA) && isRound(shapeB)) {
-        return verdict(
-            segmentsOverlap(segmentOf(shapeA, placementA), segmentOf(shapeB, placementB)));
-    }
-    if (isBox(shapeA) && isRound(shapeB)) {
-        return verdict(
-            segmentOverlapsBox(segmentOf(shapeB, placementB), boxOf(shapeA, placementA)));
-    }
-    if (isRound(shapeA) && isBox(shapeB)) {
-        return verdict(
-            segmentOverlapsBox(segmentOf(shapeA, placementA), boxOf(shapeB, placementB)));
-    }
-    return Overlap::Unknown;
+    return isBox(shapeB)
+               ? segmentOverlapsBox(segmentOf(shapeA, placementA), boxOf(shapeB, placementB))
+               : segmentsOverlap(segmentOf(shapeA, placementA), segmentOf(shapeB, placementB));
 }
 
 }  // namespace engine
