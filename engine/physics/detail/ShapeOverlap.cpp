@@ -59,8 +59,14 @@ bool boxesOverlap(const Box& a, const Box& b) {
     const btMatrix3x3& basisA = a.placement.getBasis();
     // B's axes in A's frame, and the centres' offset in A's frame.
     const btMatrix3x3 rotation = basisA.transposeTimes(b.placement.getBasis());
-    const btVector3 offset =
-        basisA.transpose() * (b.placement.getOrigin() - a.placement.getOrigin());
+    const btVector3 between = b.placement.getOrigin() - a.placement.getOrigin();
+    // Centres closer than the balls inside both boxes: a packed crowd's
+    // pairs mostly end here.
+    const btScalar inner = a.half[a.half.minAxis()] + b.half[b.half.minAxis()];
+    if (between.length2() < inner * inner) {
+        return true;
+    }
+    const btVector3 offset = basisA.transpose() * between;
     btMatrix3x3 absolute;
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
