@@ -90,13 +90,11 @@ void ContactEvents::collect(const OverlapDispatcher& dispatcher) {
 
 void ContactEvents::collectTriggers(const OverlapDispatcher& dispatcher) {
     foundTriggers_.clear();
-    const auto found = [this](const Collider& one, const Collider& other) {
-        const ObjectId a = one.id();
-        const ObjectId b = other.id();
+    const auto found = [this](ObjectId a, ObjectId b) {
         foundTriggers_.push_back(a.index < b.index ? TriggerPair{a, b} : TriggerPair{b, a});
     };
     for (const OverlapDispatcher::TriggerOverlap& overlap : dispatcher.triggerOverlaps()) {
-        found(*overlap.a, *overlap.b);
+        found(overlap.a, overlap.b);
     }
     // Shapes the dispatcher's test does not know went through Bullet's own
     // narrow phase; their points tell. A pair whose shapes have just parted
@@ -110,10 +108,10 @@ void ContactEvents::collectTriggers(const OverlapDispatcher& dispatcher) {
         for (int j = 0; j < manifold.getNumContacts(); ++j) {
             const btManifoldPoint& point = manifold.getContactPoint(j);
             if (point.getDistance() < 0.0f) {
-                Collider* collider0 = colliderOf(*manifold.getBody0(), point.m_index0);
-                Collider* collider1 = colliderOf(*manifold.getBody1(), point.m_index1);
-                if (collider0 && collider1 && collider0 != collider1) {
-                    found(*collider0, *collider1);
+                const ObjectId collider0 = colliderIdOf(*manifold.getBody0(), point.m_index0);
+                const ObjectId collider1 = colliderIdOf(*manifold.getBody1(), point.m_index1);
+                if (collider0.index != 0 && collider1.index != 0 && collider0 != collider1) {
+                    found(collider0, collider1);
                 }
                 break;
             }

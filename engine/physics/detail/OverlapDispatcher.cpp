@@ -63,7 +63,11 @@ void OverlapDispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatch
     const auto& object1 = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     auto& self = static_cast<OverlapDispatcher&>(dispatcher);
     if (isTrigger(object0) || isTrigger(object1)) {
-        if (!self.needsCollision(&object0, &object1) || self.recordTriggerPair(object0, object1)) {
+        // The broadphase drops pairs whose bounds parted only a few at a
+        // time; their shapes are apart too.
+        if (!TestAabbAgainstAabb2(pair.m_pProxy0->m_aabbMin, pair.m_pProxy0->m_aabbMax,
+                                  pair.m_pProxy1->m_aabbMin, pair.m_pProxy1->m_aabbMax) ||
+            !self.needsCollision(&object0, &object1) || self.recordTriggerPair(object0, object1)) {
             return;
         }
     }
@@ -82,9 +86,9 @@ bool OverlapDispatcher::recordTriggerPair(const btCollisionObject& object0,
             if (!shapesOverlap(shape0, placement0, shape1, placement1)) {
                 return;
             }
-            Collider* collider0 = colliderOf(object0, child0);
-            Collider* collider1 = colliderOf(object1, child1);
-            if (collider0 && collider1 && collider0 != collider1) {
+            const ObjectId collider0 = colliderIdOf(object0, child0);
+            const ObjectId collider1 = colliderIdOf(object1, child1);
+            if (collider0.index != 0 && collider1.index != 0 && collider0 != collider1) {
                 overlaps_.push_back({collider0, collider1});
             }
         });

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-namespace engine {
+#include "engine/scene/EngineObject.h"
 
-class Collider;
+namespace engine {
 
 // Bullet's dispatcher with a narrow phase of its own for trigger pairs. A
 // trigger hears that it overlaps a collider, never where, so each such pair
@@ -17,8 +17,8 @@ class OverlapDispatcher : public btCollisionDispatcher {
 public:
     // Two colliders whose shapes overlap, one of them a trigger.
     struct TriggerOverlap {
-        Collider* a;
-        Collider* b;
+        ObjectId a;
+        ObjectId b;
     };
 
     explicit OverlapDispatcher(btCollisionConfiguration* configuration);
