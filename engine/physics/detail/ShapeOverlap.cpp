@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -11,6 +12,7 @@ namespace {
 
 // Keeps the box test's edge axes sound when two edges are nearly parallel.
 constexpr btScalar kParallelSlack = 1e-6f;
+constexpr btScalar kUprightSlack = 1e-5f;
 // Steps of the search along a capsule's segment for its nearest point to a
 // box: each keeps 0.618 of the span, so 40 leave well under a micrometre of
 // a unit's height.
@@ -53,12 +55,45 @@ RoundedSegment segmentOf(const btCollisionShape& shape, const btTransform& place
     return {placement(-axis), placement(axis), capsule.getRadius()};
 }
 
+// Whether the box's own up axis is the world's, so that it is turned about
+// the vertical alone (as units are), within a slack far below a millimetre
+// over a box's size.
+bool isUpright(const btMatrix3x3& basis) {
+    return std::abs(basis[0][1]) < kUprightSlack && std::abs(basis[2][1]) < kUprightSlack;
+}
+
+// Two upright boxes overlap where their heights and their footprints do:
+// the footprints' separating axis test has four axes, the sides of each.
+bool uprightBoxesOverlap(const Box& a, const Box& b, const btVector3& between) {
+    if (std::abs(between.y()) >= a.half.y() + b.half.y()) {
+        return false;
+    }
+    const btMatrix3x3& basisA = a.placement.getBasis();
+    const btMatrix3x3& basisB = b.placement.getBasis();
+    const std::array<btVector3, 2> sidesA{basisA.getColumn(0), basisA.getColumn(2)};
+    const std::array<btVector3, 2> sidesB{basisB.getColumn(0), basisB.getColumn(2)};
+    const std::array<btScalar, 2> halvesA{a.half.x(), a.half.z()};
+    const std::array<btScalar, 2> halvesB{b.half.x(), b.half.z()};
+    const auto separates = [&](const btVector3& axis, btScalar reach,
+                               const std::array<btVector3, 2>& otherSides,
+                               const std::array<btScalar, 2>& otherHalves) {
+        const btScalar otherReach = otherHalves[0] * std::abs(axis.dot(otherSides[0])) +
+                                    otherHalves[1] * std::abs(axis.dot(otherSides[1]));
+        return std::abs(between.dot(axis)) >= reach + otherReach;
+    };
+    for (int i = 0; i < 2; ++i) {
+        if (separates(sidesA[i], halvesA[i], sidesB, halvesB) ||
+            separates(sidesB[i], halvesB[i], sidesA, halvesA)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The separating axis test of two boxes: they overlap unless one of the 15
 // axes (the faces of each, the cross products of their edges) separates them.
 bool boxesOverlap(const Box& a, const Box& b) {
     const btMatrix3x3& basisA = a.placement.getBasis();
-    // B's axes in A's frame, and the centres' offset in A's frame.
-    const btMatrix3x3 rotation = basisA.transposeTimes(b.placement.getBasis());
     const btVector3 between = b.placement.getOrigin() - a.placement.getOrigin();
     // Centres closer than the balls inside both boxes: a packed crowd's
     // pairs mostly end here.
@@ -66,6 +101,11 @@ bool boxesOverlap(const Box& a, const Box& b) {
     if (between.length2() < inner * inner) {
         return true;
     }
+    if (isUpright(basisA) && isUpright(b.placement.getBasis())) {
+        return uprightBoxesOverlap(a, b, between);
+    }
+    // B's axes in A's frame, and the centres' offset in A's frame.
+    const btMatrix3x3 rotation = basisA.transposeTimes(b.placement.getBasis());
     const btVector3 offset = basisA.transpose() * between;
     btMatrix3x3 absolute;
     for (int i = 0; i < 3; ++i) {
