@@ -7,6 +7,16 @@ namespace engine {
 
 namespace {
 
+// How many pairs ahead of the one in hand each stage of a pair's memory is
+// asked for: its proxies, then the objects they stand for, then their shapes.
+constexpr int kProxiesAhead = 24;
+constexpr int kObjectsAhead = 12;
+constexpr int kShapesAhead = 4;
+// Where in an object the line with its collision flags, which a pair's
+// first look reads, lies past its placements. Only a hint to the cache: a
+// Bullet laid out otherwise is merely slower.
+constexpr size_t kObjectFlagsOffset = 192;
+
 bool isTrigger(const btCollisionObject& object) {
     return !object.hasContactResponse();
 }
@@ -50,11 +60,38 @@ OverlapDispatcher::OverlapDispatcher(btCollisionConfiguration* configuration)
     setNearCallback(&OverlapDispatcher::nearCallback);
 }
 
+// Bullet's own walk of the pairs, with the memory of the pairs a few ahead
+// asked for early: a melee's pairs are tens of thousands, each reaching
+// into two proxies, two objects and their shapes scattered over the heap,
+// and waiting for those was most of the time of their narrow phase.
 void OverlapDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairCache,
                                                   const btDispatcherInfo& dispatchInfo,
-                                                  btDispatcher* dispatcher) {
+                                                  btDispatcher*) {
     overlaps_.clear();
-    btCollisionDispatcher::dispatchAllCollisionPairs(pairCache, dispatchInfo, dispatcher);
+    btBroadphasePairArray& pairs = pairCache->getOverlappingPairArray();
+    const int count = pairs.size();
+    const auto objectOf = [](const btBroadphaseProxy* proxy) {
+        return static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    };
+    for (int i = 0; i < count; ++i) {
+        if (i + kProxiesAhead < count) {
+            __builtin_prefetch(pairs[i + kProxiesAhead].m_pProxy0);
+            __builtin_prefetch(pairs[i + kProxiesAhead].m_pProxy1);
+        }
+        if (i + kObjectsAhead < count) {
+            for (const btBroadphaseProxy* proxy :
+                 {pairs[i + kObjectsAhead].m_pProxy0, pairs[i + kObjectsAhead].m_pProxy1}) {
+                const btCollisionObject* object = objectOf(proxy);
+                __builtin_prefetch(object);
+                __builtin_prefetch(reinterpret_cast<const char*>(object) + kObjectFlagsOffset);
+            }
+        }
+        if (i + kShapesAhead < count) {
+            __builtin_prefetch(objectOf(pairs[i + kShapesAhead].m_pProxy0)->getCollisionShape());
+            __builtin_prefetch(objectOf(pairs[i + kShapesAhead].m_pProxy1)->getCollisionShape());
+        }
+        nearCallback(pairs[i], *this, dispatchInfo);
+    }
 }
 
 void OverlapDispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
