@@ -16,7 +16,7 @@ using engine::GameObject;
 using engine::Vec3;
 using Events = std::vector<std::string>;
 
-const float kRootTwo = std::sqrt(2.0f);
+constexpr float kRootTwo = 1.41421356f;
 // How far into each other, then apart, the shapes are put.
 constexpr float kHair = 0.02f;
 
