@@ -99,7 +99,9 @@ void OverlapDispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatch
     const auto& object0 = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto& object1 = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     auto& self = static_cast<OverlapDispatcher&>(dispatcher);
-    if (isTrigger(object0) || isTrigger(object1)) {
+    // A pair that has Bullet's narrow phase (a trigger meeting a mesh) keeps
+    // it, so that its manifold forgets the points of shapes that parted.
+    if ((isTrigger(object0) || isTrigger(object1)) && !pair.m_algorithm) {
         // The broadphase drops pairs whose bounds parted only a few at a
         // time; their shapes are apart too.
         if (!TestAabbAgainstAabb2(pair.m_pProxy0->m_aabbMin, pair.m_pProxy0->m_aabbMax,

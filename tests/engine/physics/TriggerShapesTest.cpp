@@ -177,7 +177,7 @@ TEST_F(TriggerPartsTest, EachPartOfABodyThatTheVolumeOverlapsIsAPairOfItsOwn) {
     EXPECT_EQ(volumeLog.count("triggerEnter Body"), 1u);
 }
 
-TEST_F(TriggerPartsTest, AMovingVolumeMeetsATriangleMeshOnlyWhenItCrossesIt) {
+TEST_F(TriggerPartsTest, AMovingVolumeMeetsATriangleMeshOnlyWhileItCrossesIt) {
     // A 10 m floor of two triangles facing up.
     GameObject& floor = world().createObject("Floor");
     floor.addComponent<engine::MeshCollider>(
@@ -194,6 +194,10 @@ TEST_F(TriggerPartsTest, AMovingVolumeMeetsATriangleMeshOnlyWhenItCrossesIt) {
     volume.transform().setPosition(Vec3(0.0f, 0.5f - 5.0f * kHair, 0.0f));
     Step(1, 0.02f);
     EXPECT_EQ(volumeLog.take(), Events{"triggerEnter Floor"});
+    // Lifted well clear, out of the floor's bounds too.
+    volume.transform().setPosition(Vec3(0.0f, 3.0f, 0.0f));
+    Step(1, 0.02f);
+    EXPECT_EQ(volumeLog.take(), Events{"triggerExit Floor"});
 }
 
 }  // namespace
