@@ -1,0 +1,84 @@
+// Opens arbitrary bytes as the settings file: whatever the file holds, the
+// store opens, takes writes, and finds them again after a reopen, because a
+// damaged file is moved aside and replaced.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One folder for the whole run, emptied before each input and removed when
+// the run ends.
+const fs::path& folder() {
+    static const fs::path path = [] {
+        std::string name = (fs::temp_directory_path() / "fuzz-settings-XXXXXX").string();
+        if (mkdtemp(name.data()) == nullptr) {
+            std::perror("fuzz-settings-file: cannot make a temporary folder");
+            std::abort();
+        }
+        std::atexit([] {
+            std::error_code error;
+            fs::remove_all(folder(), error);
+        });
+        return fs::path(name);
+    }();
+    return path;
+}
+
+void clear(const fs::path& path) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(path, error)) {
+        fs::remove_all(entry.path(), error);
+    }
+}
+
+void expect(bool holds, const char* what) {
+    if (!holds) {
+        std::fprintf(stderr, "fuzz-settings-file: %s\n", what);
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Thousands of inputs a second each log a damaged file; the log would
+    // cost more than the store.
+    engine::Log::setQuiet(true);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    clear(folder());
+    const fs::path file = folder() / "settings.db";
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data),
+                                                static_cast<std::streamsize>(size));
+    {
+        engine::KeyValueStore store(file);
+        // Whatever the file held, reading must not fail; the values are arbitrary.
+        (void)store.getInt("volume", -1);
+        (void)store.getString("lang", "?");
+        (void)store.hasKey("name");
+        store.setInt("volume", 7);
+        store.setString("lang", "en");
+        store.deleteKey("name");
+        expect(store.getInt("volume") == 7, "a written integer reads back wrong");
+        expect(store.getString("lang") == "en", "a written string reads back wrong");
+        expect(!store.hasKey("name"), "a deleted key is still there");
+    }
+    engine::KeyValueStore reopened(file);
+    expect(reopened.getInt("volume") == 7, "an integer is lost after reopening");
+    expect(reopened.getString("lang") == "en", "a string is lost after reopening");
+    expect(!reopened.hasKey("name"), "a deleted key came back after reopening");
+    return 0;
+}
