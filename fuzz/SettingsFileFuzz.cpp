@@ -17,8 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One folder for the whole run, emptied before each input and removed when
-// the run ends.
+// One folder for the whole run, emptied before each input.
 const fs::path& folder() {
     static const fs::path path = [] {
         std::string name = (fs::temp_directory_path() / "fuzz-settings-XXXXXX").string();
@@ -26,13 +25,14 @@ const fs::path& folder() {
             std::perror("fuzz-settings-file: cannot make a temporary folder");
             std::abort();
         }
-        std::atexit([] {
-            std::error_code error;
-            fs::remove_all(folder(), error);
-        });
         return fs::path(name);
     }();
     return path;
+}
+
+void removeFolder() {
+    std::error_code error;
+    fs::remove_all(folder(), error);
 }
 
 void clear(const fs::path& path) {
@@ -52,9 +52,12 @@ void expect(bool holds, const char* what) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // Thousands of inputs a second each log a damaged file; the log would
-    // cost more than the store.
+    // Nearly every input is a damaged file, and each says so in the log.
     engine::Log::setQuiet(true);
+    // Made before the exit hook is registered, so the hook runs while the
+    // folder's name still exists.
+    folder();
+    std::atexit(removeFolder);
     return 0;
 }
 

@@ -188,6 +188,32 @@ INSTANTIATE_TEST_SUITE_P(
                                      "INSERT INTO entries VALUES ('x')");
                              },
                              "no such column"},
+                      // Tables the statements fit, but that refuse the store's writes.
+                      Damage{"TableWithAnotherColumn",
+                             [](const fs::path& file) {
+                                 RawDatabase(file).exec(
+                                     "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, "
+                                     "value NOT NULL, extra NOT NULL) WITHOUT ROWID");
+                             },
+                             "its table \"entries\" is not the one the game makes"},
+                      Damage{"TableWithACheck",
+                             [](const fs::path& file) {
+                                 RawDatabase(file).exec(
+                                     "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, "
+                                     "value NOT NULL CHECK (typeof(value) = 'text')) "
+                                     "WITHOUT ROWID");
+                             },
+                             "its table \"entries\" is not the one the game makes"},
+                      Damage{"TriggerThatRefusesWrites",
+                             [](const fs::path& file) {
+                                 {
+                                     KeyValueStore settings(file);
+                                 }
+                                 RawDatabase(file).exec(
+                                     "CREATE TRIGGER refuse BEFORE INSERT ON entries "
+                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+                             },
+                             "its table \"entries\" is not the one the game makes"},
                       Damage{"DamagedPage",
                              [](const fs::path& file) {
                                  {
