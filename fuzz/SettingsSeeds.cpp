@@ -1,6 +1,9 @@
 // Writes the seed corpus of fuzz-settings-file into the folder it is given:
-// settings files made by the store itself, and damaged copies of them.
+// settings files made by the store itself, damaged copies of them, and files
+// whose table another program made.
 // Usage: fuzz-settings-seeds FOLDER
+#include <sqlite3.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +24,16 @@ std::string readAll(const fs::path& file) {
 
 void writeAll(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// A file made by running `sql` on a new database, as another program would.
+void writeForeign(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK ||
+        sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "cannot make %s: %s\n", file.c_str(), sqlite3_errmsg(db));
+    }
+    sqlite3_close(db);
 }
 
 }  // namespace
@@ -67,5 +80,22 @@ int main(int argc, char** argv) {
         flipped[offset] = static_cast<char>(flipped[offset] ^ 0x5a);
         writeAll(folder / ("few-keys-flipped-" + std::to_string(offset) + ".db"), flipped);
     }
+
+    constexpr const char* kOwnColumns = "key TEXT PRIMARY KEY NOT NULL, value NOT NULL";
+    writeForeign(folder / "foreign-extra-column.db",
+                 (std::string("CREATE TABLE entries (") + kOwnColumns +
+                  ", extra NOT NULL) WITHOUT ROWID")
+                     .c_str());
+    writeForeign(folder / "foreign-trigger.db",
+                 (std::string("CREATE TABLE entries (") + kOwnColumns +
+                  ") WITHOUT ROWID; CREATE TRIGGER refuse BEFORE INSERT ON entries "
+                  "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                     .c_str());
+    // Values the store never writes: a wide integer, a blob, a real.
+    writeForeign(folder / "foreign-values.db",
+                 (std::string("CREATE TABLE entries (") + kOwnColumns +
+                  ") WITHOUT ROWID; INSERT INTO entries VALUES ('volume', 99999999999), "
+                  "('lang', x'00ff'), ('name', 1.5)")
+                     .c_str());
     return 0;
 }
