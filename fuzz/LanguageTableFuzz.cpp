@@ -4,26 +4,15 @@
 // finds every entry's wording in both languages.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "fuzz/FuzzExpect.h"
 #include "game/services/LanguageTable.h"
 #include "game/services/LocalizationManager.h"
-
-namespace {
-
-void expect(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "fuzz-language-table: %s\n", what);
-        std::abort();
-    }
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // A broken line logs a warning; thousands of inputs a second would
@@ -38,10 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     std::set<std::string_view> keys;
     for (const game::LanguageEntry& entry : entries) {
-        expect(keys.insert(entry.key).second, "a key comes out twice");
+        fuzz::expect(keys.insert(entry.key).second, "a key comes out twice");
         for (const std::string* field : {&entry.key, &entry.chinese, &entry.english}) {
-            expect(field->find_first_of("=\n") == std::string::npos,
-                   "a field holds a separator");
+            fuzz::expect(field->find_first_of("=\n") == std::string::npos,
+                         "a field holds a separator");
         }
     }
 
@@ -51,14 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         table.language = language;
         for (const game::LanguageEntry& entry : entries) {
             const std::string* found = table.GetValue(entry.key);
-            expect(found != nullptr, "a parsed key is not found");
-            expect(*found == (language == "zh" ? entry.chinese : entry.english),
-                   "a key finds the wrong wording");
+            fuzz::expect(found != nullptr, "a parsed key is not found");
+            fuzz::expect(*found == (language == "zh" ? entry.chinese : entry.english),
+                         "a key finds the wrong wording");
         }
         // Lookups of what the table does not hold give nothing, not a crash.
         for (const std::string_view absent : {std::string_view(), text}) {
             if (!keys.contains(absent)) {
-                expect(table.GetValue(absent) == nullptr, "an absent key is found");
+                fuzz::expect(table.GetValue(absent) == nullptr, "an absent key is found");
             }
         }
     }

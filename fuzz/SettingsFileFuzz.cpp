@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "fuzz/FuzzExpect.h"
 
 namespace {
 
@@ -42,13 +43,6 @@ void clear(const fs::path& path) {
     }
 }
 
-void expect(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "fuzz-settings-file: %s\n", what);
-        std::abort();
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -64,8 +58,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     clear(folder());
     const fs::path file = folder() / "settings.db";
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     {
         engine::KeyValueStore store(file);
         // Whatever the file held, reading must not fail; the values are arbitrary.
@@ -75,13 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         store.setInt("volume", 7);
         store.setString("lang", "en");
         store.deleteKey("name");
-        expect(store.getInt("volume") == 7, "a written integer reads back wrong");
-        expect(store.getString("lang") == "en", "a written string reads back wrong");
-        expect(!store.hasKey("name"), "a deleted key is still there");
+        fuzz::expect(store.getInt("volume") == 7, "a written integer reads back wrong");
+        fuzz::expect(store.getString("lang") == "en", "a written string reads back wrong");
+        fuzz::expect(!store.hasKey("name"), "a deleted key is still there");
     }
     engine::KeyValueStore reopened(file);
-    expect(reopened.getInt("volume") == 7, "an integer is lost after reopening");
-    expect(reopened.getString("lang") == "en", "a string is lost after reopening");
-    expect(!reopened.hasKey("name"), "a deleted key came back after reopening");
+    fuzz::expect(reopened.getInt("volume") == 7, "an integer is lost after reopening");
+    fuzz::expect(reopened.getString("lang") == "en", "a string is lost after reopening");
+    fuzz::expect(!reopened.hasKey("name"), "a deleted key came back after reopening");
     return 0;
 }

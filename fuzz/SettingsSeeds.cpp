@@ -82,10 +82,10 @@ int main(int argc, char** argv) {
     }
 
     constexpr const char* kOwnColumns = "key TEXT PRIMARY KEY NOT NULL, value NOT NULL";
-    writeForeign(folder / "foreign-extra-column.db",
-                 (std::string("CREATE TABLE entries (") + kOwnColumns +
-                  ", extra NOT NULL) WITHOUT ROWID")
-                     .c_str());
+    writeForeign(
+        folder / "foreign-extra-column.db",
+        (std::string("CREATE TABLE entries (") + kOwnColumns + ", extra NOT NULL) WITHOUT ROWID")
+            .c_str());
     writeForeign(folder / "foreign-trigger.db",
                  (std::string("CREATE TABLE entries (") + kOwnColumns +
                   ") WITHOUT ROWID; CREATE TRIGGER refuse BEFORE INSERT ON entries "

@@ -206,9 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
                              "its table \"entries\" is not the one the game makes"},
                       Damage{"TriggerThatRefusesWrites",
                              [](const fs::path& file) {
-                                 {
-                                     KeyValueStore settings(file);
-                                 }
+                                 // The store's own table, and then a trigger on it.
+                                 { KeyValueStore settings(file); }
                                  RawDatabase(file).exec(
                                      "CREATE TRIGGER refuse BEFORE INSERT ON entries "
                                      "BEGIN SELECT RAISE(ABORT, 'refused'); END");
