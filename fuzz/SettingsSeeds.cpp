@@ -73,9 +73,10 @@ int main(int argc, char** argv) {
     writeAll(folder / "few-keys-truncated.db", few.substr(0, few.size() / 2));
     writeAll(folder / "many-keys-truncated.db", many.substr(0, many.size() * 2 / 3));
     writeAll(folder / "header-only.db", few.substr(0, 100));
-    // Byte 16 is the high byte of the page size; byte 28 the high byte of
-    // the page count, which the file's length then contradicts.
-    for (const size_t offset : {size_t{0}, size_t{16}, size_t{28}}) {
+    // Byte 16 is the high byte of the page size; byte 18 the format's write
+    // version; byte 28 the high byte of the page count, which the file's
+    // length then contradicts.
+    for (const size_t offset : {size_t{0}, size_t{16}, size_t{18}, size_t{28}}) {
         std::string flipped = few;
         flipped[offset] = static_cast<char>(flipped[offset] ^ 0x5a);
         writeAll(folder / ("few-keys-flipped-" + std::to_string(offset) + ".db"), flipped);

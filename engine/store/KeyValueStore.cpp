@@ -280,6 +280,13 @@ int KeyValueStore::connect(const std::string& name, bool readOnly, std::string& 
             reason = "damaged: " + summarise(*check);
         }
     }
+    // A header that forbids writing (a format version SQLite does not know)
+    // shows only once the first page has been read; reads would go on while
+    // every write failed, and the settings would be lost at each quit.
+    if (code == SQLITE_OK && !readOnly && sqlite3_db_readonly(db_, "main") == 1) {
+        code = SQLITE_CORRUPT;
+        reason = "damaged: its header allows reading only";
+    }
     // The table and the statements come before the journal mode so that a
     // file with a foreign table is turned down before anything is written to it.
     if (code == SQLITE_OK && !readOnly) {

@@ -213,6 +213,19 @@ INSTANTIATE_TEST_SUITE_P(
                                      "BEGIN SELECT RAISE(ABORT, 'refused'); END");
                              },
                              "its table \"entries\" is not the one the game makes"},
+                      Damage{"HeaderThatForbidsWriting",
+                             [](const fs::path& file) {
+                                 {
+                                     KeyValueStore settings(file);
+                                     settings.setInt("volume", 3);
+                                 }
+                                 // Byte 18 is the format's write version: above 2,
+                                 // SQLite reads the file but writes nothing to it.
+                                 std::string bytes = readBytes(file);
+                                 bytes[18] = '\x77';
+                                 writeBytes(file, bytes);
+                             },
+                             "its header allows reading only"},
                       Damage{"DamagedPage",
                              [](const fs::path& file) {
                                  {
