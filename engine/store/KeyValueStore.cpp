@@ -273,8 +273,11 @@ int KeyValueStore::connect(const std::string& name, bool readOnly, std::string& 
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
         std::optional<std::string> check;
         // Reading every page once up front finds damage now, while the file
-        // can still be replaced, and not halfway through a game.
-        code = run(db_, "PRAGMA quick_check", &check);
+        // can still be replaced, and not halfway through a game. The full
+        // check, because the quick one misses rows out of key order, which
+        // lookups then miss and writes add again; the file holds a few
+        // dozen rows, so the difference costs nothing.
+        code = run(db_, "PRAGMA integrity_check", &check);
         if (check.has_value() && check != "ok") {
             code = SQLITE_CORRUPT;
             reason = "damaged: " + summarise(*check);

@@ -226,6 +226,24 @@ INSTANTIATE_TEST_SUITE_P(
                                  writeBytes(file, bytes);
                              },
                              "its header allows reading only"},
+                      Damage{"RowsOutOfKeyOrder",
+                             [](const fs::path& file) {
+                                 {
+                                     KeyValueStore settings(file);
+                                     settings.setInt("apple", 1);
+                                     settings.setInt("zebra", 2);
+                                 }
+                                 // Every page stays well formed; only the keys trade places.
+                                 std::string bytes = readBytes(file);
+                                 const size_t apple = bytes.find("apple");
+                                 const size_t zebra = bytes.find("zebra");
+                                 ASSERT_NE(apple, std::string::npos);
+                                 ASSERT_NE(zebra, std::string::npos);
+                                 bytes.replace(apple, 5, "zebra");
+                                 bytes.replace(zebra, 5, "apple");
+                                 writeBytes(file, bytes);
+                             },
+                             "row not in PRIMARY KEY order"},
                       Damage{"DamagedPage",
                              [](const fs::path& file) {
                                  {
