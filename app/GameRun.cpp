@@ -6,18 +6,14 @@
 #include "app/FramePacer.h"
 #include "app/OutputChoice.h"
 #include "app/WindowLoop.h"
+#include "app/monkey/Monkey.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
-#include "engine/store/KeyValueStore.h"
 #include "scenes/GameScenes.h"
 
 namespace {
 
 constexpr float kFrameTime = 1.0f / 60.0f;
-// Desktop setting: 1 (the default) silences the game while its window is in
-// the background.
-constexpr std::string_view kMuteInBackgroundKey = "MuteInBackground";
-
 std::atomic<bool> stopRequested{false};
 
 // The build index of the scene to start in: the one asked for, or the first.
@@ -39,6 +35,24 @@ void runFrames(engine::Engine& engine, long frames) {
     for (long i = 0; i < frames && !stopRequested && !engine.quitRequested(); ++i) {
         engine.tick(kFrameTime);
     }
+}
+
+// Runs frames of a fixed length with the monkey playing them; 1 when the
+// run grew without bound or quit, which a monkey never asks for.
+int runMonkey(engine::Engine& engine, const app::Options& options) {
+    app::Monkey monkey(engine, *options.monkeySeed, options.monkeyFocus);
+    long frame = 0;
+    for (; frame < *options.frames && !stopRequested && !engine.quitRequested(); ++frame) {
+        monkey.step();
+        engine.tick(kFrameTime);
+    }
+    const bool grew = monkey.finish().grew;
+    if (engine.quitRequested()) {
+        engine::Log::error("monkey: the game quit at frame " + std::to_string(frame) + " of " +
+                           std::to_string(*options.frames));
+        return 1;
+    }
+    return grew ? 1 : 0;
 }
 
 // Runs in real time at the frame rate until stopped.
@@ -84,6 +98,9 @@ int runGame(const Options& options, std::unique_ptr<engine::Host> host) {
     }
     scenes::startGame(engine.scenes(), engine.world(), scene);
 
+    if (options.monkeySeed) {
+        return runMonkey(engine, options);
+    }
     if (*output == Output::Headless) {
         options.frames ? runFrames(engine, *options.frames) : runRealTime(engine);
         return 0;
@@ -97,10 +114,6 @@ int runGame(const Options& options, std::unique_ptr<engine::Host> host) {
     window->renderer().setUiPainter(&engine.ui());
     if (*output == Output::Window) {
         engine.audio().openDevice();
-        window->onFocusChanged = [&engine](bool focused) {
-            const bool muteInBackground = engine.store().getInt(kMuteInBackgroundKey, 1) != 0;
-            engine.audio().mixer().setMuted(!focused && muteInBackground);
-        };
     }
     return window->run(stopRequested) ? 0 : 1;
 }

@@ -5,10 +5,12 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <string_view>
 #include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/render/Screenshot.h"
+#include "engine/store/KeyValueStore.h"
 
 namespace app {
 namespace {
@@ -16,6 +18,9 @@ namespace {
 constexpr float kFrameTime = 1.0f / 60.0f;
 // When the display does not say its own.
 constexpr int kDefaultRefreshRate = 60;
+// Desktop setting: 1 (the default) silences the game while its window is in
+// the background.
+constexpr std::string_view kMuteInBackgroundKey = "MuteInBackground";
 
 }  // namespace
 
@@ -152,9 +157,8 @@ void WindowLoop::setFocus(bool focused) {
     if (!focused) {
         input_.releaseAll();
     }
-    if (onFocusChanged) {
-        onFocusChanged(focused);
-    }
+    const bool muteInBackground = engine_.store().getInt(kMuteInBackgroundKey, 1) != 0;
+    engine_.audio().mixer().setMuted(!focused && muteInBackground);
 }
 
 std::filesystem::path WindowLoop::nextScreenshotPath() const {

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,8 +30,6 @@ public:
 
     engine::Renderer& renderer() { return *renderer_; }
     bool focused() const { return focused_; }
-    // Called when the window gains (true) or loses (false) the focus.
-    std::function<void(bool focused)> onFocusChanged;
 
     // Runs until the window is closed, `stop` is set or the frames given on
     // the command line have run; writes the --screenshot of the last one.
@@ -46,6 +43,8 @@ private:
 
     // False when the window was closed.
     bool pollEvents();
+    // Out of focus, nothing stays held, and the game is silent unless the
+    // stored setting "MuteInBackground" is 0.
     void setFocus(bool focused);
     // Waits for the next frame when vsync does not.
     void pace();

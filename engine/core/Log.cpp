@@ -16,6 +16,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::ofstream file;
+    std::filesystem::path filePath;
     bool quiet = false;
     std::vector<LogCapture*> captures;
 };
@@ -75,6 +76,15 @@ void Log::write(LogLevel level, std::string_view line) {
     if (s.file.is_open()) {
         s.file << stamp << prefix(level) << line << '\n';
         s.file.flush();
+        if (!s.file) {
+            // Said once, where it can still be read: lines lost unseen would
+            // leave a log that looks complete.
+            const int reason = errno;
+            s.file.close();
+            std::cerr << stamp << "error: cannot write the log file " << s.filePath.string()
+                      << ": " << std::generic_category().message(reason)
+                      << "; the log goes on to stderr only\n";
+        }
     }
     for (LogCapture* capture : s.captures) {
         capture->append(level, line);
@@ -95,6 +105,7 @@ bool Log::openFile(const std::filesystem::path& path) {
             return false;
         }
     }
+    s.filePath = path;
     s.file.open(path, std::ios::app);
     if (!s.file.is_open()) {
         std::cerr << "error: cannot open the log file " << path.string() << ": "

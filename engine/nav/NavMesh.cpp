@@ -6,9 +6,11 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -19,6 +21,10 @@ namespace {
 
 // Polygon flags: every polygon the build keeps is walkable.
 constexpr unsigned short kWalkableFlag = 1;
+// Threads that build tiles side by side. Each tile is built on its own from
+// the shared geometry, so they scale with the cores: the play scene's mesh
+// is most of its load time, and a phone has four cores or more.
+constexpr unsigned kMaxTileThreads = 4;
 // Detour splits its 32-bit polygon references into salt, tile and polygon
 // bits and needs at least 10 bits of salt.
 constexpr int kTileAndPolyBits = 22;
@@ -171,6 +177,36 @@ TileData buildTile(const NavInputGeometry& geometry, const std::vector<int>& tri
     return tile;
 }
 
+// Builds every tile, in the order of `tiles`, on up to kMaxTileThreads
+// threads (the calling one among them).
+std::vector<TileData> buildTiles(const NavInputGeometry& geometry,
+                                 const std::map<TileKey, std::vector<int>>& tiles,
+                                 const NavBuildSettings& settings, const float* origin) {
+    std::vector<const std::pair<const TileKey, std::vector<int>>*> work;
+    work.reserve(tiles.size());
+    for (const auto& tile : tiles) {
+        work.push_back(&tile);
+    }
+    std::vector<TileData> built(work.size());
+    std::atomic<size_t> next{0};
+    const auto buildSome = [&] {
+        for (size_t i = next++; i < work.size(); i = next++) {
+            const auto& [key, triangles] = *work[i];
+            built[i] = buildTile(geometry, triangles, settings, origin, key.first, key.second);
+        }
+    };
+    const size_t threads = std::min<size_t>(
+        {kMaxTileThreads, std::max(1u, std::thread::hardware_concurrency()), work.size()});
+    {
+        std::vector<std::jthread> helpers;
+        for (size_t i = 1; i < threads; ++i) {
+            helpers.emplace_back(buildSome);
+        }
+        buildSome();
+    }
+    return built;
+}
+
 }  // namespace
 
 NavMesh::~NavMesh() {
@@ -241,9 +277,7 @@ std::unique_ptr<NavMesh> NavMesh::build(const NavInputGeometry& geometry,
         return nullptr;
     }
     std::unique_ptr<NavMesh> mesh(new NavMesh(detour, 0, settings));
-    for (const auto& [key, triangles] : tiles) {
-        const TileData tile =
-            buildTile(geometry, triangles, settings, origin, key.first, key.second);
+    for (const TileData& tile : buildTiles(geometry, tiles, settings, origin)) {
         if (!tile.data) {
             continue;
         }

@@ -11,6 +11,7 @@
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/BulletOwner.h"
 #include "engine/physics/detail/ContactEvents.h"
+#include "engine/physics/detail/OverlapDispatcher.h"
 
 namespace engine {
 
@@ -110,7 +111,7 @@ btDefaultCollisionConstructionInfo poolSizes() {
 
 PhysicsWorld::PhysicsWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>(poolSizes())),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      dispatcher_(std::make_unique<OverlapDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       pairFilter_(std::make_unique<PairFilter>()),

@@ -11,7 +11,6 @@
 #include "engine/scene/EngineSystem.h"
 
 class btBroadphaseInterface;
-class btCollisionDispatcher;
 class btCollisionObject;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
@@ -22,6 +21,7 @@ namespace engine {
 
 class Collider;
 class ContactEvents;
+class OverlapDispatcher;
 class Rigidbody;
 
 // Every layer: the mask of a ray that may hit anything solid.
@@ -82,7 +82,7 @@ private:
     void forget(const Collider& collider);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
-    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<OverlapDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btOverlapFilterCallback> pairFilter_;

@@ -135,6 +135,7 @@ void Rigidbody::onDisable() {
     std::vector<Collider*> parts;
     parts.swap(parts_);
     body_->setCollisionShape(placeholder_.get());
+    setSoleCollider(*body_, nullptr);
     compound_.reset();
     // Colliders that stay (only the body went) stand alone again.
     const bool objectStays = gameObject().activeInHierarchy();
@@ -203,6 +204,7 @@ void Rigidbody::rebuild() {
                               : single  ? parts_.front()->shape_.get()
                                         : compound.get();
     body_->setCollisionShape(shape);
+    setSoleCollider(*body_, parts_.size() == 1 ? parts_.front() : nullptr);
     compound_ = std::move(compound);
 
     const float mass = isKinematic_ ? 0.0f : mass_;

@@ -29,8 +29,12 @@ bool writeFile(const std::vector<unsigned char>& bytes, const std::filesystem::p
     if (!written || !closed) {
         Log::error("cannot write " + path.string() + ": " +
                    std::strerror(written ? errno : writeError));
+        // A half-written picture is no use; but a device or other special
+        // file (/dev/full) is not ours to delete.
         std::error_code ignored;
-        std::filesystem::remove(path, ignored);
+        if (std::filesystem::is_regular_file(path, ignored)) {
+            std::filesystem::remove(path, ignored);
+        }
         return false;
     }
     return true;

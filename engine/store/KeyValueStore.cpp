@@ -209,8 +209,11 @@ void KeyValueStore::open() {
             readOnly ? connectReadOnly(reason) : connectPatiently(file_.string(), false, reason);
         // The rights check can miss what only the open finds out (a file
         // system mounted read-only to this process, for one); SQLite then
-        // opens the file for reading and says so.
-        if ((code & 0xff) == SQLITE_READONLY && !readOnly) {
+        // opens the file for reading and says so. A full disk cannot take
+        // the write-ahead log's files, yet the settings can still be read.
+        const int primary = code & 0xff;
+        if (!readOnly && (primary == SQLITE_READONLY ||
+                          ((primary == SQLITE_IOERR || primary == SQLITE_FULL) && occupied(file_)))) {
             readOnly = reason;
             code = connectReadOnly(reason);
         }
@@ -240,12 +243,13 @@ void KeyValueStore::open() {
 
 int KeyValueStore::connectReadOnly(std::string& reason) {
     const int code = connectPatiently(readOnlyUri(file_, LeftoverLog::Read), true, reason);
-    if ((code & 0xff) != SQLITE_CANTOPEN) {
+    const int primary = code & 0xff;
+    if (primary != SQLITE_CANTOPEN && primary != SQLITE_IOERR && primary != SQLITE_FULL) {
         return code;
     }
     // A log left by a crash cannot be read in a folder that cannot take its
-    // -shm file; the file alone still holds the settings up to the last
-    // checkpoint, and older settings beat none.
+    // -shm file (no rights there, or a full disk); the file alone still holds
+    // the settings up to the last checkpoint, and older settings beat none.
     return connectPatiently(readOnlyUri(file_, LeftoverLog::Ignore), true, reason);
 }
 

@@ -3,9 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/RunState.h"
 #include "engine/host/Host.h"
+#include "game/core/MessageMgr.h"
 
 namespace game {
 namespace {
+
+// How long the player is told that no video could be played.
+constexpr float kNoVideoToastSeconds = 2.0f;
 
 // A field as the getters' log lines show it.
 std::string text(bool value) { return value ? "True" : "False"; }
@@ -107,7 +111,14 @@ void Constant::openVideo(std::function<void()> call) {
     rewardEvent.removeAllListeners();
     rewardEvent.addListener(std::move(call));
     if (reachesHost()) {
-        host().call("openVideo");
+        if (!host().call("openVideo")) {
+            // The player pressed for a reward and would otherwise see nothing
+            // happen. The callback stays, as for a video the host plays late.
+            engine::Log::warning("openVideo: the host played no video; nothing is granted");
+            if (MessageMgr* toasts = MessageMgr::Instance.get()) {
+                toasts->Show("视频暂时无法播放，请稍后再试", kNoVideoToastSeconds);
+            }
+        }
         return;
     }
     rewardEvent.invoke();

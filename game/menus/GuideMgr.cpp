@@ -133,13 +133,21 @@ void GuideMgr::GuideClick(engine::GameObject* obj) {
     if (!guiding) {
         return;
     }
-    // Every press while guiding closes the step, also one that leads nowhere.
+    const Advance* advance = obj ? findAdvance(obj->name(), tip_Index) : nullptr;
+    // A step shown as a tip panel alone has no mask to keep a finger off the
+    // other controls; closing it on such a press would leave its panel up
+    // with a button that no longer answers.
+    const GuideMask* shownMask = mask.get();
+    if (obj && !advance && !(shownMask && shownMask->gameObject().activeInHierarchy())) {
+        return;
+    }
+    // Every other press while guiding closes the step, also one that leads
+    // nowhere.
     HideGuideMask();
     if (!obj) {
         engine::Log::warning("GuideMgr: a press was reported without its control");
         return;
     }
-    const Advance* advance = findAdvance(obj->name(), tip_Index);
     if (!advance) {
         return;
     }

@@ -26,10 +26,16 @@ void LoadScene::start() {
     }
     sceneName = service<engine::KeyValueStore>().getString("Scene", kFallbackScene);
     // The store is outside input: a name no scene of the build has would
-    // leave the player on the loader for good.
-    if (service<engine::SceneManager>().buildIndexOf(sceneName) < 0) {
+    // leave the player on the loader for good, and so would the loader's own
+    // scene, which would only load itself again.
+    const engine::SceneManager& scenes = service<engine::SceneManager>();
+    if (scenes.buildIndexOf(sceneName) < 0) {
         engine::Log::error("LoadScene: the stored scene \"" + sceneName +
                            "\" is not in the build; opening \"" + kFallbackScene + "\"");
+        sceneName = kFallbackScene;
+    } else if (sceneName == scenes.activeSceneName()) {
+        engine::Log::error("LoadScene: the stored scene \"" + sceneName +
+                           "\" is the loader itself; opening \"" + kFallbackScene + "\"");
         sceneName = kFallbackScene;
     }
     startRoutine(Loading());

@@ -98,7 +98,11 @@ void TriggerTool::onDisable() {
     // closing) reports no leave, so its vehicle lets go of the events here.
     if (IsConnected()) {
         Disconnect();
-        ShowEnterButton(false);
+        // A closing scene may have taken the hub first: then there is no
+        // button left to hide, and no fault of the set-up to report.
+        if (GameCanvas::Instance) {
+            ShowEnterButton(false);
+        }
     }
 }
 

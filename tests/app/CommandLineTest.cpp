@@ -27,6 +27,21 @@ TEST(CommandLineTest, TakesEveryOptionWithItsValue) {
     EXPECT_EQ(options.logFile, std::filesystem::path("logs/run.log"));
 }
 
+// A monkey plays headless; the seed takes the whole unsigned range.
+TEST(CommandLineTest, AMonkeyRunHasItsSeedAndFocus) {
+    const auto parsed = Parse({"--frames", "100", "--monkey", "18446744073709551615"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->monkeySeed, 18446744073709551615ULL);
+    EXPECT_EQ(parsed.options->monkeyFocus, app::MonkeyFocus::Everything);
+    EXPECT_TRUE(parsed.options->headless);
+
+    const auto focused = Parse({"--frames", "100", "--monkey", "0", "--monkey-focus", "settings"});
+    ASSERT_TRUE(focused.options) << focused.error;
+    EXPECT_EQ(focused.options->monkeySeed, 0u);
+    EXPECT_EQ(focused.options->monkeyFocus, app::MonkeyFocus::Settings);
+    EXPECT_FALSE(Parse({"--frames", "1"}).options->monkeySeed);
+}
+
 TEST(CommandLineTest, NothingGivenIsAWindowedRunAtTheDefaultSize) {
     const auto parsed = Parse({});
     ASSERT_TRUE(parsed.options) << parsed.error;
@@ -57,6 +72,7 @@ TEST(CommandLineTest, RefusesWhatCannotBeRun) {
         {{"--scene", "--frames", "3"}, "not the option \"--frames\""},
         {{"--data-dir", ""}, "not empty"},
         {{"--log-file", ""}, "not empty"},
+        {{"--scene", ""}, "not empty"},
         {{"--frames", "-1"}, "-1"},
         {{"--frames", "ten"}, "\"ten\""},
         {{"--frames", "5x"}, "\"5x\""},
@@ -67,6 +83,16 @@ TEST(CommandLineTest, RefusesWhatCannotBeRun) {
         {{"--screenshot", "x.png"}, "--screenshot needs --frames"},
         {{"--screenshot", "x.png", "--frames", "0"}, "--screenshot needs --frames"},
         {{"--headless", "stray"}, "stray"},
+        {{"--frames", "99999999999999999999"}, "\"99999999999999999999\""},
+        {{"--window", "-5x3"}, "not the option \"-5x3\""},
+        {{"--fullscreen=banana"}, "banana"},
+        {{"--scene", "Game", "--scene", "Main"}, "--scene"},
+        {{"--monkey", "x", "--frames", "5"}, "needs a seed"},
+        {{"--monkey", "18446744073709551616", "--frames", "5"}, "\"18446744073709551616\""},
+        {{"--monkey", "7"}, "--monkey needs --frames"},
+        {{"--monkey", "7", "--frames", "5", "--screenshot", "x.png"}, "no --screenshot"},
+        {{"--monkey-focus", "settings", "--frames", "5"}, "--monkey-focus needs --monkey"},
+        {{"--monkey", "7", "--frames", "5", "--monkey-focus", "all"}, "\"all\""},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -84,7 +110,8 @@ TEST(CommandLineTest, UsageTextNamesEveryOptionAndItsValue) {
     const std::string usage = app::usageText();
     for (const char* entry :
          {"--help", "--headless", "--window WxH", "--fullscreen", "--screenshot FILE", "--frames N",
-          "--data-dir DIR", "--scene NAME", "--log-file FILE", "Usage: space-sandbox"}) {
+          "--data-dir DIR", "--scene NAME", "--log-file FILE", "--monkey SEED",
+          "--monkey-focus NAME", "Usage: space-sandbox"}) {
         EXPECT_NE(usage.find(entry), std::string::npos) << entry;
     }
 }

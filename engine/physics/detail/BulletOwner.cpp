@@ -16,6 +16,7 @@ enum Owner : int { kColliderOwner = 1, kBodyOwner = 2 };
 void setOwner(btCollisionObject& object, Collider& collider) {
     object.setUserIndex(kColliderOwner);
     object.setUserPointer(&collider);
+    setSoleCollider(object, &collider);
 }
 
 void setOwner(btCollisionObject& object, Rigidbody& body) {
@@ -37,6 +38,21 @@ Collider* colliderOf(const btCollisionObject& object, int child) {
         default:
             return nullptr;
     }
+}
+
+void setSoleCollider(btCollisionObject& object, const Collider* collider) {
+    const ObjectId id = collider ? collider->id() : ObjectId{};
+    object.setUserIndex2(static_cast<int>(id.index));
+    object.setUserIndex3(static_cast<int>(id.generation));
+}
+
+ObjectId colliderIdOf(const btCollisionObject& object, int child) {
+    if (object.getUserIndex2() != 0) {
+        return {static_cast<uint32_t>(object.getUserIndex2()),
+                static_cast<uint32_t>(object.getUserIndex3())};
+    }
+    const Collider* collider = colliderOf(object, child);
+    return collider ? collider->id() : ObjectId{};
 }
 
 Rigidbody* bodyOf(const btCollisionObject& object) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <utility>
 #include <type_traits>
 
 #include "engine/physics/Collider.h"
@@ -11,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/BulletOwner.h"
+#include "engine/physics/detail/OverlapDispatcher.h"
 #include "engine/scene/detail/ComponentHooks.h"
 
 namespace engine {
@@ -27,6 +30,18 @@ uint64_t key(ObjectId id) {
 
 Collider* resolve(ObjectId id) {
     return static_cast<Collider*>(EngineObject::resolve(id));
+}
+
+Collider* resolve(uint64_t key) {
+    return resolve(ObjectId{static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)});
+}
+
+// The digits of the trigger pairs' radix sort.
+constexpr int kDigitBits = 11;
+constexpr uint32_t kDigitMask = (1u << kDigitBits) - 1;
+
+bool isTrigger(const btPersistentManifold& manifold) {
+    return !manifold.getBody0()->hasContactResponse() || !manifold.getBody1()->hasContactResponse();
 }
 
 // Each phase's hook, in the order of ContactEvents::Phase.
@@ -51,50 +66,130 @@ void notify(GameObject& object, void (Component::*hook)(Argument),
 
 }  // namespace
 
-bool ContactEvents::before(const Pair& left, const Pair& right) {
-    return key(left.a) != key(right.a) ? key(left.a) < key(right.a) : key(left.b) < key(right.b);
+template <class Pair, class KeysOf, class Changed>
+void ContactEvents::compare(const std::vector<Pair>& was, const std::vector<Pair>& now,
+                            KeysOf keysOf, Changed changed) {
+    size_t w = 0;
+    size_t n = 0;
+    while (w < was.size() || n < now.size()) {
+        if (n == now.size() || (w < was.size() && keysOf(was[w]) < keysOf(now[n]))) {
+            changed(Phase::Exit, was[w++]);
+        } else if (w == was.size() || keysOf(now[n]) < keysOf(was[w])) {
+            changed(Phase::Enter, now[n++]);
+        } else {
+            changed(Phase::Stay, now[n++]);
+            ++w;
+        }
+    }
 }
 
-void ContactEvents::collect(btDispatcher& dispatcher) {
-    found_.clear();
-    const int manifolds = dispatcher.getNumManifolds();
-    for (int i = 0; i < manifolds; ++i) {
+void ContactEvents::collect(const OverlapDispatcher& dispatcher) {
+    collectTriggers(dispatcher);
+    collectCollisions(dispatcher);
+}
+
+void ContactEvents::collectTriggers(const OverlapDispatcher& dispatcher) {
+    foundTriggers_.clear();
+    const auto found = [this](ObjectId a, ObjectId b) {
+        foundTriggers_.push_back(a.index < b.index ? TriggerPair{a, b} : TriggerPair{b, a});
+    };
+    for (const OverlapDispatcher::TriggerOverlap& overlap : dispatcher.triggerOverlaps()) {
+        found(overlap.a, overlap.b);
+    }
+    // Shapes the dispatcher's test does not know went through Bullet's own
+    // narrow phase; their points tell. A pair whose shapes have just parted
+    // keeps its points until they drift far enough, so only points inside
+    // count.
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        if (!isTrigger(manifold)) {
+            continue;
+        }
+        for (int j = 0; j < manifold.getNumContacts(); ++j) {
+            const btManifoldPoint& point = manifold.getContactPoint(j);
+            if (point.getDistance() < 0.0f) {
+                const ObjectId collider0 = colliderIdOf(*manifold.getBody0(), point.m_index0);
+                const ObjectId collider1 = colliderIdOf(*manifold.getBody1(), point.m_index1);
+                if (collider0.index != 0 && collider1.index != 0 && collider0 != collider1) {
+                    found(collider0, collider1);
+                }
+                break;
+            }
+        }
+    }
+    sortTriggers();
+    foundTriggers_.erase(std::unique(foundTriggers_.begin(), foundTriggers_.end()),
+                         foundTriggers_.end());
+
+    triggerEvents_.clear();
+    compare(triggers_, foundTriggers_,
+            [](const TriggerPair& pair) { return std::pair{pair.a.index, pair.b.index}; },
+            [this](Phase phase, const TriggerPair& pair) {
+                triggerEvents_.push_back({phase, pair});
+            });
+    triggers_.swap(foundTriggers_);
+}
+
+// A packed melee holds tens of thousands of overlaps, which a comparison
+// sort took a tenth of the frame to order. The pairs are ordered by the key
+// that puts `a`'s index above `b`'s, as wide as the largest index needs, a
+// few digits at a time from the lowest.
+void ContactEvents::sortTriggers() {
+    uint32_t largest = 0;
+    for (const TriggerPair& pair : foundTriggers_) {
+        largest = std::max(largest, pair.b.index);
+    }
+    const int indexBits = std::bit_width(largest);
+    const auto digit = [indexBits](const TriggerPair& pair, int shift) {
+        const uint64_t key = (uint64_t{pair.a.index} << indexBits) | pair.b.index;
+        return static_cast<uint32_t>(key >> shift) & kDigitMask;
+    };
+    sortScratch_.resize(foundTriggers_.size());
+    for (int shift = 0; shift < 2 * indexBits; shift += kDigitBits) {
+        std::array<uint32_t, kDigitMask + 1> starts{};
+        for (const TriggerPair& pair : foundTriggers_) {
+            ++starts[digit(pair, shift)];
+        }
+        uint32_t start = 0;
+        for (uint32_t& count : starts) {
+            start += std::exchange(count, start);
+        }
+        for (const TriggerPair& pair : foundTriggers_) {
+            sortScratch_[starts[digit(pair, shift)]++] = pair;
+        }
+        foundTriggers_.swap(sortScratch_);
+    }
+}
+
+void ContactEvents::collectCollisions(const OverlapDispatcher& dispatcher) {
+    foundCollisions_.clear();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         const btCollisionObject& object0 = *manifold.getBody0();
         const btCollisionObject& object1 = *manifold.getBody1();
-        const bool trigger = !object0.hasContactResponse() || !object1.hasContactResponse();
-        if (!trigger && object0.isStaticOrKinematicObject() &&
-            object1.isStaticOrKinematicObject()) {
+        if (isTrigger(manifold) ||
+            (object0.isStaticOrKinematicObject() && object1.isStaticOrKinematicObject())) {
             continue;
         }
-        Pair pair;
-        pair.trigger = trigger;
+        SolidPair collision;
         int child0 = -1;
         int child1 = -1;
         for (int j = 0; j < manifold.getNumContacts(); ++j) {
             const btManifoldPoint& point = manifold.getContactPoint(j);
-            // A trigger needs shapes that truly overlap: a pair whose shapes
-            // have just parted keeps its points until they drift far enough.
-            const bool touching =
-                trigger ? point.getDistance() < 0.0f : point.getDistance() <= kTouchDistance;
-            if (!touching) {
+            if (point.getDistance() > kTouchDistance) {
                 continue;
             }
-            if (pair.contactCount == 0) {
+            if (collision.contactCount == 0) {
                 child0 = point.m_index0;
                 child1 = point.m_index1;
             }
-            if (pair.contactCount < kMaxContacts) {
-                pair.contacts[pair.contactCount++] = {
+            if (collision.contactCount < kMaxContacts) {
+                collision.contacts[collision.contactCount++] = {
                     toGame(point.getPositionWorldOnA()), toGame(point.getPositionWorldOnB()),
                     toGame(point.m_normalWorldOnB), point.getDistance()};
             }
-            // A trigger hears of the overlap, not of where: one point tells.
-            if (trigger) {
-                break;
-            }
         }
-        if (pair.contactCount == 0) {
+        if (collision.contactCount == 0) {
             continue;
         }
         Collider* collider0 = colliderOf(object0, child0);
@@ -102,58 +197,49 @@ void ContactEvents::collect(btDispatcher& dispatcher) {
         if (!collider0 || !collider1 || collider0 == collider1) {
             continue;
         }
-        pair.a = collider0->id();
-        pair.b = collider1->id();
-        if (key(pair.b) < key(pair.a)) {
-            std::swap(pair.a, pair.b);
-            for (uint8_t c = 0; c < pair.contactCount; ++c) {
-                Contact& contact = pair.contacts[c];
+        collision.keys = {key(collider0->id()), key(collider1->id())};
+        if (collision.keys.b < collision.keys.a) {
+            std::swap(collision.keys.a, collision.keys.b);
+            for (uint8_t c = 0; c < collision.contactCount; ++c) {
+                Contact& contact = collision.contacts[c];
                 std::swap(contact.pointOnA, contact.pointOnB);
                 contact.normalOnB = -contact.normalOnB;
             }
         }
-        found_.push_back(pair);
+        foundCollisions_.push_back(collision);
     }
 
     // A pair of colliders can show in several manifolds (parts of a body).
     // The pairs are sorted by their keys alone, sparing the sort the moves
     // of their contact points.
     order_.clear();
-    for (size_t i = 0; i < found_.size(); ++i) {
-        order_.push_back({key(found_[i].a), key(found_[i].b), i});
+    for (size_t i = 0; i < foundCollisions_.size(); ++i) {
+        order_.push_back({foundCollisions_[i].keys, i});
     }
-    std::sort(order_.begin(), order_.end(), [](const Order& left, const Order& right) {
-        return left.a != right.a ? left.a < right.a : left.b < right.b;
-    });
+    std::sort(order_.begin(), order_.end(),
+              [](const Order& left, const Order& right) { return left.keys < right.keys; });
     merged_.clear();
     for (const Order& entry : order_) {
-        const Pair& pair = found_[entry.index];
-        if (!merged_.empty() && !before(merged_.back(), pair)) {
-            addContacts(merged_.back(), pair);
+        const SolidPair& collision = foundCollisions_[entry.index];
+        if (!merged_.empty() && merged_.back().keys == collision.keys) {
+            addContacts(merged_.back(), collision);
         } else {
-            merged_.push_back(pair);
+            merged_.push_back(collision);
         }
     }
 
-    events_.clear();
-    size_t was = 0;
-    size_t now = 0;
-    while (was < pairs_.size() || now < merged_.size()) {
-        if (now == merged_.size() || (was < pairs_.size() && before(pairs_[was], merged_[now]))) {
-            Event exit{Phase::Exit, pairs_[was++]};
-            exit.pair.contactCount = 0;
-            events_.push_back(exit);
-        } else if (was == pairs_.size() || before(merged_[now], pairs_[was])) {
-            events_.push_back({Phase::Enter, merged_[now++]});
-        } else {
-            events_.push_back({Phase::Stay, merged_[now++]});
-            ++was;
-        }
-    }
-    pairs_.swap(merged_);
+    collisionEvents_.clear();
+    compare(collisions_, merged_, [](const SolidPair& collision) { return collision.keys; },
+            [this](Phase phase, const SolidPair& collision) {
+                collisionEvents_.push_back({phase, collision});
+                if (phase == Phase::Exit) {
+                    collisionEvents_.back().collision.contactCount = 0;
+                }
+            });
+    collisions_.swap(merged_);
 }
 
-void ContactEvents::addContacts(Pair& into, const Pair& from) {
+void ContactEvents::addContacts(SolidPair& into, const SolidPair& from) {
     for (uint8_t i = 0; i < from.contactCount && into.contactCount < kMaxContacts; ++i) {
         into.contacts[into.contactCount++] = from.contacts[i];
     }
@@ -161,23 +247,32 @@ void ContactEvents::addContacts(Pair& into, const Pair& from) {
 
 void ContactEvents::forget(const Collider& collider) {
     const ObjectId id = collider.id();
-    std::erase_if(pairs_, [&](const Pair& pair) { return pair.a == id || pair.b == id; });
+    std::erase_if(triggers_, [&](const TriggerPair& pair) { return pair.a == id || pair.b == id; });
+    const uint64_t gone = key(id);
+    std::erase_if(collisions_, [&](const SolidPair& collision) {
+        return collision.keys.a == gone || collision.keys.b == gone;
+    });
 }
 
 void ContactEvents::dispatch() {
-    for (const Event& event : events_) {
+    // A side that left the world during this dispatch left silently.
+    const auto live = [](Collider* collider) {
+        return collider && collider->isActiveAndEnabled();
+    };
+    for (const TriggerEvent& event : triggerEvents_) {
         Collider* a = resolve(event.pair.a);
         Collider* b = resolve(event.pair.b);
-        // A side that left the world during this dispatch left silently.
-        if (!a || !b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) {
-            continue;
-        }
-        if (event.pair.trigger) {
+        if (live(a) && live(b)) {
             deliverTrigger(*a, *b, event.phase);
             deliverTrigger(*b, *a, event.phase);
-        } else {
-            deliverCollision(*a, *b, event.pair, true, event.phase);
-            deliverCollision(*b, *a, event.pair, false, event.phase);
+        }
+    }
+    for (const CollisionEvent& event : collisionEvents_) {
+        Collider* a = resolve(event.collision.keys.a);
+        Collider* b = resolve(event.collision.keys.b);
+        if (live(a) && live(b)) {
+            deliverCollision(*a, *b, event.collision, true, event.phase);
+            deliverCollision(*b, *a, event.collision, false, event.phase);
         }
     }
 }
@@ -186,19 +281,19 @@ void ContactEvents::deliverTrigger(Collider& self, Collider& other, Phase phase)
     notify(self.gameObject(), kTriggerHooks[static_cast<size_t>(phase)], other);
 }
 
-void ContactEvents::deliverCollision(Collider& self, Collider& other, const Pair& pair,
+void ContactEvents::deliverCollision(Collider& self, Collider& other, const SolidPair& collision,
                                      bool selfIsA, Phase phase) {
-    Collision collision;
-    collision.collider = &other;
-    collision.rigidbody = other.attachedRigidbody();
-    collision.contactCount = pair.contactCount;
-    for (size_t i = 0; i < pair.contactCount; ++i) {
-        const Contact& contact = pair.contacts[i];
-        collision.points[i] =
+    Collision seen;
+    seen.collider = &other;
+    seen.rigidbody = other.attachedRigidbody();
+    seen.contactCount = collision.contactCount;
+    for (size_t i = 0; i < collision.contactCount; ++i) {
+        const Contact& contact = collision.contacts[i];
+        seen.points[i] =
             selfIsA ? ContactPoint{contact.pointOnB, contact.normalOnB, contact.separation}
                     : ContactPoint{contact.pointOnA, -contact.normalOnB, contact.separation};
     }
-    notify(self.gameObject(), kCollisionHooks[static_cast<size_t>(phase)], collision);
+    notify(self.gameObject(), kCollisionHooks[static_cast<size_t>(phase)], seen);
 }
 
 }  // namespace engine

@@ -1,37 +1,52 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/EngineObject.h"
 
-class btDispatcher;
-
 namespace engine {
 
 class Collider;
+class OverlapDispatcher;
 
-// Turns the contact manifolds of a physics step into trigger and collision
+// Turns what a physics step found touching into trigger and collision
 // events (enter, stay every step, exit) and hands them to the components of
-// both objects. Overlap is read from the manifolds' points, never from the
-// broadphase's pair list, which keeps pairs after the shapes parted.
+// both objects. Trigger overlaps come from the dispatcher's own record;
+// collisions from the contact manifolds' points, never from the broadphase's
+// pair list, which keeps pairs after the shapes parted.
 class ContactEvents {
 public:
     // Reads this step's touching pairs and works out what changed.
-    void collect(btDispatcher& dispatcher);
-    // Calls the hooks for what collect found.
+    void collect(const OverlapDispatcher& dispatcher);
+    // Calls the hooks for what collect found: the triggers', then the
+    // collisions'.
     void dispatch();
     // The collider left the world: its pairs end with no exit event, so
     // coming back inside a volume is a fresh enter.
     void forget(const Collider& collider);
 
-    size_t pairCount() const { return pairs_.size(); }
+    size_t pairCount() const { return triggers_.size() + collisions_.size(); }
 
 private:
     static constexpr size_t kMaxContacts = 4;
 
+    // Two colliders by the keys of their ids, `a` the lower.
+    struct Keys {
+        uint64_t a;
+        uint64_t b;
+        auto operator<=>(const Keys&) const = default;
+    };
+    // Two colliders overlapping, one of them a trigger, `a` the one of the
+    // lower index. Ordered by the indices alone: live colliders' differ.
+    struct TriggerPair {
+        ObjectId a;
+        ObjectId b;
+        bool operator==(const TriggerPair&) const = default;
+    };
     struct Contact {
         Vec3 pointOnA;
         Vec3 pointOnB;
@@ -39,38 +54,52 @@ private:
         Vec3 normalOnB;
         float separation;
     };
-    // Two colliders that touch, `a` the one with the lower id.
-    struct Pair {
-        ObjectId a;
-        ObjectId b;
-        bool trigger = false;
+    // Two solid colliders that touch, with where.
+    struct SolidPair {
+        Keys keys;
         uint8_t contactCount = 0;
         std::array<Contact, kMaxContacts> contacts;
     };
-    // A found pair's place in the sorted order, by the keys of its ids.
+    // A found collision's place in the sorted order.
     struct Order {
-        uint64_t a;
-        uint64_t b;
+        Keys keys;
         size_t index;
     };
     enum class Phase : uint8_t { Enter, Stay, Exit };
-    struct Event {
+    struct TriggerEvent {
         Phase phase;
-        Pair pair;
+        TriggerPair pair;
+    };
+    struct CollisionEvent {
+        Phase phase;
+        SolidPair collision;
     };
 
-    static bool before(const Pair& left, const Pair& right);
-    void addContacts(Pair& into, const Pair& from);
+    // Walks the last step's pairs and this step's, both sorted by `keysOf`,
+    // side by side, and calls `changed(phase, pair)` for every pair that
+    // entered, stayed or left.
+    template <class Pair, class KeysOf, class Changed>
+    static void compare(const std::vector<Pair>& was, const std::vector<Pair>& now,
+                        KeysOf keysOf, Changed changed);
+    void sortTriggers();
+    void collectTriggers(const OverlapDispatcher& dispatcher);
+    void collectCollisions(const OverlapDispatcher& dispatcher);
+    void addContacts(SolidPair& into, const SolidPair& from);
     void deliverTrigger(Collider& self, Collider& other, Phase phase);
-    void deliverCollision(Collider& self, Collider& other, const Pair& pair, bool selfIsA,
-                          Phase phase);
+    void deliverCollision(Collider& self, Collider& other, const SolidPair& collision,
+                          bool selfIsA, Phase phase);
 
-    std::vector<Pair> pairs_;
-    // This step's pairs as the manifolds give them, then sorted and merged.
-    std::vector<Pair> found_;
+    // Touching after the last step, sorted.
+    std::vector<TriggerPair> triggers_;
+    std::vector<SolidPair> collisions_;
+    // This step's, as found, then sorted and merged.
+    std::vector<TriggerPair> foundTriggers_;
+    std::vector<TriggerPair> sortScratch_;
+    std::vector<SolidPair> foundCollisions_;
     std::vector<Order> order_;
-    std::vector<Pair> merged_;
-    std::vector<Event> events_;
+    std::vector<SolidPair> merged_;
+    std::vector<TriggerEvent> triggerEvents_;
+    std::vector<CollisionEvent> collisionEvents_;
 };
 
 }  // namespace engine

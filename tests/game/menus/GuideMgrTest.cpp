@@ -143,6 +143,25 @@ TEST_F(GuideMgrTest, EachPressLeadsOnOnlyAtItsStep) {
     EXPECT_EQ(GuideMgr::tip_Index, 5);
 }
 
+// The welcome step has no mask to keep a finger off the other controls: a
+// press on one of them must not close it, or its panel would stay up with an
+// OK button that no longer answers.
+TEST_F(GuideMgrTest, AStrayPressAtTheWelcomeStepLeavesItWaiting) {
+    guide->SetGuideMask(controls[SANDBOX], 0);
+    engine::GameObject& sandbox = world().createObject("Sandbox_Btn");
+    guide->GuideClick(&sandbox);
+    ExpectStep(1, std::nullopt);
+    for (const char* stray : {"Sandbox_Btn", "Shoot_Btn"}) {
+        SCOPED_TRACE(stray);
+        engine::GameObject& pressed = world().createObject(stray);
+        guide->GuideClick(&pressed);
+        ExpectStep(1, std::nullopt);
+    }
+    engine::GameObject& ok = world().createObject("Tips_1");
+    guide->GuideClick(&ok);
+    ExpectStep(2, PAPER);
+}
+
 TEST_F(GuideMgrTest, TheCameraIsTurnedBeforeEachPlacementAndTheMainGunsShot) {
     struct Case {
         int step;

@@ -71,7 +71,7 @@ TEST_F(LoadSceneTest, EachStepLastsAtLeastAFiftiethOfRealTimeAndOneFrame) {
 }
 
 TEST_F(LoadSceneTest, TheLoaderOpensTheMenuWhenNoSceneOrAnUnknownOneIsStored) {
-    for (const char* stored : {"", "Nowhere"}) {
+    for (const char* stored : {"", "Nowhere", "Loading"}) {
         SCOPED_TRACE(stored);
         if (*stored) {
             engine().store().setString("Scene", stored);
@@ -81,6 +81,8 @@ TEST_F(LoadSceneTest, TheLoaderOpensTheMenuWhenNoSceneOrAnUnknownOneIsStored) {
     }
     EXPECT_TRUE(log.contains(
         "LoadScene: the stored scene \"Nowhere\" is not in the build; opening \"Main\""));
+    EXPECT_TRUE(log.contains(
+        "LoadScene: the stored scene \"Loading\" is the loader itself; opening \"Main\""));
 }
 
 TEST_F(LoadSceneTest, TheLoaderFreesTheSpritesNothingShowsAnyMore) {

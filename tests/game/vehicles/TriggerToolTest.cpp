@@ -158,4 +158,18 @@ TEST_F(TriggerToolTest, AVehicleDestroyedWhileConnectedIsNeverCalled) {
     EXPECT_FALSE(GameCanvas::AddedEvent);
 }
 
+// A scene closed while the character stands in a volume: the hub may go
+// before the volume, which lets go of the events without a word about the
+// missing hub.
+TEST_F(TriggerToolTest, ASceneClosedWhileConnectedLetsGoQuietly) {
+    WalkTo(atShip);
+    ASSERT_TRUE(GameCanvas::AddedEvent);
+    log.clear();
+    world().destroyAllExceptKept();
+    EXPECT_FALSE(GameCanvas::AddedEvent);
+    for (const std::string& line : log.texts()) {
+        EXPECT_EQ(line.find("no GameCanvas"), std::string::npos) << line;
+    }
+}
+
 }  // namespace
