@@ -9,3 +9,9 @@ if(SANDBOX_SANITIZE)
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(sandbox_options INTERFACE -fsanitize=address,undefined)
 endif()
+
+# Every library a fuzz target links reports its coverage to libFuzzer; the
+# fuzz targets themselves link the fuzzer's main.
+if(SANDBOX_FUZZ)
+  target_compile_options(sandbox_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()

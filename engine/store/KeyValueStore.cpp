@@ -44,9 +44,14 @@ constexpr int kCloseAttempts = 3;
 
 // Without a declared type the value column keeps what was bound, so an
 // integer and a string stay told apart.
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) "
-    "WITHOUT ROWID";
+constexpr std::string_view kTable =
+    "entries (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID";
+// What else the file ties to the table besides the definition the store
+// gives it (SQLite keeps that as "CREATE TABLE " and the definition): a
+// definition with more columns or constraints, or a trigger or an index.
+constexpr const char* kForeignParts =
+    "SELECT count(*) FROM sqlite_master WHERE tbl_name = 'entries' COLLATE NOCASE "
+    "AND NOT (type = 'table' AND sql = ?1)";
 constexpr const char* kSelect = "SELECT value FROM entries WHERE key = ?1";
 constexpr const char* kUpsert =
     "INSERT INTO entries (key, value) VALUES (?1, ?2) "
@@ -132,6 +137,31 @@ std::string summarise(const std::string& report) {
                    (others == 1 ? " more problem)" : " more problems)");
     }
     return summary;
+}
+
+// SQLITE_OK when the file's table is the store's own and nothing else hangs
+// on it. Another program's table that the statements still fit can refuse
+// every write (a column the store does not fill, a check, a trigger), and
+// the settings would then be lost at each quit.
+int checkOwnTable(sqlite3* db, std::string& reason) {
+    // Bound without a copy, so it lives until the statement is done.
+    const std::string own = "CREATE TABLE " + std::string(kTable);
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(db, kForeignParts, -1, &statement, nullptr);
+    if (code == SQLITE_OK) {
+        code = bindText(statement, 1, own);
+    }
+    if (code == SQLITE_OK) {
+        code = sqlite3_step(statement);
+    }
+    if (code == SQLITE_ROW) {
+        code = sqlite3_column_int(statement, 0) == 0 ? SQLITE_OK : SQLITE_ERROR;
+        if (code != SQLITE_OK) {
+            reason = "its table \"entries\" is not the one the game makes";
+        }
+    }
+    sqlite3_finalize(statement);
+    return code;
 }
 
 // Steps a write statement whose other parameters `bound` reports on, and
@@ -247,17 +277,27 @@ int KeyValueStore::connect(const std::string& name, bool readOnly, std::string& 
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
         std::optional<std::string> check;
         // Reading every page once up front finds damage now, while the file
-        // can still be replaced, and not halfway through a game.
-        code = run(db_, "PRAGMA quick_check", &check);
+        // can still be replaced, and not halfway through a game. The full
+        // check, because the quick one misses rows out of key order, which
+        // lookups then miss and writes add again; the file holds a few
+        // dozen rows, so the difference costs nothing.
+        code = run(db_, "PRAGMA integrity_check", &check);
         if (check.has_value() && check != "ok") {
             code = SQLITE_CORRUPT;
             reason = "damaged: " + summarise(*check);
         }
     }
+    // A header that forbids writing (a format version SQLite does not know)
+    // shows only once the first page has been read; reads would go on while
+    // every write failed, and the settings would be lost at each quit.
+    if (code == SQLITE_OK && !readOnly && sqlite3_db_readonly(db_, "main") == 1) {
+        code = SQLITE_CORRUPT;
+        reason = "damaged: its header allows reading only";
+    }
     // The table and the statements come before the journal mode so that a
     // file with a foreign table is turned down before anything is written to it.
     if (code == SQLITE_OK && !readOnly) {
-        code = run(db_, kCreateTable);
+        code = run(db_, ("CREATE TABLE IF NOT EXISTS " + std::string(kTable)).c_str());
     }
     std::vector<std::pair<const char*, sqlite3_stmt**>> statements = {{kSelect, &select_}};
     if (!readOnly) {
@@ -268,6 +308,9 @@ int KeyValueStore::connect(const std::string& name, bool readOnly, std::string& 
         if (code == SQLITE_OK) {
             code = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
         }
+    }
+    if (code == SQLITE_OK && !readOnly) {
+        code = checkOwnTable(db_, reason);
     }
     // Where WAL is unsupported (some network file systems) SQLite keeps its
     // old journal mode and the store still works, so the result goes unread.

@@ -17,7 +17,8 @@ namespace engine {
 // kept in one SQLite file. Every write is committed before the call returns.
 // A key holds one value: writing it with the other type replaces it, and
 // reading it as the other type gives the default. The store never throws:
-// - a damaged file is moved aside and replaced by a fresh one;
+// - a damaged file, or one whose table another program made, is moved aside
+//   and replaced by a fresh one;
 // - a file it may read but not write (or in a folder it may not write) is
 //   read, and changes last in memory until the game quits;
 // - when no file can be used at all, the values live in memory for this run;

@@ -1,12 +1,13 @@
 #include "game/services/LocalizationManager.h"
 
-#include <vector>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/Constant.h"
+#include "game/services/LanguageTable.h"
 
 namespace game {
 
@@ -14,19 +15,6 @@ namespace {
 
 constexpr std::string_view kTableResource = "My/lang";
 constexpr std::string_view kLanguageKey = "lang";
-
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t begin = 0;
-    while (true) {
-        const size_t end = text.find(separator, begin);
-        parts.push_back(text.substr(begin, end - begin));
-        if (end == std::string_view::npos) {
-            return parts;
-        }
-        begin = end + 1;
-    }
-}
 
 // The channel decides the first language; without a bridge there is no
 // channel to ask, which reads as a Chinese build.
@@ -107,36 +95,9 @@ const std::string* LocalizationManager::GetValue(std::string_view key) const {
 }
 
 void LocalizationManager::load(std::string_view table) {
-    // Editors on Windows like to save the table with a byte-order mark,
-    // which would otherwise become part of the first key.
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (table.starts_with(kByteOrderMark)) {
-        table.remove_prefix(kByteOrderMark.size());
-    }
-    std::vector<std::string_view> lines = split(table, '\n');
-    // A line feed that ends the text closes its last line; it opens no new one.
-    if (lines.size() > 1 && lines.back().empty()) {
-        lines.pop_back();
-    }
-    for (size_t index = 0; index < lines.size(); ++index) {
-        const std::string lineNumber = std::to_string(index + 1);
-        if (lines[index].empty()) {
-            engine::Log::warning("language table line " + lineNumber + " is empty; skipped");
-            continue;
-        }
-        const std::vector<std::string_view> fields = split(lines[index], '=');
-        if (fields.size() < 3) {
-            engine::Log::warning("language table line " + lineNumber +
-                                 " has fewer than three fields; skipped");
-            continue;
-        }
-        if (dic1.contains(fields[0])) {
-            engine::Log::warning("language table line " + lineNumber + " repeats the key \"" +
-                                 std::string(fields[0]) + "\"; the first one stays");
-            continue;
-        }
-        dic1.emplace(fields[0], fields[1]);
-        dic2.emplace(fields[0], fields[2]);
+    for (LanguageEntry& entry : parseLanguageTable(table)) {
+        dic2.emplace(entry.key, std::move(entry.english));
+        dic1.emplace(std::move(entry.key), std::move(entry.chinese));
     }
 }
 

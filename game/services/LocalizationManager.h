@@ -41,10 +41,8 @@ public:
     // no such key.
     const std::string* GetValue(std::string_view key) const;
 
-    // Builds the table from the resource's text (exposed for tests). Lines
-    // are split at line feeds and fields at "="; a UTF-8 byte-order mark at
-    // the start is skipped; a line with fewer than three fields, an empty
-    // line or a repeated key is skipped with a log line.
+    // Adds the texts of a table's text, read by parseLanguageTable (exposed
+    // for tests and fuzzing).
     void load(std::string_view table);
 
 private:

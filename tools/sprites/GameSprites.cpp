@@ -424,7 +424,8 @@ void paperTarget(SpriteCanvas& canvas) {
                                                        {0.14f, rgb(0xD8452B)},
                                                        {0.06f, kWhite}}};
     for (const auto& [radius, colour] : rings) {
-        canvas.fill(colour, [radius](vec2 p) { return circle(p, {0.5f, 0.42f}, radius); });
+        // Older compilers cannot capture a structured binding by name.
+        canvas.fill(colour, [r = radius](vec2 p) { return circle(p, {0.5f, 0.42f}, r); });
     }
     canvas.fill(rgb(0x000000, 0.25f), [](vec2 p) {
         return outline(circle(p, {0.5f, 0.42f}, 0.36f), 0.008f);
@@ -456,7 +457,8 @@ void bigTarget(SpriteCanvas& canvas) {
     const std::array<std::pair<float, vec4>, 3> rings{
         {{0.24f, rgb(0xD8452B)}, {0.15f, kWhite}, {0.07f, rgb(0xD8452B)}}};
     for (const auto& [radius, colour] : rings) {
-        canvas.fill(colour, [radius](vec2 p) { return circle(p, {0.5f, 0.42f}, radius); });
+        // Older compilers cannot capture a structured binding by name.
+        canvas.fill(colour, [r = radius](vec2 p) { return circle(p, {0.5f, 0.42f}, r); });
     }
 }
 

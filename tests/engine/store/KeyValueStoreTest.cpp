@@ -188,6 +188,62 @@ INSTANTIATE_TEST_SUITE_P(
                                      "INSERT INTO entries VALUES ('x')");
                              },
                              "no such column"},
+                      // Tables the statements fit, but that refuse the store's writes.
+                      Damage{"TableWithAnotherColumn",
+                             [](const fs::path& file) {
+                                 RawDatabase(file).exec(
+                                     "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, "
+                                     "value NOT NULL, extra NOT NULL) WITHOUT ROWID");
+                             },
+                             "its table \"entries\" is not the one the game makes"},
+                      Damage{"TableWithACheck",
+                             [](const fs::path& file) {
+                                 RawDatabase(file).exec(
+                                     "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, "
+                                     "value NOT NULL CHECK (typeof(value) = 'text')) "
+                                     "WITHOUT ROWID");
+                             },
+                             "its table \"entries\" is not the one the game makes"},
+                      Damage{"TriggerThatRefusesWrites",
+                             [](const fs::path& file) {
+                                 // The store's own table, and then a trigger on it.
+                                 { KeyValueStore settings(file); }
+                                 RawDatabase(file).exec(
+                                     "CREATE TRIGGER refuse BEFORE INSERT ON entries "
+                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+                             },
+                             "its table \"entries\" is not the one the game makes"},
+                      Damage{"HeaderThatForbidsWriting",
+                             [](const fs::path& file) {
+                                 {
+                                     KeyValueStore settings(file);
+                                     settings.setInt("volume", 3);
+                                 }
+                                 // Byte 18 is the format's write version: above 2,
+                                 // SQLite reads the file but writes nothing to it.
+                                 std::string bytes = readBytes(file);
+                                 bytes[18] = '\x77';
+                                 writeBytes(file, bytes);
+                             },
+                             "its header allows reading only"},
+                      Damage{"RowsOutOfKeyOrder",
+                             [](const fs::path& file) {
+                                 {
+                                     KeyValueStore settings(file);
+                                     settings.setInt("apple", 1);
+                                     settings.setInt("zebra", 2);
+                                 }
+                                 // Every page stays well formed; only the keys trade places.
+                                 std::string bytes = readBytes(file);
+                                 const size_t apple = bytes.find("apple");
+                                 const size_t zebra = bytes.find("zebra");
+                                 ASSERT_NE(apple, std::string::npos);
+                                 ASSERT_NE(zebra, std::string::npos);
+                                 bytes.replace(apple, 5, "zebra");
+                                 bytes.replace(zebra, 5, "apple");
+                                 writeBytes(file, bytes);
+                             },
+                             "row not in PRIMARY KEY order"},
                       Damage{"DamagedPage",
                              [](const fs::path& file) {
                                  {
