@@ -95,6 +95,9 @@ void describeOptions(CLI::App& cli, Options& options, std::string& window) {
     cli.add_option("--log-file", options.logFile, "append the log to FILE as well as to stderr")
         ->type_name("FILE")
         ->check(kGiven);
+    cli.add_flag("--log-settings", options.logSettings,
+                 "log each settings change when it is made and again\n"
+                 "once it is saved in the settings file");
 }
 
 }  // namespace
