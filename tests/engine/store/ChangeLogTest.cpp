@@ -1,5 +1,3 @@
-#include "engine/store/ChangeLog.h"
-
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/store/ChangeLog.h"
 #include "engine/store/KeyValueStore.h"
 #include "tests/engine/store/StoreFolder.h"
 
@@ -55,9 +54,9 @@ TEST_F(ChangeLogTest, NotesEachChangeWhenTakenAndWhenSaved) {
         SCOPED_TRACE(change.name);
         const LogCapture log;
         change.make(store);
-        EXPECT_EQ(log.texts(), (std::vector<std::string>{
-                                   std::string("settings: writing ") + change.described,
-                                   std::string("settings: saved ") + change.described}));
+        EXPECT_EQ(log.texts(),
+                  (std::vector<std::string>{std::string("settings: writing ") + change.described,
+                                            std::string("settings: saved ") + change.described}));
     }
 }
 
