@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Shares, HardStopTest, ::testing::Range(0, kShares));
 // Two copies of the game at once on one data folder, both changing settings
 // for a while: both end cleanly, and each one's last saved values are in the
 // file unless the other copy overwrote them.
-TEST(TwoCopiesTest, BothSaveTheirSettingsInOneFile) {
+TEST(SharedDataFolderTest, TwoCopiesSaveTheirSettingsInOneFile) {
     constexpr const char* kFrames = "1200";
     engine::Log::setQuiet(true);
     const DataFolder folder;
