@@ -1,7 +1,6 @@
 #include "game/core/DataMgr.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
@@ -14,9 +13,28 @@ namespace {
 // without one still reads and writes the settings.
 const engine::Services* boundServices = nullptr;
 
-engine::KeyValueStore& store() {
-    assert(boundServices && "DataMgr's settings are used before any DataMgr woke");
-    return boundServices->get<engine::KeyValueStore>();
+// The bound world's store; none, reported once, when no DataMgr has woken
+// yet: then the settings read as their defaults and writes are dropped.
+engine::KeyValueStore* store() {
+    static bool reported = false;
+    if (!boundServices && !reported) {
+        reported = true;
+        engine::Log::error(
+            "DataMgr: settings are used before any DataMgr woke; they read as their defaults "
+            "and are not written");
+    }
+    return boundServices ? &boundServices->get<engine::KeyValueStore>() : nullptr;
+}
+
+int32_t readInt(std::string_view key, int32_t defaultValue) {
+    const engine::KeyValueStore* settings = store();
+    return settings ? settings->getInt(key, defaultValue) : defaultValue;
+}
+
+void writeInt(std::string_view key, int32_t value) {
+    if (engine::KeyValueStore* settings = store()) {
+        settings->setInt(key, value);
+    }
 }
 
 // Without an instance there is no cache: the store is used directly, and
@@ -45,10 +63,10 @@ int32_t DataMgr::Volume() {
     DataMgr* instance = Instance.get();
     if (!instance) {
         reportMissingInstance();
-        return store().getInt("Sound", 100);
+        return readInt("Sound", 100);
     }
     if (instance->volume < 0) {
-        instance->volume = store().getInt("Sound", 100);
+        instance->volume = readInt("Sound", 100);
     }
     return instance->volume;
 }
@@ -59,17 +77,17 @@ void DataMgr::Volume(int32_t value) {
     } else {
         reportMissingInstance();
     }
-    store().setInt("Sound", value);
+    writeInt("Sound", value);
 }
 
 int32_t DataMgr::View() {
     DataMgr* instance = Instance.get();
-    if (!instance) {
-        return store().getInt("View", 5);
+    if (!instance || !boundServices) {
+        return readInt("View", 5);
     }
     // The look pads read it every frame: the store is asked again only after
     // something in it changed, so a frame costs no database read.
-    const engine::KeyValueStore& settings = store();
+    const engine::KeyValueStore& settings = boundServices->get<engine::KeyValueStore>();
     if (instance->viewReadAt != settings.changeCount()) {
         instance->view = settings.getInt("View", 5);
         instance->viewReadAt = settings.changeCount();
@@ -77,18 +95,18 @@ int32_t DataMgr::View() {
     return instance->view;
 }
 
-void DataMgr::View(int32_t value) { store().setInt("View", std::clamp(value, 0, 10)); }
+void DataMgr::View(int32_t value) { writeInt("View", std::clamp(value, 0, 10)); }
 
-bool DataMgr::Vibration() { return store().getInt("Vibration", 1) == 1; }
+bool DataMgr::Vibration() { return readInt("Vibration", 1) == 1; }
 
-void DataMgr::Vibration(bool value) { store().setInt("Vibration", value ? 1 : 0); }
+void DataMgr::Vibration(bool value) { writeInt("Vibration", value ? 1 : 0); }
 
-bool DataMgr::Guide() { return store().getInt("Guide", 1) == 1; }
+bool DataMgr::Guide() { return readInt("Guide", 1) == 1; }
 
-void DataMgr::Guide(bool value) { store().setInt("Guide", value ? 1 : 0); }
+void DataMgr::Guide(bool value) { writeInt("Guide", value ? 1 : 0); }
 
-int32_t DataMgr::EraseCount() { return store().getInt("EraseCount", 1); }
+int32_t DataMgr::EraseCount() { return readInt("EraseCount", 1); }
 
-void DataMgr::EraseCount(int32_t value) { store().setInt("EraseCount", std::max(value, 0)); }
+void DataMgr::EraseCount(int32_t value) { writeInt("EraseCount", std::max(value, 0)); }
 
 }  // namespace game

@@ -22,4 +22,8 @@ std::string_view ToString(ITEM_TYPE type) {
     return "";
 }
 
+std::string EntryName(ITEM_TYPE type, int32_t index) {
+    return std::string(ToString(type)) + "_" + std::to_string(index);
+}
+
 }  // namespace game

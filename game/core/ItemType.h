@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -18,5 +19,9 @@ enum class ITEM_TYPE : int32_t {
 
 // The member's name ("PAPER"), or "" for a value outside the enumeration.
 std::string_view ToString(ITEM_TYPE type);
+
+// One entry of a kind, "ENEMIES_2": the stored key of its unlock and its
+// name in log lines.
+std::string EntryName(ITEM_TYPE type, int32_t index);
 
 }  // namespace game

@@ -84,7 +84,7 @@ const std::vector<engine::Template>* SandboxMgr::TemplatesOf(ITEM_TYPE type) con
 void SandboxMgr::Create(engine::Vec3 createPos) {
     const ITEM_TYPE type = DataMgr::ItemType;
     const int32_t index = DataMgr::ItemIndex;
-    const std::string choice = std::string(ToString(type)) + "_" + std::to_string(index);
+    const std::string choice = EntryName(type, index);
     engine::Log::info("创建" + choice);
 
     const std::vector<engine::Template>* templates = TemplatesOf(type);

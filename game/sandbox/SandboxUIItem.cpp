@@ -58,7 +58,7 @@ void SandboxUIItem::LookUp() {
 }
 
 std::string SandboxUIItem::UnlockKey() const {
-    return std::string(ToString(type)) + "_" + std::to_string(index);
+    return EntryName(type, index);
 }
 
 void SandboxUIItem::Update_State() {

@@ -8,6 +8,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderScene.h"
+#include "engine/render/detail/ViewFrustum.h"
 
 namespace engine {
 namespace {
@@ -175,6 +176,7 @@ MeshPass::GpuMesh& MeshPass::gpuMesh(const MeshRef& mesh) {
 void MeshPass::draw(const std::vector<MeshRenderer*>& renderers, const FrameView& frame,
                     const RenderSettings& settings) {
     drawCalls_ = 0;
+    const ViewFrustum frustum(frame.viewProjection);
     for (const MeshRenderer* renderer : renderers) {
         const MeshRef& mesh = renderer->mesh();
         if (!mesh || mesh->indices().empty()) {
@@ -182,6 +184,13 @@ void MeshPass::draw(const std::vector<MeshRenderer*>& renderers, const FrameView
         }
         const glm::mat4& model = renderer->transform().localToWorldMatrix();
         const glm::mat3 placement(model);
+        GpuMesh& gpu = gpuMesh(mesh);
+        const float reach = gpu.radius * std::max({glm::length(placement[0]),
+                                                   glm::length(placement[1]),
+                                                   glm::length(placement[2])});
+        if (!frustum.mayShowSphere(Vec3(model[3]), reach)) {
+            continue;
+        }
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(placement));
         const Material& material = renderer->material();
         Instance instance{};
@@ -193,11 +202,7 @@ void MeshPass::draw(const std::vector<MeshRenderer*>& renderers, const FrameView
         }
         instance.color = material.color;
         instance.emission = material.emission;
-        GpuMesh& gpu = gpuMesh(mesh);
-        const float scale = std::max(
-            {glm::length(placement[0]), glm::length(placement[1]), glm::length(placement[2])});
-        const float farthest =
-            glm::distance(Vec3(model[3]), frame.cameraPosition) + gpu.radius * scale;
+        const float farthest = glm::distance(Vec3(model[3]), frame.cameraPosition) + reach;
         gpu.instances[farthest < settings.fogStart ? kClear : kFogged].push_back(instance);
     }
     upload();

@@ -23,6 +23,9 @@ class MeshRenderer;
 // copies that stand wholly nearer than the fog starts are drawn with a
 // shader that skips the fog, which is most of them in play and saves a
 // distance a pixel; the others make a second draw call of their mesh.
+// Copies whose bounding sphere lies wholly outside the camera's view are
+// left out: the play scene's four places are all loaded at once, and a
+// frame shows one of them.
 class MeshPass {
 public:
     MeshPass() = default;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/store/KeyValueStore.h"
 #include "tests/support/EngineTest.h"
 
@@ -120,6 +122,22 @@ TEST_F(DataMgrTest, VolumeWithoutAnInstanceUsesTheStoreAndSaysSo) {
     DataMgr::Volume(12);
     EXPECT_EQ(DataMgr::Volume(), 12);
     EXPECT_EQ(store().getInt("Sound", -1), 12);
+}
+
+// A scene set up without any DataMgr: the settings read as their defaults,
+// the fault is named, and nothing crashes. The death-test style runs the case
+// in a fresh process, where no earlier test has woken a DataMgr.
+TEST(DataMgrUnbound, SettingsBeforeAnyDataMgrWokeReadAsDefaults) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            DataMgr::Volume(12);
+            DataMgr::Vibration(false);
+            const bool defaults =
+                DataMgr::Volume() == 100 && DataMgr::Vibration() && DataMgr::View() == 5;
+            std::exit(defaults ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "before any DataMgr woke");
 }
 
 }  // namespace
