@@ -57,6 +57,25 @@ const CLI::Validator kFrameCount(
     },
     "", "frame count");
 
+const CLI::Validator kSeed(
+    [](const std::string& value) {
+        uint64_t seed = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
+        return error == std::errc() && end == value.data() + value.size()
+                   ? std::string()
+                   : "needs a seed, a whole number from 0 to 18446744073709551615, not \"" +
+                         value + "\"";
+    },
+    "", "seed");
+
+const CLI::Validator kFocus(
+    [](const std::string& value) {
+        return monkeyFocusNamed(value) ? std::string()
+                                       : "needs \"everything\" or \"settings\", not \"" +
+                                             value + "\"";
+    },
+    "", "focus");
+
 const CLI::Validator kWindowSize(
     [](const std::string& value) {
         return parseSize(value) ? std::string()
@@ -64,11 +83,19 @@ const CLI::Validator kWindowSize(
     },
     "", "window size");
 
-// The options of a run, bound to `options`; `window` takes the text of --window.
-void describeOptions(CLI::App& cli, Options& options, std::string& window) {
+// The texts of options that are turned into values after parsing.
+struct OptionTexts {
+    std::string window;
+    std::string monkeySeed;
+    std::string monkeyFocus;
+};
+
+// The options of a run, bound to `options`, or to `texts` where the value
+// is made after parsing.
+void describeOptions(CLI::App& cli, Options& options, OptionTexts& texts) {
     cli.set_help_flag("-h,--help", "show this text and exit");
     cli.add_flag("--headless", options.headless, "run with no window and no audio device");
-    cli.add_option("--window", window, "open the window at W by H pixels (default 1280x720)")
+    cli.add_option("--window", texts.window, "open the window at W by H pixels (default 1280x720)")
         ->type_name("WxH")
         ->check(kGiven)
         ->check(kWindowSize);
@@ -98,15 +125,57 @@ void describeOptions(CLI::App& cli, Options& options, std::string& window) {
     cli.add_flag("--log-settings", options.logSettings,
                  "log each settings change when it is made and again\n"
                  "once it is saved in the settings file");
+    cli.add_option("--monkey", texts.monkeySeed,
+                   "play the --frames run headless with a random player\n"
+                   "whose dice are seeded by SEED (the same seed plays\n"
+                   "the same game); it exits 1 when the live objects or\n"
+                   "the memory grew without bound")
+        ->type_name("SEED")
+        ->check(kGiven)
+        ->check(kSeed);
+    cli.add_option("--monkey-focus", texts.monkeyFocus,
+                   "what the --monkey player keeps to: everything (the\n"
+                   "default) or settings (what writes the settings)")
+        ->type_name("NAME")
+        ->check(kGiven)
+        ->check(kFocus);
+}
+
+// Turns the texts of `texts` into values of `options`; an error, or empty.
+std::string applyTexts(const OptionTexts& texts, Options& options) {
+    if (!texts.window.empty()) {
+        options.windowSize = *parseSize(texts.window);
+    }
+    if (!texts.monkeyFocus.empty()) {
+        if (texts.monkeySeed.empty()) {
+            return "--monkey-focus needs --monkey SEED";
+        }
+        options.monkeyFocus = *monkeyFocusNamed(texts.monkeyFocus);
+    }
+    if (texts.monkeySeed.empty()) {
+        return {};
+    }
+    if (!options.frames) {
+        return "--monkey needs --frames N: it plays a run with an end";
+    }
+    if (options.screenshot) {
+        return "--monkey plays headless, so it takes no --screenshot";
+    }
+    uint64_t seed = 0;
+    std::from_chars(texts.monkeySeed.data(), texts.monkeySeed.data() + texts.monkeySeed.size(),
+                    seed);
+    options.monkeySeed = seed;
+    options.headless = true;
+    return {};
 }
 
 }  // namespace
 
 ParseResult parseCommandLine(const std::vector<std::string_view>& arguments) {
     Options options;
-    std::string window;
+    OptionTexts texts;
     CLI::App cli{std::string(kDescription), "space-sandbox"};
-    describeOptions(cli, options, window);
+    describeOptions(cli, options, texts);
     // CLI11 takes the arguments last first.
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try {
@@ -118,8 +187,8 @@ ParseResult parseCommandLine(const std::vector<std::string_view>& arguments) {
     } catch (const CLI::ParseError& error) {
         return {std::nullopt, error.what()};
     }
-    if (!window.empty()) {
-        options.windowSize = *parseSize(window);
+    if (const std::string error = applyTexts(texts, options); !error.empty()) {
+        return {std::nullopt, error};
     }
     if (options.screenshot && (!options.frames || *options.frames < 1)) {
         return {std::nullopt,
@@ -130,9 +199,9 @@ ParseResult parseCommandLine(const std::vector<std::string_view>& arguments) {
 
 std::string usageText() {
     Options options;
-    std::string window;
+    OptionTexts texts;
     CLI::App cli{std::string(kDescription), "space-sandbox"};
-    describeOptions(cli, options, window);
+    describeOptions(cli, options, texts);
     return cli.help();
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "app/monkey/MonkeyFocus.h"
 
 namespace app {
 
@@ -24,6 +27,9 @@ struct Options {
     bool fullscreen = false;
     // Where to write the last frame of a --frames run as a PNG.
     std::optional<std::filesystem::path> screenshot;
+    // The seed of a headless player that plays the run (--monkey).
+    std::optional<uint64_t> monkeySeed;
+    MonkeyFocus monkeyFocus = MonkeyFocus::Everything;
 };
 
 // Options, or the reason the command line was refused.

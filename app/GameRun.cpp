@@ -5,6 +5,7 @@
 
 #include "app/FramePacer.h"
 #include "app/OutputChoice.h"
+#include "app/monkey/Monkey.h"
 #include "app/WindowLoop.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
@@ -40,6 +41,24 @@ void runFrames(engine::Engine& engine, long frames) {
     for (long i = 0; i < frames && !stopRequested && !engine.quitRequested(); ++i) {
         engine.tick(kFrameTime);
     }
+}
+
+// Runs frames of a fixed length with the monkey playing them; 1 when the
+// run grew without bound or quit, which a monkey never asks for.
+int runMonkey(engine::Engine& engine, const app::Options& options) {
+    app::Monkey monkey(engine, *options.monkeySeed, options.monkeyFocus);
+    long frame = 0;
+    for (; frame < *options.frames && !stopRequested && !engine.quitRequested(); ++frame) {
+        monkey.step();
+        engine.tick(kFrameTime);
+    }
+    const bool grew = monkey.finish().grew;
+    if (engine.quitRequested()) {
+        engine::Log::error("monkey: the game quit at frame " + std::to_string(frame) +
+                           " of " + std::to_string(*options.frames));
+        return 1;
+    }
+    return grew ? 1 : 0;
 }
 
 // Runs in real time at the frame rate until stopped.
@@ -86,6 +105,9 @@ int runGame(const Options& options, std::unique_ptr<engine::Host> host) {
     }
     scenes::startGame(engine.scenes(), engine.world(), scene);
 
+    if (options.monkeySeed) {
+        return runMonkey(engine, options);
+    }
     if (*output == Output::Headless) {
         options.frames ? runFrames(engine, *options.frames) : runRealTime(engine);
         return 0;

@@ -57,4 +57,10 @@ EngineObject* EngineObject::resolve(ObjectId id) {
     return slot.generation == id.generation ? slot.target : nullptr;
 }
 
+size_t EngineObject::liveCount() {
+    const Registry& r = registry();
+    // Slot 0 is never used.
+    return r.slots.size() - 1 - r.freeSlots.size();
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -25,6 +26,9 @@ public:
 
     // The live target of `id`, or none once it has been destroyed.
     static EngineObject* resolve(ObjectId id);
+    // How many objects and components are alive in the process, for soak
+    // runs that watch for leaks.
+    static size_t liveCount();
 
 protected:
     EngineObject();
