@@ -1,18 +1,23 @@
-// The real game, killed at random moments while it writes its settings, and
-// two copies of it writing the same settings at once. Each run logs its
-// settings changes (--log-settings), so the check knows what the game had
-// been told was saved before it died.
+// The real game, killed at random moments while a seeded monkey works the
+// controls that write settings (the settings popup, the test panel's clear
+// and reload, the picker's unlocks), and two copies of it doing so on the
+// same settings at once. Each run logs its settings changes
+// (--log-settings), so the check knows what the game had been told was
+// saved before it died.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -54,23 +59,35 @@ std::string readText(const fs::path& path) {
 }
 
 // Where in the game a killed run was, from the last of the game's own
-// lines that mark it.
-enum class Phase { StartUp, Advisory, Menu, Play, Count };
+// lines that mark it: the first scene's start, the menu's and the play
+// scene's screens (as told to the host), the loader's start, and the reset
+// of the free erases with which every play scene begins.
+enum class Phase { StartUp, Advisory, Menu, Loading, Play, Count };
 constexpr std::array<const char*, static_cast<size_t>(Phase::Count)> kPhaseNames = {
-    "start-up", "advisory", "menu", "play"};
+    "start-up", "advisory", "menu", "loading", "play"};
 
 Phase phaseOf(const std::string& log) {
-    const size_t started = log.rfind("Constant Start");
-    const size_t menu = log.rfind("changeState1");
-    const size_t play = log.rfind("changeState2");
-    constexpr size_t none = std::string::npos;
-    if (play != none && (menu == none || play > menu)) {
-        return Phase::Play;
+    size_t end = log.size();
+    while (end > 0) {
+        const size_t begin = log.rfind('\n', end - 1);
+        const size_t from = begin == std::string::npos ? 0 : begin + 1;
+        const std::string_view line = std::string_view(log).substr(from, end - from);
+        if (line.ends_with("changeState1")) {
+            return Phase::Menu;
+        }
+        if (line.find("changeState") != std::string_view::npos ||
+            line.ends_with("settings: writing 'EraseCount' = 1")) {
+            return Phase::Play;
+        }
+        if (line.find("LoadScene: ") != std::string_view::npos) {
+            return Phase::Loading;
+        }
+        if (line.ends_with("Constant Start")) {
+            return Phase::Advisory;
+        }
+        end = begin == std::string::npos ? 0 : begin;
     }
-    if (menu != none) {
-        return Phase::Menu;
-    }
-    return started != none ? Phase::Advisory : Phase::StartUp;
+    return Phase::StartUp;
 }
 
 // A data folder of its own with the settings the runs on it were told of.
@@ -102,6 +119,11 @@ StoredSettings expectSound(const fs::path& file) {
     { const engine::KeyValueStore store(file); }
     EXPECT_EQ(log.texts(), std::vector<std::string>()) << "opening the settings file";
     return found.entries;
+}
+
+// A monkey with `seed` that keeps to the controls that write settings.
+void addSettingsPlayer(std::vector<std::string>& options, uint64_t seed) {
+    options.insert(options.end(), {"--monkey", std::to_string(seed), "--monkey-focus", "settings"});
 }
 
 // Checks that the settings file is sound and every key holds a value it
@@ -146,11 +168,7 @@ TEST_P(HardStopTest, SettingsSurviveKillsAtRandomMoments) {
         fs::remove(log);
         std::vector<std::string> options = folder.runOptions(log);
         options.insert(options.end(), {"--frames", kFramesUntilKilled});
-        // Every other run starts in the play scene, so that kills also land
-        // in its load and in play.
-        if (seed % 2 == 1) {
-            options.insert(options.end(), {"--scene", "Game"});
-        }
+        addSettingsPlayer(options, seed);
         {
             GameProcess game(options, folder.file("killed.out"));
             ASSERT_TRUE(game.started());
@@ -183,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Shares, HardStopTest, ::testing::Range(0, kShares));
 // for a while: both end cleanly, and each one's last saved values are in the
 // file unless the other copy overwrote them.
 TEST(SharedDataFolderTest, TwoCopiesSaveTheirSettingsInOneFile) {
-    constexpr const char* kFrames = "1200";
+    constexpr const char* kFrames = "3000";
     engine::Log::setQuiet(true);
     const DataFolder folder;
     std::array<ExpectedSettings, 2> expected;
@@ -193,6 +211,7 @@ TEST(SharedDataFolderTest, TwoCopiesSaveTheirSettingsInOneFile) {
             std::vector<std::string> options =
                 folder.runOptions(folder.file("copy" + std::to_string(copy) + ".log"));
             options.insert(options.end(), {"--frames", kFrames});
+            addSettingsPlayer(options, kSeedsPerShare * kShares + copy);
             copies.push_back(std::make_unique<GameProcess>(
                 options, folder.file("copy" + std::to_string(copy) + ".out")));
             ASSERT_TRUE(copies.back()->started());
