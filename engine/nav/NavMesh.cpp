@@ -178,7 +178,8 @@ NavMesh::~NavMesh() {
 }
 
 std::unique_ptr<NavMesh> NavMesh::build(const NavInputGeometry& geometry,
-                                        const NavBuildSettings& settings) {
+                                        const NavBuildSettings& settings,
+                                        const std::atomic<bool>* cancelled) {
     if (geometry.empty()) {
         Log::warning("navigation mesh: there is no walkable geometry to build from");
         return nullptr;
@@ -242,6 +243,9 @@ std::unique_ptr<NavMesh> NavMesh::build(const NavInputGeometry& geometry,
     }
     std::unique_ptr<NavMesh> mesh(new NavMesh(detour, 0, settings));
     for (const auto& [key, triangles] : tiles) {
+        if (cancelled != nullptr && cancelled->load(std::memory_order_relaxed)) {
+            return nullptr;
+        }
         const TileData tile =
             buildTile(geometry, triangles, settings, origin, key.first, key.second);
         if (!tile.data) {

@@ -157,7 +157,8 @@ TEST_P(HardStopTest, SettingsSurviveKillsAtRandomMoments) {
     std::array<int, kPhaseNames.size()> killedIn{};
     int finishedFirst = 0;
     const int cycles = cyclesPerShare();
-    for (int cycle = 0; cycle < cycles && !HasFailure(); ++cycle) {
+    int cycle = 0;
+    for (; cycle < cycles && !HasFailure(); ++cycle) {
         const uint64_t seed = static_cast<uint64_t>(GetParam()) * kSeedsPerShare + cycle;
         SCOPED_TRACE("cycle " + std::to_string(cycle) + ", seed " + std::to_string(seed));
         std::mt19937_64 random(seed);
@@ -190,7 +191,7 @@ TEST_P(HardStopTest, SettingsSurviveKillsAtRandomMoments) {
     for (size_t phase = 0; phase < kPhaseNames.size(); ++phase) {
         spread += std::string(", ") + kPhaseNames[phase] + " " + std::to_string(killedIn[phase]);
     }
-    std::cout << cycles << " cycles" << spread << ", finished before the kill " << finishedFirst
+    std::cout << cycle << " cycles" << spread << ", finished before the kill " << finishedFirst
               << "; " << expected.savedCount() << " saved changes checked\n";
     engine::Log::setQuiet(false);
 }
