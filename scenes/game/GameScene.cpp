@@ -1,11 +1,6 @@
 #include "scenes/game/GameScene.h"
 
-#include <functional>
-#include <memory>
-#include <vector>
-
 #include "engine/anim/AnimationService.h"
-#include "engine/image/SpriteLibrary.h"
 #include "engine/nav/NavigationService.h"
 #include "engine/nav/WalkableSurface.h"
 #include "engine/scene/World.h"
@@ -25,31 +20,11 @@
 #include "scenes/game/interface/PlayInterface.h"
 
 namespace scenes {
-namespace {
-
-// The interface's sprites, decoded while the loader shows its bar: the
-// loader frees the sprites the scene it left used, and decoding them all
-// again in the build held up the frame that shows the play scene.
-struct DecodedSprites : engine::ScenePreparation {
-    std::vector<engine::SpriteRef> sprites;
-};
-
-}  // namespace
 
 engine::SceneDefinition gameScene() {
     engine::SceneDefinition scene;
     scene.name = "Game";
-    scene.prepare = [](const std::function<void(float)>&) {
-        auto decoded = std::make_unique<DecodedSprites>();
-        decoded->sprites = engine::SpriteLibrary::decodeFolder("Sprites");
-        return decoded;
-    };
-    scene.build = [](engine::World& world, engine::ScenePreparation* prepared) {
-        if (auto* decoded = dynamic_cast<DecodedSprites*>(prepared)) {
-            for (engine::SpriteRef& sprite : decoded->sprites) {
-                engine::SpriteLibrary::keep(std::move(sprite));
-            }
-        }
+    scene.build = [](engine::World& world, engine::ScenePreparation*) {
         game::LocalizationManager::ResetInstance(world);
         game::PoolMgr::Instance().Reset(world);
         buildToastPanel(world);

@@ -2,8 +2,6 @@
 #include <stb_image_write.h>
 
 #include <fstream>
-#include <string>
-#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/image/SpriteLibrary.h"
@@ -76,45 +74,6 @@ TEST_F(ResourcesTest, MissingOrBrokenSpriteIsNoneWithALogLine) {
     EXPECT_EQ(SpriteLibrary::load("My/broken"), nullptr);
     EXPECT_TRUE(log.contains("sprite \"My/none\" is missing"));
     EXPECT_TRUE(log.contains("sprite \"My/broken\" could not be decoded: unknown image type"));
-}
-
-// A scene's background load decodes a whole folder for its build: every
-// PNG below it, named as load names it, the first root winning a name, a
-// broken file left out with a line. Kept, the sprites are what load gives,
-// without decoding them again; a sprite already loaded stays.
-TEST_F(ResourcesTest, AFolderDecodedInTheBackgroundIsWhatLoadThenGives) {
-    // A red row `width` pixels wide.
-    const auto png = [](const std::filesystem::path& file, int width) {
-        std::filesystem::create_directories(file.parent_path());
-        const std::vector<uint8_t> row(static_cast<size_t>(width) * 4, 255);
-        ASSERT_TRUE(stbi_write_png(file.c_str(), width, 1, 4, row.data(), width * 4));
-    };
-    png(sources.path() / "My" / "Icons" / "a.png", 1);
-    png(sources.path() / "My" / "Icons" / "Deep" / "b.png", 1);
-    png(generated.path() / "My" / "Icons" / "b.png", 2);
-    png(sources.path() / "My" / "Icons" / "b.png", 1);
-    write(sources.path() / "My" / "Icons" / "notes.txt", "not a sprite");
-    write(sources.path() / "My" / "Icons" / "broken.png", "not a png");
-    png(sources.path() / "My" / "elsewhere.png", 1);
-
-    const SpriteRef loadedBefore = SpriteLibrary::load("My/Icons/a");
-    std::vector<SpriteRef> decoded = SpriteLibrary::decodeFolder("My/Icons");
-    std::vector<std::string> names;
-    for (const SpriteRef& sprite : decoded) {
-        names.push_back(sprite->name);
-    }
-    EXPECT_EQ(names, (std::vector<std::string>{"My/Icons/Deep/b", "My/Icons/a", "My/Icons/b"}));
-    EXPECT_TRUE(
-        log.contains("sprite \"My/Icons/broken\" could not be decoded: unknown image type"));
-
-    EXPECT_EQ(decoded[2]->size, Vec2(2.0f, 1.0f)) << "the first root's";
-
-    const SpriteRef deep = decoded[0];
-    for (SpriteRef& sprite : decoded) {
-        SpriteLibrary::keep(std::move(sprite));
-    }
-    EXPECT_EQ(SpriteLibrary::load("My/Icons/Deep/b"), deep);
-    EXPECT_EQ(SpriteLibrary::load("My/Icons/a"), loadedBefore);
 }
 
 }  // namespace
