@@ -122,6 +122,9 @@ void describeOptions(CLI::App& cli, Options& options, OptionTexts& texts) {
     cli.add_option("--log-file", options.logFile, "append the log to FILE as well as to stderr")
         ->type_name("FILE")
         ->check(kGiven);
+    cli.add_flag("--log-settings", options.logSettings,
+                 "log each settings change when it is made and again\n"
+                 "once it is saved in the settings file");
     cli.add_option("--monkey", texts.monkeySeed,
                    "play the --frames run headless with a random player\n"
                    "whose dice are seeded by SEED (the same seed plays\n"

@@ -20,6 +20,8 @@ struct Options {
     std::optional<std::filesystem::path> dataDirectory;
     std::optional<std::string> scene;
     std::optional<std::filesystem::path> logFile;
+    // Logs each settings change as it is taken and once it is saved.
+    bool logSettings = false;
     // The window's size in pixels (also the size of an offscreen picture).
     glm::ivec2 windowSize{1280, 720};
     bool fullscreen = false;

@@ -9,6 +9,8 @@
 #include "app/monkey/Monkey.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
+#include "engine/store/ChangeLog.h"
+#include "engine/store/KeyValueStore.h"
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -80,6 +82,7 @@ int runGame(const Options& options, std::unique_ptr<engine::Host> host) {
     // A stop asked of an earlier run in this process (an Android activity
     // made again) is not one of this run's.
     stopRequested = false;
+    engine::ChangeLog::setEnabled(options.logSettings);
     engine::Engine engine(engine::EngineOptions{.dataDirectory = options.dataDirectory});
     if (host) {
         engine.setHost(std::move(host));

@@ -17,14 +17,24 @@
 namespace bench {
 
 inline std::atomic<uint64_t> allocationCount{0};
+// Plain zero-initialised thread-local storage: reading it allocates nothing,
+// even in the first allocation of a thread.
+inline thread_local uint64_t threadAllocationCount = 0;
 
 // Allocations made so far by this process.
 inline uint64_t allocations() {
     return allocationCount.load(std::memory_order_relaxed);
 }
 
+// Allocations made so far by the calling thread, without those of the
+// background work of other threads (a navigation mesh built by a worker).
+inline uint64_t threadAllocations() {
+    return threadAllocationCount;
+}
+
 inline void countAllocation() {
     allocationCount.fetch_add(1, std::memory_order_relaxed);
+    ++threadAllocationCount;
 }
 
 }  // namespace bench

@@ -374,11 +374,20 @@ int Animator::boneFor(std::string_view path) {
 void Animator::bindPoses() {
     restoreRest();
     const AnimationPoseLibrary& library = animation_->poses();
-    boundStates_.clear();
-    for (const Layer& layer : controller_->layers()) {
-        std::vector<BoundState>& states = boundStates_.emplace_back();
-        for (const AnimatorState& state : layer.states) {
-            BoundState& bound = states.emplace_back();
+    // The lists of the last binding are refilled, not made anew: a
+    // controller swapped in (a weapon drawn) or poses added to the library
+    // (a first unit placed) then rebind without allocating, once the lists
+    // have grown to the animator's largest controller.
+    const std::vector<Layer>& layers = controller_->layers();
+    boundStates_.resize(layers.size());
+    for (size_t l = 0; l < layers.size(); ++l) {
+        std::vector<BoundState>& states = boundStates_[l];
+        states.resize(layers[l].states.size());
+        for (size_t s = 0; s < states.size(); ++s) {
+            const AnimatorState& state = layers[l].states[s];
+            BoundState& bound = states[s];
+            bound.pose.reset();
+            bound.bones.clear();
             if (state.pose.empty()) {
                 continue;
             }

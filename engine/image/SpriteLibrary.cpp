@@ -2,6 +2,9 @@
 
 #include <stb_image.h>
 
+#include <filesystem>
+#include <set>
+
 #include "engine/core/Log.h"
 #include "engine/resource/Resources.h"
 
@@ -42,6 +45,23 @@ SpriteRef SpriteLibrary::load(std::string_view resourcePath) {
     sprite->size = Vec2(static_cast<float>(width), static_cast<float>(height));
     cache().emplace(key, sprite);
     return sprite;
+}
+
+std::vector<std::string> SpriteLibrary::namesIn(std::string_view folder) {
+    namespace fs = std::filesystem;
+    std::set<std::string> names;
+    for (const fs::path& root : Resources::roots()) {
+        std::error_code error;
+        for (fs::recursive_directory_iterator entry(root / folder, error), end;
+             !error && entry != end; entry.increment(error)) {
+            if (entry->is_regular_file(error) && entry->path().extension() == ".png") {
+                fs::path name = entry->path().lexically_relative(root);
+                name.replace_extension();
+                names.insert(name.generic_string());
+            }
+        }
+    }
+    return {names.begin(), names.end()};
 }
 
 size_t SpriteLibrary::releaseUnused() {

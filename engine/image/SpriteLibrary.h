@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/image/Sprite.h"
 
@@ -15,6 +16,9 @@ public:
     // The whole PNG as one sprite; none with a log line when it is missing or
     // cannot be decoded (and asked again, it is looked for again).
     static SpriteRef load(std::string_view resourcePath);
+    // The resource paths of the sprites in the resource folder `folder` and
+    // below it, under every root, sorted and each once, for loading ahead.
+    static std::vector<std::string> namesIn(std::string_view folder);
 
     // Frees the sprites nobody holds any more (only this library does) and
     // gives how many; a later load decodes them afresh. A scene change calls

@@ -178,10 +178,12 @@ TileData buildTile(const NavInputGeometry& geometry, const std::vector<int>& tri
 }
 
 // Builds every tile, in the order of `tiles`, on up to kMaxTileThreads
-// threads (the calling one among them).
+// threads (the calling one among them); once `cancelled` is set, the
+// threads stop before their next tile.
 std::vector<TileData> buildTiles(const NavInputGeometry& geometry,
                                  const std::map<TileKey, std::vector<int>>& tiles,
-                                 const NavBuildSettings& settings, const float* origin) {
+                                 const NavBuildSettings& settings, const float* origin,
+                                 const std::atomic<bool>* cancelled) {
     std::vector<const std::pair<const TileKey, std::vector<int>>*> work;
     work.reserve(tiles.size());
     for (const auto& tile : tiles) {
@@ -191,6 +193,9 @@ std::vector<TileData> buildTiles(const NavInputGeometry& geometry,
     std::atomic<size_t> next{0};
     const auto buildSome = [&] {
         for (size_t i = next++; i < work.size(); i = next++) {
+            if (cancelled != nullptr && cancelled->load(std::memory_order_relaxed)) {
+                return;
+            }
             const auto& [key, triangles] = *work[i];
             built[i] = buildTile(geometry, triangles, settings, origin, key.first, key.second);
         }
@@ -214,7 +219,8 @@ NavMesh::~NavMesh() {
 }
 
 std::unique_ptr<NavMesh> NavMesh::build(const NavInputGeometry& geometry,
-                                        const NavBuildSettings& settings) {
+                                        const NavBuildSettings& settings,
+                                        const std::atomic<bool>* cancelled) {
     if (geometry.empty()) {
         Log::warning("navigation mesh: there is no walkable geometry to build from");
         return nullptr;
@@ -277,7 +283,14 @@ std::unique_ptr<NavMesh> NavMesh::build(const NavInputGeometry& geometry,
         return nullptr;
     }
     std::unique_ptr<NavMesh> mesh(new NavMesh(detour, 0, settings));
-    for (const TileData& tile : buildTiles(geometry, tiles, settings, origin)) {
+    std::vector<TileData> built = buildTiles(geometry, tiles, settings, origin, cancelled);
+    if (cancelled != nullptr && cancelled->load(std::memory_order_relaxed)) {
+        for (const TileData& tile : built) {
+            dtFree(tile.data);
+        }
+        return nullptr;
+    }
+    for (const TileData& tile : built) {
         if (!tile.data) {
             continue;
         }

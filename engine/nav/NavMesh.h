@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 #include "engine/core/Math.h"
@@ -22,9 +23,12 @@ public:
 
     // Builds the mesh from `geometry`. A pure function that touches no world,
     // so it may run on a worker thread. Empty geometry, bad settings or a
-    // surface with nothing walkable give nullptr and a log line.
+    // surface with nothing walkable give nullptr and a log line. Once
+    // `cancelled` is set, the build stops after the tile it is on and gives
+    // nullptr, with no line.
     static std::unique_ptr<NavMesh> build(const NavInputGeometry& geometry,
-                                          const NavBuildSettings& settings = {});
+                                          const NavBuildSettings& settings = {},
+                                          const std::atomic<bool>* cancelled = nullptr);
 
     int tileCount() const { return tileCount_; }
     const NavBuildSettings& settings() const { return settings_; }

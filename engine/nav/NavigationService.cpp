@@ -59,12 +59,16 @@ NavigationService::NavigationService(SceneManager& scenes)
     scenes.addListener({.unloaded =
                             [this] {
                                 pendingIsStale_ = pending_.valid();
+                                cancelBuild();
                                 setNavMesh(nullptr);
                             },
                         .loaded = {}});
 }
 
 NavigationService::~NavigationService() {
+    // The pending future waits for its worker as it goes; a cancelled one
+    // lets the engine close within a tile's build.
+    cancelBuild();
     // Agents outlive the service only when the engine is torn down in pieces;
     // they must not reach back into it.
     for (NavMeshAgent* agent : agents_) {
@@ -101,9 +105,17 @@ void NavigationService::buildInBackground(NavInputGeometry geometry, NavBuildSet
         pending_.wait();
     }
     pendingIsStale_ = false;
-    pending_ = std::async(std::launch::async, [geometry = std::move(geometry), settings] {
-        return NavMesh::build(geometry, settings);
-    });
+    cancelPending_ = std::make_shared<std::atomic<bool>>(false);
+    pending_ = std::async(std::launch::async,
+                          [geometry = std::move(geometry), settings, cancel = cancelPending_] {
+                              return NavMesh::build(geometry, settings, cancel.get());
+                          });
+}
+
+void NavigationService::cancelBuild() {
+    if (cancelPending_) {
+        cancelPending_->store(true, std::memory_order_relaxed);
+    }
 }
 
 void NavigationService::beginFrame() {

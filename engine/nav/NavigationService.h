@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <future>
 #include <memory>
@@ -41,7 +42,8 @@ public:
     void setNavMesh(std::unique_ptr<NavMesh> mesh);
     // Builds a mesh from `geometry` on a worker thread and installs it at the
     // start of the first frame after it is done. A scene change before then
-    // discards it; a second call first waits for the build still running.
+    // cancels it; a second call first waits for the build still running
+    // (one cancelled stops within a tile).
     void buildInBackground(NavInputGeometry geometry, NavBuildSettings settings = {});
     bool backgroundBuildPending() const { return pending_.valid(); }
     const NavMesh* navMesh() const { return mesh_.get(); }
@@ -78,11 +80,16 @@ private:
     // Path length left along the agent's corridor, to the corridor's end.
     float corridorLength(const NavMeshAgent& agent);
     void dropMesh();
+    // Asks the pending build, if any, to stop.
+    void cancelBuild();
 
     std::unique_ptr<NavMesh> mesh_;
     std::future<std::unique_ptr<NavMesh>> pending_;
     // The pending build was asked for by a scene that has gone.
     bool pendingIsStale_ = false;
+    // Tells the pending build to stop; shared with its worker, which may
+    // outlive a service torn down while it runs.
+    std::shared_ptr<std::atomic<bool>> cancelPending_;
     std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_;
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd_;
     std::unique_ptr<dtQueryFilter> filter_;

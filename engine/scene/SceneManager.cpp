@@ -94,6 +94,9 @@ std::shared_ptr<SceneLoad> SceneManager::loadSceneAsync(std::string_view name) {
             raw->prepared_ = true;
         });
     }
+    if (definition.warmUp) {
+        load->warmStep_ = definition.warmUp();
+    }
     backgroundLoads_.push_back(load);
     return load;
 }
@@ -104,6 +107,11 @@ void SceneManager::addListener(Listener listener) { listeners_.push_back(std::mo
 
 void SceneManager::processPending() {
     runRequestedLoad();
+    for (const std::shared_ptr<SceneLoad>& load : backgroundLoads_) {
+        if (load->warmStep_ && !load->warmStep_()) {
+            load->warmStep_ = nullptr;
+        }
+    }
     // Loads are activated in the order they were started.
     while (!backgroundLoads_.empty()) {
         const std::shared_ptr<SceneLoad> load = backgroundLoads_.front();

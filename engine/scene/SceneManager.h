@@ -29,6 +29,12 @@ struct SceneDefinition {
     // Makes the scene's objects on the main thread. `prepared` is what
     // prepare made, or nullptr when there is no prepare step.
     std::function<void(World& world, ScenePreparation* prepared)> build;
+    // Makes, for each background load, a step that runs on the main thread
+    // once a frame while the load waits (to be prepared or to be let in),
+    // for main-thread work that is cheap in pieces and saves the build time;
+    // the step gives false once it has nothing left. The activation does not
+    // wait for it, so the build must not count on what it does.
+    std::function<std::function<bool()>()> warmUp = {};
 };
 
 // A scene loading in the background. Its activation can be held back: the
@@ -62,6 +68,8 @@ private:
     bool allowActivation_ = true;
     std::unique_ptr<ScenePreparation> preparation_;
     std::thread worker_;
+    // The scene's warm-up step, until it has nothing left.
+    std::function<bool()> warmStep_;
 };
 
 // The scenes of the build (by name and build index), loading, and the

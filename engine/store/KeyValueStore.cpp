@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/store/ChangeLog.h"
 #include "engine/store/detail/SettingsFile.h"
 
 namespace engine {
@@ -427,6 +428,7 @@ void KeyValueStore::deleteKey(std::string_view key) {
 
 void KeyValueStore::deleteAll() {
     ++changeCount_;
+    ChangeLog::noteDeleteAll(ChangeLog::Stage::Writing);
     if (!writable()) {
         pending_.eraseAll();
         logUnsaved("the deletion of every setting");
@@ -435,6 +437,7 @@ void KeyValueStore::deleteAll() {
     const bool othersPending = !pending_.empty();
     std::string reason;
     if (!othersPending && finishWrite(deleteAll_, SQLITE_OK, reason)) {
+        ChangeLog::noteDeleteAll(ChangeLog::Stage::Saved);
         return;
     }
     pending_.eraseAll();
@@ -443,6 +446,7 @@ void KeyValueStore::deleteAll() {
 
 void KeyValueStore::save(std::string_view key, PendingChanges::Change change) {
     ++changeCount_;
+    ChangeLog::note(ChangeLog::Stage::Writing, key, change);
     if (!writable()) {
         const bool named = pending_.changes().contains(key);
         pending_.set(key, std::move(change));
@@ -454,6 +458,7 @@ void KeyValueStore::save(std::string_view key, PendingChanges::Change change) {
     const bool othersPending = !pending_.empty();
     std::string reason;
     if (!othersPending && write(key, change, reason)) {
+        ChangeLog::note(ChangeLog::Stage::Saved, key, change);
         return;
     }
     pending_.set(key, std::move(change));
@@ -506,6 +511,7 @@ bool KeyValueStore::writePending() {
         run(db_, "ROLLBACK");
     }
     if (written) {
+        ChangeLog::noteSaved(pending_);
         Log::info("settings file " + file_.string() + ": saved " + std::to_string(pending_.size()) +
                   " changes that had to wait");
         pending_.clear();

@@ -1,6 +1,11 @@
 #include "scenes/game/GameScene.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/anim/AnimationService.h"
+#include "engine/image/SpriteLibrary.h"
 #include "engine/nav/NavigationService.h"
 #include "engine/nav/WalkableSurface.h"
 #include "engine/scene/World.h"
@@ -24,6 +29,19 @@ namespace scenes {
 engine::SceneDefinition gameScene() {
     engine::SceneDefinition scene;
     scene.name = "Game";
+    // The loader frees the sprites the scene it left used, and decoding all
+    // of the interface's again in the build held up the frame that shows
+    // the play scene: the loader's frames decode them, one a frame.
+    scene.warmUp = [] {
+        auto names =
+            std::make_shared<std::vector<std::string>>(engine::SpriteLibrary::namesIn("Sprites"));
+        return [names, next = size_t{0}]() mutable {
+            if (next < names->size()) {
+                engine::SpriteLibrary::load((*names)[next++]);
+            }
+            return next < names->size();
+        };
+    };
     scene.build = [](engine::World& world, engine::ScenePreparation*) {
         game::LocalizationManager::ResetInstance(world);
         game::PoolMgr::Instance().Reset(world);

@@ -14,7 +14,7 @@ app::ParseResult Parse(std::vector<std::string_view> arguments) {
 TEST(CommandLineTest, TakesEveryOptionWithItsValue) {
     const auto parsed = Parse({"--headless", "--window", "320x200", "--fullscreen", "--screenshot",
                                "shots/last.png", "--frames", "12", "--data-dir", "data", "--scene",
-                               "Health", "--log-file", "logs/run.log"});
+                               "Health", "--log-file", "logs/run.log", "--log-settings"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const app::Options& options = *parsed.options;
     EXPECT_TRUE(options.headless);
@@ -25,6 +25,7 @@ TEST(CommandLineTest, TakesEveryOptionWithItsValue) {
     EXPECT_EQ(options.dataDirectory, std::filesystem::path("data"));
     EXPECT_EQ(options.scene, "Health");
     EXPECT_EQ(options.logFile, std::filesystem::path("logs/run.log"));
+    EXPECT_TRUE(options.logSettings);
 }
 
 // A monkey plays headless; the seed takes the whole unsigned range.
@@ -48,6 +49,7 @@ TEST(CommandLineTest, NothingGivenIsAWindowedRunAtTheDefaultSize) {
     EXPECT_FALSE(parsed.options->headless);
     EXPECT_FALSE(parsed.options->frames);
     EXPECT_FALSE(parsed.options->dataDirectory);
+    EXPECT_FALSE(parsed.options->logSettings);
     EXPECT_EQ(parsed.options->windowSize, glm::ivec2(1280, 720));
 }
 
@@ -110,7 +112,7 @@ TEST(CommandLineTest, UsageTextNamesEveryOptionAndItsValue) {
     const std::string usage = app::usageText();
     for (const char* entry :
          {"--help", "--headless", "--window WxH", "--fullscreen", "--screenshot FILE", "--frames N",
-          "--data-dir DIR", "--scene NAME", "--log-file FILE", "--monkey SEED",
+          "--data-dir DIR", "--scene NAME", "--log-file FILE", "--log-settings", "--monkey SEED",
           "--monkey-focus NAME", "Usage: space-sandbox"}) {
         EXPECT_NE(usage.find(entry), std::string::npos) << entry;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -43,6 +44,18 @@ TEST_F(NavMeshBuildTest, AFloorAcrossTilesIsOneConnectedSurface) {
     const auto length = engine().navigation().pathLength({-25, 0, -25}, {25, 0, 25});
     ASSERT_TRUE(length);
     EXPECT_NEAR(*length, glm::distance(Vec3{-25, 0, -25}, Vec3{25, 0, 25}), 0.5f);
+}
+
+// A build asked to stop (its scene has gone) gives no mesh and says
+// nothing: there is no fault to report.
+TEST_F(NavMeshBuildTest, ACancelledBuildGivesNoMeshAndNoLine) {
+    NavInputGeometry geometry;
+    AddFloor(geometry, {0, 0, 0}, 30.0f);
+    const std::atomic<bool> cancelled{true};
+    EXPECT_EQ(NavMesh::build(geometry, {}, &cancelled), nullptr);
+    EXPECT_TRUE(log.texts().empty());
+    const std::atomic<bool> notCancelled{false};
+    EXPECT_NE(NavMesh::build(geometry, {}, &notCancelled), nullptr);
 }
 
 TEST_F(NavMeshBuildTest, TrianglesFacingDownAreNotWalkable) {

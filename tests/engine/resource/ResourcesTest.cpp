@@ -2,6 +2,8 @@
 #include <stb_image_write.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/image/SpriteLibrary.h"
@@ -74,6 +76,22 @@ TEST_F(ResourcesTest, MissingOrBrokenSpriteIsNoneWithALogLine) {
     EXPECT_EQ(SpriteLibrary::load("My/broken"), nullptr);
     EXPECT_TRUE(log.contains("sprite \"My/none\" is missing"));
     EXPECT_TRUE(log.contains("sprite \"My/broken\" could not be decoded: unknown image type"));
+}
+
+// What a scene can load ahead: every PNG below the folder in any root,
+// named as load names it, each once.
+TEST_F(ResourcesTest, TheSpritesOfAFolderAreNamedAsLoadNamesThem) {
+    for (const auto& file :
+         {sources.path() / "My" / "Icons" / "a.png",
+          sources.path() / "My" / "Icons" / "Deep" / "b.png",
+          generated.path() / "My" / "Icons" / "a.png", generated.path() / "My" / "Icons" / "c.png",
+          sources.path() / "My" / "Icons" / "notes.txt", sources.path() / "My" / "elsewhere.png"}) {
+        std::filesystem::create_directories(file.parent_path());
+        write(file, "");
+    }
+    EXPECT_EQ(SpriteLibrary::namesIn("My/Icons"),
+              (std::vector<std::string>{"My/Icons/Deep/b", "My/Icons/a", "My/Icons/c"}));
+    EXPECT_TRUE(SpriteLibrary::namesIn("My/None").empty());
 }
 
 }  // namespace

@@ -335,6 +335,41 @@ TEST_F(SceneManagerTest, ABackgroundLoadOfASceneWithNoPrepareStepWaitsOnlyForAct
     EXPECT_NE(world().find("Ship"), nullptr);
 }
 
+// A scene's warm-up step runs once a frame on the main thread while its
+// background load waits, until it has nothing left; the activation does
+// not wait for it, and a load of its own starts it afresh.
+TEST_F(SceneManagerTest, AWarmUpStepRunsOnceAFrameWhileTheLoadWaitsAndDoesNotHoldItBack) {
+    AddScene("Menu", {"Title"});
+    std::vector<int> steps;
+    int warmUps = 0;
+    scenes().registerScene({.name = "Level",
+                            .prepare = {},
+                            .build = [](World& w, ScenePreparation*) { w.createObject("Ship"); },
+                            .warmUp =
+                                [&] {
+                                    const int load = ++warmUps;
+                                    return [&steps, load, left = 3]() mutable {
+                                        steps.push_back(load);
+                                        return --left > 0;
+                                    };
+                                }});
+    scenes().loadScene("Menu");
+
+    const std::shared_ptr<SceneLoad> held = scenes().loadSceneAsync("Level");
+    held->setAllowActivation(false);
+    Step(5);
+    EXPECT_EQ(steps, (std::vector<int>{1, 1, 1}));
+    held->setAllowActivation(true);
+    Step();
+    EXPECT_EQ(scenes().activeSceneName(), "Level");
+
+    steps.clear();
+    const std::shared_ptr<SceneLoad> again = scenes().loadSceneAsync("Level");
+    Step();
+    EXPECT_TRUE(again->isDone());
+    EXPECT_EQ(steps, (std::vector<int>{2})) << "activated after its first step";
+}
+
 TEST_F(SceneManagerTest, ABackgroundLoadOfAnUnknownSceneFailsAndNeverCompletes) {
     AddScene("Menu", {"Title"});
     scenes().loadScene("Menu");
