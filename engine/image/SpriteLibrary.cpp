@@ -20,9 +20,12 @@ SpriteRef SpriteLibrary::load(std::string_view resourcePath) {
     if (const auto found = cache().find(key); found != cache().end()) {
         return found->second;
     }
+    // A failure is kept as none, so that every control showing the sprite
+    // does not look for it and say so again.
     const auto file = Resources::find(resourcePath, ".png");
     if (!file) {
         Log::error("sprite \"" + key + "\" is missing");
+        cache().emplace(key, nullptr);
         return nullptr;
     }
     int width = 0;
@@ -31,6 +34,7 @@ SpriteRef SpriteLibrary::load(std::string_view resourcePath) {
     stbi_uc* pixels = stbi_load(file->c_str(), &width, &height, &channels, 4);
     if (!pixels) {
         Log::error("sprite \"" + key + "\" could not be decoded: " + stbi_failure_reason());
+        cache().emplace(key, nullptr);
         return nullptr;
     }
     auto bitmap = std::make_shared<Bitmap>();
@@ -66,7 +70,8 @@ std::vector<std::string> SpriteLibrary::namesIn(std::string_view folder) {
 
 size_t SpriteLibrary::releaseUnused() {
     // The library's own reference is the only one left: no image shows it.
-    return std::erase_if(cache(), [](const auto& entry) { return entry.second.use_count() == 1; });
+    // Failures (none, counted 0) go too, so the next scene looks again.
+    return std::erase_if(cache(), [](const auto& entry) { return entry.second.use_count() <= 1; });
 }
 
 void SpriteLibrary::clear() {

@@ -14,7 +14,8 @@ namespace engine {
 class SpriteLibrary {
 public:
     // The whole PNG as one sprite; none with a log line when it is missing or
-    // cannot be decoded (and asked again, it is looked for again).
+    // cannot be decoded, and none without one when asked again before the
+    // next releaseUnused (then it is looked for again).
     static SpriteRef load(std::string_view resourcePath);
     // The resource paths of the sprites in the resource folder `folder` and
     // below it, under every root, sorted and each once, for loading ahead.

@@ -78,6 +78,18 @@ TEST_F(ResourcesTest, MissingOrBrokenSpriteIsNoneWithALogLine) {
     EXPECT_TRUE(log.contains("sprite \"My/broken\" could not be decoded: unknown image type"));
 }
 
+// Every control showing a missing sprite asks for it: it is said once, until
+// a scene change lets the library look again.
+TEST_F(ResourcesTest, AMissingSpriteIsSaidOnceUntilTheUnusedAreReleased) {
+    for (int control = 0; control < 3; ++control) {
+        EXPECT_EQ(SpriteLibrary::load("My/none"), nullptr);
+    }
+    EXPECT_EQ(log.count("sprite \"My/none\" is missing"), 1u);
+    SpriteLibrary::releaseUnused();
+    EXPECT_EQ(SpriteLibrary::load("My/none"), nullptr);
+    EXPECT_EQ(log.count("sprite \"My/none\" is missing"), 2u);
+}
+
 // What a scene can load ahead: every PNG below the folder in any root,
 // named as load names it, each once.
 TEST_F(ResourcesTest, TheSpritesOfAFolderAreNamedAsLoadNamesThem) {
