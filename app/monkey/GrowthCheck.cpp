@@ -8,15 +8,17 @@
 namespace app {
 namespace {
 
-// Tolerances above the settled floor, from four long runs of six seeds of
-// 166,666 frames each (the sanitizer build). The play scene's floor is its
-// fresh state, about 1,950 live objects; it ended at most 351 objects above
-// the settled one, in a run whose last quarter never reloaded and kept a
-// pool of erased units. Resident memory settled at 400 to 500 MiB and its
-// floor ended at most 87 MiB higher: the sanitizers' quarantine (256 MiB)
-// fills as memory is freed, so more slowly in a run that seldom erases.
-// A leak of 3 KiB a frame, or of an object every hundred frames, fails a
-// run of that length.
+// Tolerances above the settled floor, from long runs of the sanitizer build
+// (four of six seeds of 166,666 frames, one of twelve seeds of 83,333). The
+// play scene opened with 1,951 live objects all 158 times in the last of
+// them (the menu 362, the launch 168), so objects get the slack of a
+// scene's set-up growing between builds, not of play; before, with every
+// sample counted, a seed that stayed 60,000 frames in one play scene and
+// placed 83 units ended 1,037 objects above its settled floor. Resident
+// memory settled at 400 to 500 MiB and its floor ended at most 87 MiB
+// higher: the sanitizers' quarantine (256 MiB) fills as memory is freed,
+// so more slowly in a run that seldom erases. A leak of 3 KiB a frame, or
+// of a few hundred objects that outlive their scenes, fails a long run.
 constexpr double kObjectsRatio = 1.10;
 constexpr size_t kObjectsSlack = 500;
 constexpr double kMemoryRatio = 1.10;
@@ -24,10 +26,13 @@ constexpr size_t kMemorySlackKiB = 128 * 1024;
 
 using Samples = std::span<const GrowthCheck::Sample>;
 
-// The lowest live object count of each scene in `samples`.
+// The lowest live object count each scene opened with in `samples`.
 std::map<std::string, size_t> objectFloors(Samples samples) {
     std::map<std::string, size_t> floors;
     for (const GrowthCheck::Sample& sample : samples) {
+        if (!sample.opening) {
+            continue;
+        }
         const auto [at, added] = floors.try_emplace(sample.scene, sample.objects);
         at->second = std::min(at->second, sample.objects);
     }

@@ -12,10 +12,12 @@ namespace app {
 // (pools, caches and the allocator filling up), the second is the run as it
 // settled, the last is where it ended. The run grew when the last quarter's
 // floor lies above the settled quarter's floor by more than the tolerance.
-// Floors, not peaks or averages: what a player builds up (placed units,
-// their pooled copies, a bigger fight) lifts the peaks and goes with the
-// next reload, while a leak lifts every sample, the lowest too. Objects are
-// compared scene by scene, as the menu has a tenth of the play scene's.
+// Floors, not peaks or averages: a leak lifts every sample, the lowest too.
+// Objects are compared scene by scene (the menu has a tenth of the play
+// scene's) and only as a scene opens: what a player builds up (placed
+// units, their pooled copies, a bigger fight) belongs to the scene and goes
+// with it, however long a run stays, while objects that outlive their scene
+// lift the count the next one opens with.
 class GrowthCheck {
 public:
     struct Sample {
@@ -24,6 +26,8 @@ public:
         std::string scene;
         size_t objects = 0;
         size_t residentKiB = 0;
+        // Taken on the first frame of its scene, before any play.
+        bool opening = false;
     };
     struct Verdict {
         bool grew = false;

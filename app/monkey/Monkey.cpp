@@ -41,10 +41,12 @@ Monkey::Monkey(engine::Engine& engine, uint64_t seed, MonkeyFocus focus)
 
 void Monkey::step() {
     ++steps_;
-    if (steps_ % kSampleFrames == 0) {
-        sample();
+    const bool loading = sceneLoading();
+    if (steps_ % kSampleFrames == 0 || (wasLoading_ && !loading)) {
+        sample(wasLoading_ && !loading);
     }
-    if (sceneLoading()) {
+    wasLoading_ = loading;
+    if (loading) {
         return;
     }
     feedGestures();
@@ -59,7 +61,7 @@ void Monkey::step() {
 GrowthCheck::Verdict Monkey::finish() {
     const auto& samples = growth_.samples();
     if (samples.empty() || samples.back().frame != steps_) {
-        sample();
+        sample(false);
     }
     GrowthCheck::Verdict verdict = growth_.verdict();
     engine::Log::write(verdict.grew ? engine::LogLevel::Error : engine::LogLevel::Info,
@@ -73,13 +75,14 @@ bool Monkey::sceneLoading() const {
     return !scenes.hasLoadedScene() || scenes.activeSceneName() == kLoadingScene;
 }
 
-void Monkey::sample() {
+void Monkey::sample(bool opening) {
     const engine::SceneManager& scenes = engine_.scenes();
     GrowthCheck::Sample sample{steps_, scenes.hasLoadedScene() ? scenes.activeSceneName() : "none",
-                               engine::EngineObject::liveCount(), residentKiB()};
+                               engine::EngineObject::liveCount(), residentKiB(), opening};
     engine::Log::info("monkey: sample at frame " + std::to_string(sample.frame) + ": " +
                       std::to_string(sample.objects) + " live objects, " +
-                      std::to_string(sample.residentKiB) + " KiB resident, in " + sample.scene);
+                      std::to_string(sample.residentKiB) + " KiB resident, in " + sample.scene +
+                      (opening ? " as it opens" : ""));
     growth_.add(std::move(sample));
 }
 

@@ -24,7 +24,8 @@ namespace app {
 // run's log is its replay. It waits while a scene loads: the loader's
 // background work takes a varying number of frames, and waiting keeps a
 // seed's actions the same whatever the loader's speed. It samples the live
-// object count and the resident memory every kSampleFrames frames.
+// object count and the resident memory every kSampleFrames frames and on
+// the first frame of each scene.
 class Monkey {
 public:
     static constexpr int64_t kSampleFrames = 2000;
@@ -42,7 +43,8 @@ public:
 
 private:
     bool sceneLoading() const;
-    void sample();
+    // `opening`: on the first frame of a scene after its load.
+    void sample(bool opening);
     void feedGestures();
     void act();
     // A control of the screen, each canvas with the same chance.
@@ -61,6 +63,8 @@ private:
     GrowthCheck growth_;
     std::vector<Gesture> gestures_;
     int64_t steps_ = 0;
+    // The game starts with its first scene's load.
+    bool wasLoading_ = true;
     int64_t actions_ = 0;
     int pause_ = 0;
 };

@@ -18,13 +18,15 @@ struct Series {
 };
 
 // Samples every 2000 frames: the scene, objects and memory from functions of
-// the sample's number.
+// the sample's number, each taken as its scene opens unless `opening` says
+// otherwise.
 template <class Scene, class Objects, class Memory>
-std::vector<Sample> Make(int count, Scene scene, Objects objects, Memory kib) {
+std::vector<Sample> Make(int count, Scene scene, Objects objects, Memory kib,
+                         bool (*opening)(int) = [](int) { return true; }) {
     std::vector<Sample> samples;
     for (int i = 0; i < count; ++i) {
         samples.push_back({2000 * (i + 1), scene(i), static_cast<size_t>(objects(i)),
-                           static_cast<size_t>(kib(i))});
+                           static_cast<size_t>(kib(i)), opening(i)});
     }
     return samples;
 }
@@ -67,6 +69,19 @@ TEST(GrowthCheckTest, JudgesTheLastQuarterAgainstTheSettledOne) {
          true, "live objects in Game (at most"},
         {"a leak of memory", Make(40, game, fresh, [](int i) { return 480'000 + 20'000 * i; }),
          true, "KiB resident (at most"},
+        // One long stay in the play scene, placing units and never erasing
+        // them: they go with the scene, which opened as it always does.
+        {"units placed through one long stay",
+         Make(
+             40, game, [](int i) { return i < 20 && i % 3 == 0 ? 1950 : 1950 + 40 * i; }, memory,
+             [](int i) { return i < 20 && i % 3 == 0; }),
+         false, "no growth"},
+        // Objects that outlive their scene lift the count the next one opens with.
+        {"objects that outlive their scene",
+         Make(
+             40, game, [](int i) { return i % 4 == 0 ? 1950 + 60 * i : 2500 + 60 * i; }, memory,
+             [](int i) { return i % 4 == 0; }),
+         true, "live objects in Game (at most"},
         {"a leak under the piling units",
          Make(
              40, game, [&](int i) { return playing(i) + 60 * i; }, memory),
