@@ -54,11 +54,12 @@ size_t allowed(size_t settled, double ratio, size_t slack) {
 }  // namespace
 
 GrowthCheck::Verdict GrowthCheck::verdict() const {
-    const size_t count = samples_.size();
-    if (count < kFewestSamples) {
-        return {false, "growth not judged: " + std::to_string(count) + " samples, " +
-                           std::to_string(kFewestSamples) + " needed"};
+    const int64_t length = samples_.empty() ? 0 : samples_.back().frame;
+    if (length < kShortestRun) {
+        return {false, "growth not judged: a run of " + std::to_string(length) + " frames, " +
+                           std::to_string(kShortestRun) + " needed"};
     }
+    const size_t count = samples_.size();
     const size_t quarter = count / 4;
     const Samples all(samples_);
     const Samples settled = all.subspan(quarter, quarter);

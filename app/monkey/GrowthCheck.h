@@ -35,9 +35,10 @@ public:
         std::string message;
     };
 
-    // Fewer samples than this give no verdict: a quarter of one sample is
-    // a single moment, not a floor.
-    static constexpr size_t kFewestSamples = 8;
+    // A shorter run gives no verdict: its quarters would each hold about one
+    // of the monkey's samples taken every 2,000 frames, a single moment and
+    // not a floor (samples taken as scenes open do not make it longer).
+    static constexpr int64_t kShortestRun = 16'000;
 
     void add(Sample sample) { samples_.push_back(std::move(sample)); }
     const std::vector<Sample>& samples() const { return samples_; }

@@ -42,7 +42,7 @@ TEST(GrowthCheckTest, JudgesTheLastQuarterAgainstTheSettledOne) {
         {"too short to judge",
          Make(
              7, game, [](int i) { return 100 * (i + 1) * (i + 1); }, memory),
-         false, "not judged: 7 samples"},
+         false, "not judged: a run of 14000 frames"},
         {"units pile up and go", Make(40, game, playing, memory), false,
          "floors from 1950 to 1950 live objects in Game"},
         // The menu's few objects and the play scene's many, by turns.
