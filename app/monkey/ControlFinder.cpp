@@ -119,10 +119,7 @@ bool ControlFinder::addReachable(engine::GameObject& target, const engine::GameO
     if (!rect) {
         return false;
     }
-    const auto corners = rect->worldCorners();
-    const engine::UiRect area{{corners[0].x, corners[0].y},
-                              {corners[2].x - corners[0].x, corners[2].y - corners[0].y}};
-    const auto shown = clipped(area, screen_);
+    const auto shown = clipped(rect->worldRect(), screen_);
     if (!shown) {
         return false;
     }

@@ -137,6 +137,12 @@ std::array<Vec3, 4> RectTransform::worldCorners() const {
             own.transformPoint({max.x, area.min.y, 0.0f})};
 }
 
+UiRect RectTransform::worldRect() const {
+    const std::array<Vec3, 4> corners = worldCorners();
+    const Vec2 lowerLeft(corners[0]);
+    return {lowerLeft, Vec2(corners[2]) - lowerLeft};
+}
+
 UiBounds RectTransform::boundsOf(const RectTransform& target) const {
     const std::array<Vec3, 4> corners = target.worldCorners();
     layOutChain();

@@ -68,6 +68,10 @@ public:
     // The corners in world space: lower-left, upper-left, upper-right,
     // lower-right.
     std::array<Vec3, 4> worldCorners() const;
+    // From the lower-left to the upper-right corner in world space: on a
+    // screen overlay, whose world space is the screen, the element's
+    // rectangle on the screen.
+    UiRect worldRect() const;
     // The box around `target`'s corners in this rectangle's local space.
     UiBounds boundsOf(const RectTransform& target) const;
     // The local point under a screen point; false when the rectangle's

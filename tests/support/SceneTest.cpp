@@ -37,11 +37,7 @@ engine::UiRect SceneTest::ScreenRect(std::string_view path) {
         ADD_FAILURE() << "\"" << path << "\" is no interface element";
         return {};
     }
-    // Corners: lower-left, upper-left, upper-right, lower-right.
-    const auto corners = rect->worldCorners();
-    const engine::Vec2 lowerLeft(corners[0].x, corners[0].y);
-    const engine::Vec2 upperRight(corners[2].x, corners[2].y);
-    return {lowerLeft, upperRight - lowerLeft};
+    return rect->worldRect();
 }
 
 Region SceneTest::OnScreen(std::string_view path) {

@@ -89,10 +89,8 @@ bool DesktopKeys::maskAllows(const engine::GameObject& control) const {
     if (!rect) {
         return false;
     }
-    const auto corners = rect->worldCorners();
-    const engine::Vec2 centre = (engine::Vec2(corners[0]) + engine::Vec2(corners[2])) * 0.5f;
     // Where a finger on the control would pass the mask, the key passes too.
-    return !guideMask->isRaycastLocationValid(centre);
+    return !guideMask->isRaycastLocationValid(rect->worldRect().center());
 }
 
 }  // namespace scenes
