@@ -90,8 +90,11 @@ void ContactEvents::collect(const OverlapDispatcher& dispatcher) {
 
 void ContactEvents::collectTriggers(const OverlapDispatcher& dispatcher) {
     foundTriggers_.clear();
+    // A part with no collider of ours, or a collider meeting itself, is no pair.
     const auto found = [this](ObjectId a, ObjectId b) {
-        foundTriggers_.push_back(a.index < b.index ? TriggerPair{a, b} : TriggerPair{b, a});
+        if (a.index != 0 && b.index != 0 && a != b) {
+            foundTriggers_.push_back(a.index < b.index ? TriggerPair{a, b} : TriggerPair{b, a});
+        }
     };
     for (const OverlapDispatcher::TriggerOverlap& overlap : dispatcher.triggerOverlaps()) {
         found(overlap.a, overlap.b);
@@ -108,11 +111,8 @@ void ContactEvents::collectTriggers(const OverlapDispatcher& dispatcher) {
         for (int j = 0; j < manifold.getNumContacts(); ++j) {
             const btManifoldPoint& point = manifold.getContactPoint(j);
             if (point.getDistance() < 0.0f) {
-                const ObjectId collider0 = colliderIdOf(*manifold.getBody0(), point.m_index0);
-                const ObjectId collider1 = colliderIdOf(*manifold.getBody1(), point.m_index1);
-                if (collider0.index != 0 && collider1.index != 0 && collider0 != collider1) {
-                    found(collider0, collider1);
-                }
+                found(colliderIdOf(*manifold.getBody0(), point.m_index0),
+                      colliderIdOf(*manifold.getBody1(), point.m_index1));
                 break;
             }
         }

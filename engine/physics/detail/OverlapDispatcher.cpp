@@ -125,11 +125,7 @@ bool OverlapDispatcher::recordTriggerPair(const btCollisionObject& object0,
             if (!shapesOverlap(shape0, placement0, shape1, placement1)) {
                 return;
             }
-            const ObjectId collider0 = colliderIdOf(object0, child0);
-            const ObjectId collider1 = colliderIdOf(object1, child1);
-            if (collider0.index != 0 && collider1.index != 0 && collider0 != collider1) {
-                overlaps_.push_back({collider0, collider1});
-            }
+            overlaps_.push_back({colliderIdOf(object0, child0), colliderIdOf(object1, child1)});
         });
     });
     return true;

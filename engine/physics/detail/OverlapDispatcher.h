@@ -15,7 +15,8 @@ namespace engine {
 // (meshes) take Bullet's usual path, and their manifolds tell instead.
 class OverlapDispatcher : public btCollisionDispatcher {
 public:
-    // Two colliders whose shapes overlap, one of them a trigger.
+    // Two colliders whose shapes overlap, one of them a trigger (a default
+    // id for a part that is no collider of ours).
     struct TriggerOverlap {
         ObjectId a;
         ObjectId b;
