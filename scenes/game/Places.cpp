@@ -73,8 +73,8 @@ Piece lamp(Vec3 base, Vec3 size, Color color) {
 }
 
 // The spawn point: a wide grey plaza under amber lamps, with room for a
-// thousand units to fight, low walls, a raised platform reached by a ramp
-// and stairs, and a patch of grating.
+// thousand units to fight, low walls with a barred gate in each side, a
+// raised platform reached by a ramp and stairs, and a patch of grating.
 namespace spawn {
 const Vec3 kSpawn{5.0f, 0.5f, 0.0f};
 const Vec3 kOrigin = kSpawn - Vec3(0.0f, Place::kSpawnHeight, 0.0f);
@@ -88,7 +88,8 @@ const Color kCrate{0.45f, 0.4f, 0.25f, 1.0f};
 const std::array kPieces{
     floorPiece({0, 0, 0}, 140, 140, 1, kConcrete),
     floorPiece({50, 0.05f, 50}, 14, 14, 0.1f, kGrating, kGratingTag),
-    // Low walls round the plaza, with a gap in the middle of each side.
+    // Low walls round the plaza, with a gate in the middle of each side,
+    // barred, for the plaza ends in the dark.
     wall({-40, 0, 70.5f}, {60, 1.5f, 1}, kWall),
     wall({40, 0, 70.5f}, {60, 1.5f, 1}, kWall),
     wall({-40, 0, -70.5f}, {60, 1.5f, 1}, kWall),
@@ -97,6 +98,10 @@ const std::array kPieces{
     wall({70.5f, 0, 40}, {1, 1.5f, 60}, kWall),
     wall({-70.5f, 0, -40}, {1, 1.5f, 60}, kWall),
     wall({-70.5f, 0, 40}, {1, 1.5f, 60}, kWall),
+    wall({0, 0, 70.5f}, {20, 1.2f, 0.6f}, kDarkConcrete),
+    wall({0, 0, -70.5f}, {20, 1.2f, 0.6f}, kDarkConcrete),
+    wall({70.5f, 0, 0}, {0.6f, 1.2f, 20}, kDarkConcrete),
+    wall({-70.5f, 0, 0}, {0.6f, 1.2f, 20}, kDarkConcrete),
     // The raised platform, a ramp up its south side and stairs up its east.
     platform({-45, 0, 45}, {20, 2, 20}, kDarkConcrete),
     ramp({-45, 0, 31}, {6, 2, 8}, kDarkConcrete),
@@ -127,6 +132,11 @@ const std::array kPieces{
     lamp({0, 0, 3}, {6, 0.03f, 0.3f}, kLight),
     lamp({-3, 0, 0}, {0.3f, 0.03f, 6}, kLight),
     lamp({3, 0, 0}, {0.3f, 0.03f, 6}, kLight),
+    // The gates' bars light up along their tops.
+    lamp({0, 1.2f, 70.5f}, {20, 0.1f, 0.3f}, kLight),
+    lamp({0, 1.2f, -70.5f}, {20, 0.1f, 0.3f}, kLight),
+    lamp({70.5f, 1.2f, 0}, {0.3f, 0.1f, 20}, kLight),
+    lamp({-70.5f, 1.2f, 0}, {0.3f, 0.1f, 20}, kLight),
 };
 const std::array kPickups{kOrigin + Vec3(10, 0.5f, 10), kOrigin + Vec3(-10, 0.5f, 10),
                           kOrigin + Vec3(0, 0.5f, -20), kOrigin + Vec3(30, 0.5f, 5),
@@ -134,8 +144,9 @@ const std::array kPickups{kOrigin + Vec3(10, 0.5f, 10), kOrigin + Vec3(-10, 0.5f
 }  // namespace spawn
 
 // The space carrier: a long blue-grey flight deck on a pale hull, lit blue
-// along its centre line, with an island tower, stacked containers, a lift
-// platform at the stern and a ski-jump at the bow.
+// along its centre line and railed along its edges, with an island tower,
+// stacked containers, a lift platform at the stern and a ski-jump at the
+// bow.
 namespace carrier {
 const Vec3 kSpawn{250.0f, 143.0f, 475.0f};
 const Vec3 kOrigin = kSpawn - Vec3(0.0f, Place::kSpawnHeight, 0.0f);
@@ -152,7 +163,17 @@ const std::array kPieces{
     floorPiece({28, 0.1f, 30}, 6, 180, 4, kHull, kHullTag),
     scenery(wall({0, -12, 30}, {62, 10, 176}, kHull, kHullTag)),
     ramp({0, 0, 125}, {50, 4, 10}, kDeck),
-    wall({0, 0, -60.5f}, {50, 1.2f, 1}, kHull),
+    // Rails round the deck, 1.2 m over the hull's edge: along the sides,
+    // across the stern, where the sides meet the ski-jump, and up the
+    // ski-jump's sides to a rail along its lip.
+    wall({0, 0, -60.5f}, {62, 1.3f, 1}, kHull),
+    wall({-30.75f, 0.1f, 29.5f}, {0.5f, 1.2f, 181}, kHull),
+    wall({30.75f, 0.1f, 29.5f}, {0.5f, 1.2f, 181}, kHull),
+    wall({-28.25f, 0.1f, 119.75f}, {5.5f, 1.2f, 0.5f}, kHull),
+    wall({28.25f, 0.1f, 119.75f}, {5.5f, 1.2f, 0.5f}, kHull),
+    wall({-25.25f, 0, 125}, {0.5f, 5.2f, 11}, kHull),
+    wall({25.25f, 0, 125}, {0.5f, 5.2f, 11}, kHull),
+    wall({0, 3.7f, 130.25f}, {51, 1.5f, 0.5f}, kHull),
     // The island and its masts.
     wall({18, 0, 40}, {8, 16, 30}, kIsland),
     pillar({16, 16, 45}, {0.6f, 8, 0.6f}, kIsland),
@@ -187,8 +208,9 @@ const std::array kPickups{kOrigin + Vec3(-5, 0.5f, 10), kOrigin + Vec3(5, 0.5f, 
 }  // namespace carrier
 
 // The planet interior: a slab floor in a red rock cave, ringed by a glowing
-// lava moat, with stalagmites, a ledge up a ramp and stairs, a bridge to
-// the rock shore and a glass floor over the deep.
+// lava moat behind a parapet, with stalagmites, a railed ledge up a ramp
+// and stairs, a railed bridge to the rock shore and a glass floor over the
+// deep.
 namespace planet {
 const Vec3 kSpawn{-598.0f, 357.0f, 434.0f};
 const Vec3 kOrigin = kSpawn - Vec3(0.0f, Place::kSpawnHeight, 0.0f);
@@ -203,7 +225,18 @@ const std::array kPieces{
     floorPiece({0, 0, 10}, 60, 60, 1.5f, kSlab),
     floorPiece({15, 0.05f, -8}, 8, 8, 0.1f, kGlass, kGlassTag),
     floorPiece({0, 0, -25.5f}, 6, 11, 0.5f, kSlab),
-    floorPiece({0, 0, -36}, 80, 10, 3, kRock, kRockTag),
+    floorPiece({0, 0, -36}, 86, 10, 3, kRock, kRockTag),
+    // The parapet round the floor, open to the bridge, the bridge's rails
+    // and the shore's parapet over the lava.
+    wall({0, 0, 39.7f}, {60, 1.2f, 0.6f}, kSlab),
+    wall({-29.7f, 0, 10}, {0.6f, 1.2f, 60}, kSlab),
+    wall({29.7f, 0, 10}, {0.6f, 1.2f, 60}, kSlab),
+    wall({-16.5f, 0, -19.7f}, {27, 1.2f, 0.6f}, kSlab),
+    wall({16.5f, 0, -19.7f}, {27, 1.2f, 0.6f}, kSlab),
+    wall({-2.8f, 0, -25.2f}, {0.4f, 1.2f, 11.6f}, kSlab),
+    wall({2.8f, 0, -25.2f}, {0.4f, 1.2f, 11.6f}, kSlab),
+    wall({-23, 0, -31.3f}, {40, 1.2f, 0.6f}, kRock),
+    wall({23, 0, -31.3f}, {40, 1.2f, 0.6f}, kRock),
     // The lava round the floor.
     lamp({0, -1.2f, -26}, {70, 0.1f, 10}, kLight),
     lamp({0, -1.2f, 46}, {70, 0.1f, 10}, kLight),
@@ -223,6 +256,14 @@ const std::array kPieces{
     platform({-20, 0, 34}, {14, 3, 10}, kSlab),
     ramp({-20, 0, 24}, {5, 3, 10}, kSlab),
     steps({-9.5f, 0, 34}, {4, 3, 7}, kSlab, -90),
+    // Rails round the ledge but where the ramp and the stairs come up: a
+    // step off it carries over the parapet into the lava.
+    wall({-20, 3, 38.8f}, {14, 1.2f, 0.4f}, kSlab),
+    wall({-26.8f, 3, 34}, {0.4f, 1.2f, 10}, kSlab),
+    wall({-24.75f, 3, 29.2f}, {4.5f, 1.2f, 0.4f}, kSlab),
+    wall({-15.25f, 3, 29.2f}, {4.5f, 1.2f, 0.4f}, kSlab),
+    wall({-13.2f, 3, 30.5f}, {0.4f, 1.2f, 3}, kSlab),
+    wall({-13.2f, 3, 37.5f}, {0.4f, 1.2f, 3}, kSlab),
     crate({8, 0, 20}, {2, 1.5f, 2}, kOreCrate, 20),
     crate({-5, 0, -12}, {1.5f, 1.5f, 1.5f}, kOreCrate),
     crate({5, 0, -15}, {2, 1, 3}, kOreCrate, 5),
@@ -257,8 +298,10 @@ const Color kGlass{0.5f, 0.75f, 0.95f, 1.0f};
 
 const std::array kPieces{
     floorPiece({0, 0, 25}, 36, 90, 1, kDeck),
-    floorPiece({-20, 0.05f, 25}, 4, 90, 1.05f, kHull, kHullTag),
-    floorPiece({20, 0.05f, 25}, 4, 90, 1.05f, kHull, kHullTag),
+    // The hull's walkways along the walls run on to the stern's window,
+    // so that no hole opens beside the glass floor.
+    floorPiece({-20, 0.05f, 22}, 4, 96, 1.05f, kHull, kHullTag),
+    floorPiece({20, 0.05f, 22}, 4, 96, 1.05f, kHull, kHullTag),
     floorPiece({0, 0, -23}, 36, 6, 0.3f, kGlass, kGlassTag),
     floorPiece({-8, 0.05f, 10}, 6, 6, 0.1f, kGlass, kGlassTag),
     wall({-22.5f, 0, 22}, {1, 9, 96}, kHull, kHullTag),

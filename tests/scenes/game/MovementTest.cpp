@@ -58,7 +58,7 @@ TEST_F(PlayMovementTest, TheEnergyButtonLiftsTheCharacterOnItsFuelAndReleasingIt
     EXPECT_TRUE(Player().getComponent<game::Character_Movement>()->IsGrounded());
 }
 
-TEST_F(PlayMovementTest, WalkingOffTheWorldEndsInTheDeathPopupWithTheControlsHiddenAndUnitsStopped) {
+TEST_F(PlayMovementTest, FlyingOffTheWorldEndsInTheDeathPopupWithTheControlsHiddenAndUnitsStopped) {
     // An enemy behind the character, set on it by a shot of the main gun.
     Turn(300.0f);
     Pick("Enemies", 0);
@@ -71,8 +71,9 @@ TEST_F(PlayMovementTest, WalkingOffTheWorldEndsInTheDeathPopupWithTheControlsHid
     ASSERT_TRUE(enemy->fighting);
     Turn(300.0f);
 
-    // Straight ahead through the gap in the plaza's wall and over its edge.
-    Walk({0.0f, 300.0f}, 13.0f);
+    // The way off the plaza is the player's choice: a flight over its gate.
+    FlyOffThePlaza();
+    EXPECT_GT(PlayerPosition().z, 75.0f);
     EXPECT_LT(PlayerPosition().y, -1.0f);
     Simulate(16.0f);
     EXPECT_TRUE(log.contains("changeState3"));

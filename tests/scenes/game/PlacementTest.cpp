@@ -90,7 +90,7 @@ TEST_F(PlayPlacementTest, GroundThatIsNotConcreteTakesNoUnit) {
 }
 
 TEST_F(PlayPlacementTest, AWallAheadTakesNoUnit) {
-    // Walk up to the plaza's north wall beside its gap, where the aim
+    // Walk up to the plaza's north wall beside its gate, where the aim
     // meets the wall instead of the floor.
     Turn(-10.0f);
     Walk({0.0f, 300.0f}, 12.5f);

@@ -48,6 +48,16 @@ void PlaySceneTest::Walk(engine::Vec2 pixels, float seconds) {
     Release(kFinger);
 }
 
+void PlaySceneTest::FlyOffThePlaza() {
+    engine().input().pressKey(engine::Key::W);
+    Simulate(9.0f);
+    Press(Control("Energy"));
+    Simulate(1.5f);
+    Release();
+    Simulate(2.5f);
+    engine().input().releaseKey(engine::Key::W);
+}
+
 void PlaySceneTest::Turn(float pixels) {
     constexpr int32_t kFinger = 2;
     constexpr float kMostPerFrame = 10.0f;

@@ -35,6 +35,10 @@ protected:
 
     // Holds the move joystick pushed by `pixels` for `seconds`.
     void Walk(engine::Vec2 pixels, float seconds);
+    // From the spawn point, facing ahead: walks up to the plaza's gate on
+    // the W key and flies over it on the jetpack, beyond the plaza's edge,
+    // where the character falls to its death in some 15 seconds.
+    void FlyOffThePlaza();
     // Turns the view by sliding a finger sideways over the look pad, at most
     // 10 pixels a frame (which turns 0.6 degrees a pixel at 60 frames a
     // second) and in strokes short enough to stay on the pad.

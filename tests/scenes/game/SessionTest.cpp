@@ -91,7 +91,7 @@ TEST_F(PlaySessionTest, AWeaponPickupPutsItsGunInHand) {
 
 TEST_F(PlaySessionTest, HomeAndRespawnLeaveThroughTheLoader) {
     // Die by the fall, then respawn.
-    Walk({0.0f, 300.0f}, 13.0f);
+    FlyOffThePlaza();
     Simulate(16.0f);
     ASSERT_TRUE(Shows("GameCanvas/DeathPopup"));
     Click("GameCanvas/DeathPopup/Window/Respawn");
@@ -101,7 +101,7 @@ TEST_F(PlaySessionTest, HomeAndRespawnLeaveThroughTheLoader) {
     EXPECT_FLOAT_EQ(game::Character::Instance->health, 100.0f);
     EXPECT_NEAR(PlayerPosition().x, 5.0f, 0.1f);
 
-    Walk({0.0f, 300.0f}, 13.0f);
+    FlyOffThePlaza();
     Simulate(16.0f);
     ASSERT_TRUE(Shows("GameCanvas/DeathPopup"));
     Click("GameCanvas/DeathPopup/Window/Home");
