@@ -60,6 +60,7 @@ protected:
         Simulate(1.0f);
     }
 
+    // Draws the next frame, keeps it as tutorial-step-<step>.png and reads it back.
     engine::Bitmap Shoot(int step) {
         return window_->shoot(testing_support::PictureFolder(dataDirectory()) /
                               ("tutorial-step-" + std::to_string(step) + ".png"));
