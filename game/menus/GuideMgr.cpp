@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/DataMgr.h"
 #include "game/menus/GuideMask.h"
 #include "game/player/Camera_Rotation.h"
@@ -112,10 +113,13 @@ void GuideMgr::SetGuideMask(engine::RectTransform* target, int32_t tip) {
     if (engine::GameObject* shownHand = required(hand, "hand")) {
         shownHand->setActive(true);
         if (target) {
-            placeHand(*shownHand, GetCornerScreenPos(target));
+            moveOnScreen(*shownHand, shownHand->transform().position(), GetCornerScreenPos(target));
         }
     }
     SetGuideTip(tip);
+    if (target) {
+        keepTipClear(tip, *target);
+    }
 }
 
 void GuideMgr::SetGuideTip(int32_t index) {
@@ -199,20 +203,47 @@ engine::Vec3 GuideMgr::GetCornerScreenPos(engine::RectTransform* rt) {
     return corners[3];
 }
 
-void GuideMgr::placeHand(engine::GameObject& shownHand, const engine::Vec3& screenPoint) {
-    engine::RectTransform* handRect = shownHand.getComponent<engine::RectTransform>();
-    engine::Transform* parent = shownHand.transform().parent();
-    if (!handRect || !parent) {
-        shownHand.transform().setPosition(screenPoint);
+void GuideMgr::moveOnScreen(engine::GameObject& shown, const engine::Vec3& from,
+                            const engine::Vec3& to) {
+    engine::RectTransform* rect = shown.getComponent<engine::RectTransform>();
+    engine::Transform* parent = shown.transform().parent();
+    if (!rect || !parent) {
+        shown.transform().setPosition(shown.transform().position() + to - from);
         return;
     }
-    // The layout owns an interface object's position, so the hand is moved
+    // The layout owns an interface object's position, so the object is moved
     // through its anchored position by the offset still missing.
-    handRect->layOutChain();
-    const engine::Vec3 offset = parent->inverseTransformPoint(screenPoint) -
-                                parent->inverseTransformPoint(shownHand.transform().position());
-    handRect->setAnchoredPosition(handRect->anchoredPosition() + engine::Vec2(offset.x, offset.y));
-    handRect->layOutChain();
+    rect->layOutChain();
+    const engine::Vec3 offset =
+        parent->inverseTransformPoint(to) - parent->inverseTransformPoint(from);
+    rect->setAnchoredPosition(rect->anchoredPosition() + engine::Vec2(offset.x, offset.y));
+    rect->layOutChain();
+}
+
+void GuideMgr::keepTipClear(int32_t step, const engine::RectTransform& target) {
+    engine::GameObject* tip =
+        step >= 0 && static_cast<size_t>(step) < guideTips.size() ? guideTips[step].get() : nullptr;
+    engine::RectTransform* tipRect = tip ? tip->getComponent<engine::RectTransform>() : nullptr;
+    const engine::Canvas* canvas = tip ? tip->getComponentInParent<engine::Canvas>(true) : nullptr;
+    const engine::RectTransform* screenRect =
+        canvas ? canvas->gameObject().getComponent<engine::RectTransform>() : nullptr;
+    if (!tipRect || !screenRect) {
+        return;
+    }
+    tipRect->layOutChain();
+    engine::UiRect keepClear = target.worldRect();
+    const engine::GameObject* shownHand = hand.get();
+    if (const engine::RectTransform* handRect =
+            shownHand ? shownHand->getComponent<engine::RectTransform>() : nullptr) {
+        const engine::UiRect pointer = handRect->worldRect();
+        const engine::Vec2 min = glm::min(keepClear.min, pointer.min);
+        keepClear = {min, glm::max(keepClear.max(), pointer.max()) - min};
+    }
+    // The interface is drawn on screen overlays, whose world space is the screen.
+    const engine::UiRect onScreen = tipRect->worldRect();
+    const engine::Vec3 centre(onScreen.center(), 0.0f);
+    const float height = TipCentreHeight(onScreen, keepClear, screenRect->worldRect(), tipRest);
+    moveOnScreen(*tip, centre, engine::Vec3(centre.x, height, 0.0f));
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/core/ManagerInstance.h"
 #include "game/core/SetupFaults.h"
 #include "game/menus/GuideRects.h"
+#include "game/menus/TipPlacement.h"
 
 namespace game {
 
@@ -32,6 +33,10 @@ public:
     GuideRects guideRects;
     // The tip panel at position i belongs to step i.
     std::vector<engine::Handle<engine::GameObject>> guideTips;
+    // Where a step's tip rests, on the side of the screen's middle away from
+    // its hole and hand: between the picker's tabs and its entries above,
+    // beneath the entries below.
+    TipRest tipRest{0.17f, 0.275f};
 
     // A step waits for a press reported to GuideClick; belongs to the process.
     static bool guiding;
@@ -60,8 +65,13 @@ private:
     // The reference's target; an empty one is logged once, naming the field.
     template <class T>
     T* required(const engine::Handle<T>& reference, const char* field);
-    // Moves the hand so that its pivot sits on `screenPoint`.
-    void placeHand(engine::GameObject& shownHand, const engine::Vec3& screenPoint);
+    // Moves an interface object so that its point at `from` on the screen
+    // comes to `to`.
+    static void moveOnScreen(engine::GameObject& shown, const engine::Vec3& from,
+                             const engine::Vec3& to);
+    // Moves the tip of `step` up or down so that it covers neither the hole
+    // over `target` nor the hand.
+    void keepTipClear(int32_t step, const engine::RectTransform& target);
 
     // The fields already reported empty.
     SetupFaults setupFaults;

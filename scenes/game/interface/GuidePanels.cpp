@@ -17,14 +17,29 @@ constexpr int kSteps = 13;
 constexpr int kWelcomeStep = 1;
 constexpr int kGuideCanvasOrder = 50;
 constexpr engine::Color kMask{0.0f, 0.0f, 0.0f, 0.65f};
-constexpr engine::Color kTipBack{0.04f, 0.06f, 0.14f, 0.9f};
+// Opaque, so that nothing under a tip shows through its text, and edged so
+// that a tip stands out from the picker behind it.
+constexpr engine::Color kTipBack{0.04f, 0.06f, 0.14f, 1.0f};
+constexpr engine::Color kTipEdge{0.3f, 0.55f, 0.9f, 1.0f};
+constexpr float kTipEdgeWidth = 4.0f;
 
-// The tip of one step, over the middle of the screen where it covers none
-// of the controls the tutorial points at; touches go through it.
+// A tip's edge on the panel itself and its face inside; the face takes no
+// touches.
+engine::Image& edgedFace(engine::World& world, engine::RectTransform& panel) {
+    engine::Image& edge = coloured(panel, kTipEdge);
+    engine::RectTransform& face = fullPanel(world, "Face", panel);
+    face.setSizeDelta(engine::Vec2(-2.0f * kTipEdgeWidth));
+    coloured(face, kTipBack).setRaycastTarget(false);
+    return edge;
+}
+
+// The tip of one step, a banner across the middle of the screen that the
+// tutorial moves up or down, away from the control it points at; touches go
+// through it.
 engine::GameObject& tipPanel(engine::World& world, engine::RectTransform& canvas, int step) {
     engine::RectTransform& panel = element(world, "Tip (" + std::to_string(step) + ")", canvas,
-                                           {0.0f, 240.0f}, {1100.0f, 120.0f});
-    coloured(panel, kTipBack).setRaycastTarget(false);
+                                           {0.0f, 0.0f}, {1100.0f, 120.0f});
+    edgedFace(world, panel).setRaycastTarget(false);
     localisedLabel(fullPanel(world, "Text", panel), "tip_" + std::to_string(step), 40);
     panel.gameObject().setActive(false);
     return panel.gameObject();
@@ -35,7 +50,7 @@ engine::GameObject& welcomePanel(engine::World& world, engine::RectTransform& ca
                                  PlayInterface& ui) {
     engine::RectTransform& panel = element(world, "Tip (" + std::to_string(kWelcomeStep) + ")",
                                            canvas, {0.0f, 60.0f}, {1100.0f, 380.0f});
-    coloured(panel, kTipBack);
+    edgedFace(world, panel);
     localisedLabel(element(world, "Text", panel, {0.0f, 70.0f}, {1000.0f, 200.0f}),
                    "tip_" + std::to_string(kWelcomeStep), 44);
     engine::Button& ok =

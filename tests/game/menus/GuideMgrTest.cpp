@@ -182,6 +182,49 @@ TEST_F(GuideMgrTest, TheCameraIsTurnedBeforeEachPlacementAndTheMainGunsShot) {
     }
 }
 
+// A tip rests above or below the middle, away from the hole and the hand; a
+// control that still reaches it there pushes it on toward the screen's edge.
+TEST_F(GuideMgrTest, EachTipKeepsClearOfItsHoleAndHandWhereverTheControlIs) {
+    const float screen = engine().screenSize().y;
+    const float above = guide->tipRest.above * screen;
+    const float below = guide->tipRest.below * screen;
+    const float middle = screen * 0.5f;
+    // The tips are 100 high and span x 0 to 300; the hand is 50 by 50 at the
+    // control's lower-right corner.
+    struct Case {
+        const char* where;
+        engine::Vec2 lowerLeft;
+        engine::Vec2 size;
+        float tipCentre;
+    };
+    const Case cases[] = {
+        {"low", {100.0f, 100.0f}, {150.0f, 80.0f}, middle + above},
+        {"high", {100.0f, 900.0f}, {150.0f, 80.0f}, middle - below},
+        {"across the middle, up to where the tip rests",
+         {100.0f, 200.0f},
+         {150.0f, 620.0f},
+         820.0f + 50.0f},
+        {"across the middle, up to the tip's height but off to the side",
+         {1500.0f, 200.0f},
+         {150.0f, 620.0f},
+         middle + above},
+        {"over nearly all of the screen's height",
+         {100.0f, 0.0f},
+         {150.0f, screen - 80.0f},
+         screen - 50.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        controls[SHOOT]->setAnchoredPosition(c.lowerLeft);
+        controls[SHOOT]->setSizeDelta(c.size);
+        guide->SetGuideMask(controls[SHOOT], 5);
+        const engine::UiRect tip =
+            guide->guideTips[5]->getComponent<engine::RectTransform>()->worldRect();
+        EXPECT_NEAR(tip.center().y, c.tipCentre, 1e-3f);
+        EXPECT_NEAR(tip.center().x, 150.0f, 1e-3f) << "the tip moves up or down only";
+    }
+}
+
 TEST_F(GuideMgrTest, ANegativeTipHidesEveryPanelAndKeepsTheStep) {
     guide->SetGuideTip(4);
     EXPECT_EQ(TipShown(), 4);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/store/KeyValueStore.h"
@@ -177,6 +178,80 @@ TEST_F(TutorialTest, TheHoleFollowsAControlThatMovesOrGrowsAndIsRebuiltOnlyThen)
     Click(Control("Sandbox_Btn"));
     EXPECT_EQ(GuideMgr::tip_Index, 1);
     EXPECT_TRUE(Shows(kSandboxPopup));
+}
+
+bool Meet(const engine::UiRect& a, const engine::UiRect& b) {
+    return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+}
+
+std::string Show(const engine::UiRect& rect) {
+    return "(" + std::to_string(rect.min.x) + ", " + std::to_string(rect.min.y) + ")-(" +
+           std::to_string(rect.max().x) + ", " + std::to_string(rect.max().y) + ")";
+}
+
+// A control a player has moved, and where its centre goes, as shares of the
+// screen's width and height.
+struct Moved {
+    const char* control;
+    engine::Vec2 centre;
+};
+
+class TutorialTipTest : public TutorialTest {
+protected:
+    void Move(const Moved& moved) {
+        auto& rect = *Object(moved.control)->getComponent<engine::RectTransform>();
+        const engine::Vec2 to = moved.centre * engine().screenSize();
+        const engine::Transform& parent = *rect.gameObject().transform().parent();
+        const engine::Vec3 by =
+            parent.inverseTransformPoint(engine::Vec3(to, 0.0f)) -
+            parent.inverseTransformPoint(engine::Vec3(ScreenRect(moved.control).center(), 0.0f));
+        rect.setAnchoredPosition(rect.anchoredPosition() + engine::Vec2(by));
+    }
+
+    // Plays the tutorial through by touches and checks at each step that
+    // its tip lies on the screen, clear of the hole and the hand.
+    void PlayCheckingTheTips(std::initializer_list<Moved> moved) {
+        OpenPlayScene(/*tutorialDone=*/false);
+        Simulate(0.5f);
+        const engine::UiRect screen{engine::Vec2(0.0f), engine().screenSize()};
+        for (int step = 0; step <= 12; ++step) {
+            SCOPED_TRACE("step " + std::to_string(step));
+            ASSERT_EQ(GuideMgr::tip_Index, step);
+            const engine::UiRect tip = ScreenRect(Tip(step));
+            EXPECT_TRUE(screen.contains(tip.min) && screen.contains(tip.max()))
+                << "the tip at " << Show(tip) << " leaves the screen";
+            if (step == 1) {
+                // The welcome step points at nothing. The controls move
+                // here, once step 0 has pointed at the sandbox button where
+                // it was built.
+                for (const Moved& control : moved) {
+                    Move(control);
+                }
+            } else {
+                const auto hole = Hole();
+                ASSERT_TRUE(hole);
+                const engine::UiRect hand = ScreenRect(kHand);
+                EXPECT_FALSE(Meet(tip, *hole))
+                    << "the tip at " << Show(tip) << " covers the hole at " << Show(*hole);
+                EXPECT_FALSE(Meet(tip, hand))
+                    << "the tip at " << Show(tip) << " covers the hand at " << Show(hand);
+            }
+            PlayStep();
+        }
+        EXPECT_FALSE(Shows(kMask));
+        EXPECT_EQ(engine().store().getInt("Guide", 1), 0);
+    }
+};
+
+TEST_F(TutorialTipTest, NoStepsTipCoversItsHoleOrItsHand) {
+    PlayCheckingTheTips({});
+}
+
+// The sandbox button down where a tip rests below the middle, the main
+// gun's up where one rests above.
+TEST_F(TutorialTipTest, NoStepsTipCoversControlsAPlayerHasMoved) {
+    PlayCheckingTheTips({{"GameCanvas/CharacterControls/Sandbox_Btn", {0.5f, 0.25f}},
+                         {"GameCanvas/CharacterControls/MainGun", {0.5f, 0.75f}}});
 }
 
 }  // namespace
