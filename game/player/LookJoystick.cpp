@@ -24,6 +24,10 @@ void LookJoystick::onEnable() {
     touched = false;
 }
 
+void LookJoystick::onDisable() {
+    lift(pointer_Id);
+}
+
 void LookJoystick::start() {
     touched = false;
     baseRect = getComponent<engine::RectTransform>();

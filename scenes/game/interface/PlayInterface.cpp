@@ -11,6 +11,7 @@
 #include "scenes/game/interface/CharacterControls.h"
 #include "scenes/game/interface/DesktopKeys.h"
 #include "scenes/game/interface/GuidePanels.h"
+#include "scenes/game/interface/MouseFire.h"
 #include "scenes/game/interface/PlayPopups.h"
 #include "scenes/game/interface/PlayWidgets.h"
 #include "scenes/game/interface/SandboxPopup.h"
@@ -64,9 +65,17 @@ void desktopKeys(engine::GameObject& object, const PlayInterface& ui) {
         {Key::LeftShift, {objectOf(ui.nitroButton)}},
         {Key::RightShift, {objectOf(ui.nitroButton)}},
     };
-    keys.pads = {ui.characterLooked, ui.shipLooked, ui.turretLooked};
     if (ui.guide) {
         keys.mask = ui.guide->mask;
+    }
+}
+
+// The left mouse button on each look pad, a desktop's fire button.
+void mouseFire(const PlayInterface& ui) {
+    for (const auto& pad : {ui.characterLooked, ui.shipLooked, ui.turretLooked}) {
+        if (pad) {
+            pad->gameObject().addComponent<MouseFire>();
+        }
     }
 }
 
@@ -93,6 +102,7 @@ PlayInterface buildPlayInterface(engine::World& world) {
     hub.popups = {ui.settingsPopup, ui.sandboxPopup, ui.deathPopup};
     sounds(world, hub);
     desktopKeys(canvas.gameObject(), ui);
+    mouseFire(ui);
     return ui;
 }
 
