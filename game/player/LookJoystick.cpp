@@ -20,12 +20,12 @@ float LookJoystick::vertical() const {
     return input.y;
 }
 
-void LookJoystick::onEnable() {
-    touched = false;
+std::optional<int32_t> LookJoystick::holdingPointer() const {
+    return touched ? std::optional<int32_t>(pointer_Id) : std::nullopt;
 }
 
-void LookJoystick::onDisable() {
-    lift(pointer_Id);
+void LookJoystick::onEnable() {
+    touched = false;
 }
 
 void LookJoystick::start() {

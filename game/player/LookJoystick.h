@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Math.h"
 #include "engine/input/PointerEvent.h"
@@ -31,14 +32,11 @@ public:
     // This frame's look input.
     float Horizontal() const;
     float vertical() const;
-    // A pointer is down on the pad and is the one it follows.
-    bool heldBy(int32_t pointerId) const { return touched && pointer_Id == pointerId; }
+    // The pointer the pad follows while one is down on it.
+    std::optional<int32_t> holdingPointer() const;
 
 protected:
     void onEnable() override;
-    // A pad hidden while held lets go, so that its fire never outlasts the
-    // set of controls it belongs to.
-    void onDisable() override;
     void start() override;
     void update() override;
     void onPointerDown(const engine::PointerEvent& event) override;

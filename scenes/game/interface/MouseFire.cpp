@@ -19,8 +19,9 @@ void MouseFire::onPointerDown(const engine::PointerEvent& event) {
     const auto* pad = getComponent<game::LookJoystick>();
     // Only a press the pad holds is let go by the pad; one on its buttons
     // is theirs, and the pad raises it itself.
-    if (event.pointerId != engine::kMousePointerId || !pad || !pad->heldBy(event.pointerId) ||
-        liesOn(pad->shoot_Btn, event.position) || liesOn(pad->gravy_Btn, event.position)) {
+    if (event.pointerId != engine::kMousePointerId || !pad ||
+        pad->holdingPointer() != event.pointerId || liesOn(pad->shoot_Btn, event.position) ||
+        liesOn(pad->gravy_Btn, event.position)) {
         return;
     }
     pad->shootDownEvent.invoke();

@@ -12,6 +12,7 @@
 #include "scenes/game/interface/DesktopKeys.h"
 #include "scenes/game/interface/GuidePanels.h"
 #include "scenes/game/interface/MouseFire.h"
+#include "scenes/game/interface/PadLetGo.h"
 #include "scenes/game/interface/PlayPopups.h"
 #include "scenes/game/interface/PlayWidgets.h"
 #include "scenes/game/interface/SandboxPopup.h"
@@ -70,11 +71,13 @@ void desktopKeys(engine::GameObject& object, const PlayInterface& ui) {
     }
 }
 
-// The left mouse button on each look pad, a desktop's fire button.
-void mouseFire(const PlayInterface& ui) {
+// What each look pad does beyond the pad itself: the left mouse button is
+// a desktop's fire button, and a pad hidden while held lets go.
+void lookPadExtras(const PlayInterface& ui) {
     for (const auto& pad : {ui.characterLooked, ui.shipLooked, ui.turretLooked}) {
         if (pad) {
             pad->gameObject().addComponent<MouseFire>();
+            pad->gameObject().addComponent<PadLetGo>();
         }
     }
 }
@@ -102,7 +105,7 @@ PlayInterface buildPlayInterface(engine::World& world) {
     hub.popups = {ui.settingsPopup, ui.sandboxPopup, ui.deathPopup};
     sounds(world, hub);
     desktopKeys(canvas.gameObject(), ui);
-    mouseFire(ui);
+    lookPadExtras(ui);
     return ui;
 }
 

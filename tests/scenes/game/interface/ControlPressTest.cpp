@@ -5,10 +5,12 @@
 #include <string_view>
 
 #include "engine/input/Input.h"
+#include "game/player/Character.h"
 #include "game/player/LookJoystick.h"
 #include "game/sandbox/SandboxMgr.h"
 #include "game/vehicles/BeamWeapon.h"
 #include "game/vehicles/Turret.h"
+#include "game/weapons/Weapon.h"
 #include "tests/scenes/game/vehicles/PlayVehicleTest.h"
 
 namespace {
@@ -95,6 +97,9 @@ private:
     bool characterFires_ = false;
 };
 
+// A press that a control takes is that control's alone, however quickly it
+// is let go: the pad that lies under the pointer once the control has acted
+// neither fires nor places a target (the placement gun is in hand).
 TEST_F(ControlPressTest, AControlThatClosesAPopupOrSwapsThePadsNeverAlsoFires) {
     struct Case {
         std::string_view what;
@@ -164,6 +169,19 @@ TEST_F(ControlPressTest, AFireHeldWhileTheKeyBoardsTheTurretLetsGoWithItsPad) {
         input.releaseKey(Key::E);
         Step();
     };
+    // The rifle, whose muzzle flashes at every shot.
+    Click(Control("MainGun"));
+    Simulate(1.2f);
+    const game::Weapon& rifle = *game::Character::Instance->CurrentWeapon();
+    ASSERT_EQ(rifle.type, game::WEAPON_TYPE::MAIN);
+    const auto flashesIn = [&](float seconds) {
+        int frames = 0;
+        for (float time = 0.0f; time < seconds; time += kFrameTime) {
+            Step();
+            frames += rifle.flash->activeSelf() ? 1 : 0;
+        }
+        return frames;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ComeToTurret();
@@ -176,10 +194,8 @@ TEST_F(ControlPressTest, AFireHeldWhileTheKeyBoardsTheTurretLetsGoWithItsPad) {
         EXPECT_FALSE(TurretFires());
         typeE();
         ASSERT_FALSE(PlazaTurret().driving);
-        const size_t placed = Sandbox().allItems.size();
-        Simulate(1.0f);
+        EXPECT_EQ(flashesIn(1.0f), 0) << "the rifle fired by itself";
         EXPECT_FALSE(CharacterFires());
-        EXPECT_EQ(Sandbox().allItems.size(), placed);
     }
 }
 
