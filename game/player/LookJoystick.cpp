@@ -20,6 +20,10 @@ float LookJoystick::vertical() const {
     return input.y;
 }
 
+std::optional<int32_t> LookJoystick::holdingPointer() const {
+    return touched ? std::optional<int32_t>(pointer_Id) : std::nullopt;
+}
+
 void LookJoystick::onEnable() {
     touched = false;
 }

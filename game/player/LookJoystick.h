@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Math.h"
 #include "engine/input/PointerEvent.h"
@@ -31,6 +32,8 @@ public:
     // This frame's look input.
     float Horizontal() const;
     float vertical() const;
+    // The pointer the pad follows while one is down on it.
+    std::optional<int32_t> holdingPointer() const;
 
 protected:
     void onEnable() override;

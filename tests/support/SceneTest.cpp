@@ -64,6 +64,13 @@ void SceneTest::Click(std::string_view path) {
     Tap(path, 0.5f);
 }
 
+void SceneTest::QuickClick(std::string_view path, int32_t finger) {
+    const engine::Vec2 point = PointOn(path, 0.5f);
+    Feed(finger, engine::PointerInput::Phase::Down, point);
+    Feed(finger, engine::PointerInput::Phase::Up, point);
+    Step();
+}
+
 void SceneTest::Tap(std::string_view path, float fraction) {
     using Phase = engine::PointerInput::Phase;
     const engine::Vec2 point = PointOn(path, fraction);

@@ -28,6 +28,9 @@ protected:
     // Presses and releases at the centre of the control's rectangle, one
     // frame each.
     void Click(std::string_view path);
+    // The same, with the press and the release fed before one frame, as a
+    // quick click or a tap on a slow frame arrives.
+    void QuickClick(std::string_view path, int32_t finger = 0);
     // Presses and releases at `fraction` (0 left, 1 right) of the control's
     // width, half-way up: where a slider is set by a tap.
     void Tap(std::string_view path, float fraction);

@@ -4,12 +4,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
 #include "game/menus/GuideMask.h"
 #include "game/player/EnergyTool.h"
-#include "game/player/LookJoystick.h"
 #include "scenes/game/interface/PressButton.h"
 
 namespace scenes {
@@ -22,7 +19,6 @@ void DesktopKeys::update() {
             pressFirstShowing(binding);
         }
     }
-    fireFromMouse();
 }
 
 void DesktopKeys::pressFirstShowing(const Binding& binding) {
@@ -61,23 +57,6 @@ void DesktopKeys::releaseLifted() {
         }
         return true;
     });
-}
-
-void DesktopKeys::fireFromMouse() {
-    for (const engine::PointerInput& pointer : service<engine::Input>().pointerInputs()) {
-        if (pointer.pointerId != engine::kMousePointerId ||
-            pointer.phase != engine::PointerInput::Phase::Down) {
-            continue;
-        }
-        // Only a press that the pad itself took: one on a button lying on
-        // it, or under the tutorial's mask, is that control's own.
-        engine::Graphic* hit = service<engine::UiSystem>().raycast(pointer.position);
-        for (const engine::Handle<game::LookJoystick>& pad : pads) {
-            if (hit && pad && &pad->gameObject() == &hit->gameObject()) {
-                pad->shootDownEvent.invoke();
-            }
-        }
-    }
 }
 
 bool DesktopKeys::maskAllows(const engine::GameObject& control) const {

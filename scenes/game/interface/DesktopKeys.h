@@ -9,7 +9,6 @@
 
 namespace game {
 class GuideMask;
-class LookJoystick;
 }  // namespace game
 
 namespace scenes {
@@ -18,8 +17,7 @@ namespace scenes {
 // a finger on those controls raises, press and release alike. A key presses
 // the first of its controls that shows, so one key can open and close a
 // popup or board and leave. While the tutorial's mask is up, a key presses
-// only the control the mask leaves open. A left mouse press on a look pad,
-// off its buttons, also presses that pad's fire button.
+// only the control the mask leaves open.
 class DesktopKeys : public engine::Component {
 public:
     struct Binding {
@@ -28,8 +26,6 @@ public:
         std::vector<engine::Handle<engine::GameObject>> controls;
     };
     std::vector<Binding> bindings;
-    // The look pads whose fire button the mouse presses.
-    std::vector<engine::Handle<game::LookJoystick>> pads;
     // The tutorial's mask, if the scene has one.
     engine::Handle<game::GuideMask> mask;
 
@@ -44,7 +40,6 @@ private:
     };
     void pressFirstShowing(const Binding& binding);
     void releaseLifted();
-    void fireFromMouse();
     bool maskAllows(const engine::GameObject& control) const;
     std::vector<Held> held_;
 };

@@ -11,6 +11,8 @@
 #include "scenes/game/interface/CharacterControls.h"
 #include "scenes/game/interface/DesktopKeys.h"
 #include "scenes/game/interface/GuidePanels.h"
+#include "scenes/game/interface/MouseFire.h"
+#include "scenes/game/interface/PadLetGo.h"
 #include "scenes/game/interface/PlayPopups.h"
 #include "scenes/game/interface/PlayWidgets.h"
 #include "scenes/game/interface/SandboxPopup.h"
@@ -64,9 +66,19 @@ void desktopKeys(engine::GameObject& object, const PlayInterface& ui) {
         {Key::LeftShift, {objectOf(ui.nitroButton)}},
         {Key::RightShift, {objectOf(ui.nitroButton)}},
     };
-    keys.pads = {ui.characterLooked, ui.shipLooked, ui.turretLooked};
     if (ui.guide) {
         keys.mask = ui.guide->mask;
+    }
+}
+
+// What each look pad does beyond the pad itself: the left mouse button is
+// a desktop's fire button, and a pad hidden while held lets go.
+void lookPadExtras(const PlayInterface& ui) {
+    for (const auto& pad : {ui.characterLooked, ui.shipLooked, ui.turretLooked}) {
+        if (pad) {
+            pad->gameObject().addComponent<MouseFire>();
+            pad->gameObject().addComponent<PadLetGo>();
+        }
     }
 }
 
@@ -93,6 +105,7 @@ PlayInterface buildPlayInterface(engine::World& world) {
     hub.popups = {ui.settingsPopup, ui.sandboxPopup, ui.deathPopup};
     sounds(world, hub);
     desktopKeys(canvas.gameObject(), ui);
+    lookPadExtras(ui);
     return ui;
 }
 

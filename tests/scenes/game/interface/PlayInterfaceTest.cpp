@@ -203,22 +203,53 @@ TEST_F(PlayInterfaceTest, KeysPressTheControlsTheirButtonsAre) {
 TEST_F(PlayInterfaceTest, TheLeftMouseButtonOnThePadFiresAndOnAButtonDoesNot) {
     ShowOnly(ui_.characterControls);
     int fired = 0;
-    ui_.characterLooked->shootDownEvent.addListener([&] { ++fired; });
+    bool firing = false;
+    ui_.characterLooked->shootDownEvent.addListener([&] {
+        ++fired;
+        firing = true;
+    });
+    ui_.characterLooked->shootUpEvent.addListener([&] { firing = false; });
+    const auto feed = [&](int32_t pointer, engine::PointerInput::Phase phase, engine::Vec2 at) {
+        engine().input().feedPointer({pointer, phase, at});
+    };
     const auto mouse = [&](engine::PointerInput::Phase phase, engine::Vec2 at) {
-        engine().input().feedPointer({engine::kMousePointerId, phase, at});
+        feed(engine::kMousePointerId, phase, at);
         Step();
     };
     // Off the pad's buttons, in the middle of the right half.
     const engine::UiRect pad = ScreenRect(Path(kCharacter, "CharacterLook"));
     const engine::Vec2 open = pad.min + pad.size * engine::Vec2(0.3f, 0.6f);
     mouse(engine::PointerInput::Phase::Down, open);
+    EXPECT_TRUE(firing);
     mouse(engine::PointerInput::Phase::Up, open);
     EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(firing);
 
     const engine::Vec2 onMainGun = ScreenRect(Path(kCharacter, "MainGun")).center();
     mouse(engine::PointerInput::Phase::Down, onMainGun);
     mouse(engine::PointerInput::Phase::Up, onMainGun);
     EXPECT_EQ(fired, 1);
+    // The fire button itself is pressed once, as by a finger.
+    const engine::Vec2 onFire = ScreenRect(Path(kCharacter, "CharacterLook/Shoot_Btn")).center();
+    mouse(engine::PointerInput::Phase::Down, onFire);
+    mouse(engine::PointerInput::Phase::Up, onFire);
+    EXPECT_EQ(fired, 2);
+
+    // Pressed and let go before one frame: the fire goes down and up again.
+    feed(engine::kMousePointerId, engine::PointerInput::Phase::Down, open);
+    mouse(engine::PointerInput::Phase::Up, open);
+    EXPECT_EQ(fired, 3);
+    EXPECT_FALSE(firing) << "a quick click left the fire held";
+
+    // The pad follows the right button that looks: the left one pressed
+    // meanwhile neither fires nor is left firing.
+    feed(engine::kRightMousePointerId, engine::PointerInput::Phase::Down, open);
+    mouse(engine::PointerInput::Phase::Down, open);
+    mouse(engine::PointerInput::Phase::Up, open);
+    EXPECT_FALSE(firing) << "the left button left the fire held";
+    feed(engine::kRightMousePointerId, engine::PointerInput::Phase::Up, open);
+    Step();
+    EXPECT_FALSE(firing);
 }
 
 TEST_F(PlayInterfaceTest, AHeldControlLetsGoWhenItsSetIsHidden) {

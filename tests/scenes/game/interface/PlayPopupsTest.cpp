@@ -4,6 +4,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/core/canvas/GameCanvas.h"
 #include "game/menus/GuideMgr.h"
+#include "game/player/LookJoystick.h"
 #include "tests/scenes/game/interface/PlayInterfaceFixture.h"
 
 // The hub and the tutorial at work on the play screen: popups open and
@@ -70,10 +71,15 @@ TEST_F(PlayPopupsTest, TheDeathPopupsButtonsChooseTheSceneToLoad) {
 }
 
 // At the first step only the sandbox button is open: its key opens the
-// picker, another control's key does nothing.
+// picker, another control's key does nothing, nor does the mouse on the
+// look pad.
 TEST_F(PlayPopupsTest, UnderTheTutorialsMaskOnlyTheOpenControlsKeyActs) {
     Build(true);
     ASSERT_TRUE(Shows("GuideCanvas/GuideMask"));
+    int fired = 0;
+    ui_.characterLooked->shootDownEvent.addListener([&] { ++fired; });
+    Click(Path(kCharacter, "CharacterLook"));
+    EXPECT_EQ(fired, 0);
     TypeKey(Key::Escape);
     EXPECT_FALSE(Shows(kSettings));
     TypeKey(Key::Tab);

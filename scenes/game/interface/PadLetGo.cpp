@@ -1,0 +1,17 @@
+#include "scenes/game/interface/PadLetGo.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/player/LookJoystick.h"
+
+namespace scenes {
+
+void PadLetGo::onDisable() {
+    const auto* pad = getComponent<game::LookJoystick>();
+    if (!pad || !pad->holdingPointer()) {
+        return;
+    }
+    pad->shootUpEvent.invoke();
+    pad->gravyUpEvent.invoke();
+}
+
+}  // namespace scenes
