@@ -85,12 +85,13 @@ bool WindowLoop::run(const std::atomic<bool>& stop) {
         if (last && options_.headless) {
             engine_.addSystem(*renderer_);
         }
+        // The frames read back since the last one go to be written.
+        screenshots_.poll();
         engine_.setScreenSize(engine::Vec2(window_->drawableSize()));
         const auto now = Clock::now();
         engine_.tick(fixedFrames ? kFrameTime
                                  : std::chrono::duration<float>(now - previous).count());
         previous = now;
-        screenshots_.poll();
         for (; screenshotsRequested_ > 0; --screenshotsRequested_) {
             const std::filesystem::path path = nextScreenshotPath();
             screenshotsInHand_.insert(path);
