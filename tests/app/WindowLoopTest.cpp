@@ -87,8 +87,10 @@ TEST_F(WindowLoopTest, EachF12GivesItsFileBeforeTheRunEnds) {
     const std::atomic<bool> stop{false};
     EXPECT_TRUE(loop->run(stop));
 
+    const std::filesystem::path folder = dataDirectory() / "screenshots";
+    ASSERT_TRUE(std::filesystem::is_directory(folder)) << "no screenshot written";
     std::vector<std::filesystem::path> shots;
-    for (const auto& entry : std::filesystem::directory_iterator(dataDirectory() / "screenshots")) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         shots.push_back(entry.path());
     }
     ASSERT_EQ(shots.size(), 3u);

@@ -60,6 +60,9 @@ protected:
         std::filesystem::path path;
         bool written;
         bool operator==(const Report&) const = default;
+        friend void PrintTo(const Report& report, std::ostream* os) {
+            *os << report.path << (report.written ? " written" : " not written");
+        }
     };
     std::vector<Report> reports;
 };
