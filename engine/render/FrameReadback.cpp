@@ -25,7 +25,8 @@ FrameReadback::FrameReadback(glm::ivec2 size) : size_(glm::max(size, glm::ivec2(
                  GL_STREAM_READ);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     // With a pack buffer bound, the pointer is an offset into it, and the
-    // call returns before the frame is drawn.
+    // call need not wait for the frame to be drawn. (The software rasteriser
+    // draws it here all the same, in place of at the swap, and copies it.)
     glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     // Unbound at once: every other read of pixels writes to client memory.
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);

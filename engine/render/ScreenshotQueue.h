@@ -34,8 +34,9 @@ public:
         std::function<void(bool written)> done;
     };
 
-    // Pictures read back or being written at once; a request beyond them
-    // waits for room rather than losing a picture.
+    // How many pictures are held at most, read back or waiting to be
+    // written; a request beyond them waits for the writer rather than
+    // losing a picture.
     static constexpr size_t kDefaultCapacity = 4;
 
     explicit ScreenshotQueue(size_t capacity = kDefaultCapacity, Writer writer = {});
