@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "engine/render/Screenshot.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace app {
@@ -86,23 +85,31 @@ bool WindowLoop::run(const std::atomic<bool>& stop) {
         if (last && options_.headless) {
             engine_.addSystem(*renderer_);
         }
+        // The frames read back since the last one go to be written.
+        screenshots_.poll();
         engine_.setScreenSize(engine::Vec2(window_->drawableSize()));
         const auto now = Clock::now();
         engine_.tick(fixedFrames ? kFrameTime
                                  : std::chrono::duration<float>(now - previous).count());
         previous = now;
-        if (screenshotRequested_) {
-            screenshotRequested_ = false;
-            saveScreenshot(nextScreenshotPath());
+        for (; screenshotsRequested_ > 0; --screenshotsRequested_) {
+            const std::filesystem::path path = nextScreenshotPath();
+            screenshotsInHand_.insert(path);
+            screenshots_.request(
+                window_->drawableSize(),
+                {.path = path, .done = [this, path](bool) { screenshotsInHand_.erase(path); }});
         }
         if (last && options_.screenshot) {
-            written = saveScreenshot(*options_.screenshot);
+            screenshots_.request(
+                window_->drawableSize(),
+                {.path = *options_.screenshot, .done = [&written](bool ok) { written = ok; }});
         }
         window_->swap();
         if (!fixedFrames) {
             pace();
         }
     }
+    screenshots_.finish();
     return written;
 }
 
@@ -136,7 +143,7 @@ bool WindowLoop::pollEvents() {
                     window_->toggleFullscreen();
                 } else if (!event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_F12) {
                     // Taken after the frame is drawn, before it is shown.
-                    screenshotRequested_ = true;
+                    ++screenshotsRequested_;
                 }
                 break;
             default:
@@ -170,19 +177,10 @@ std::filesystem::path WindowLoop::nextScreenshotPath() const {
     const std::filesystem::path folder = engine_.dataDirectory() / "screenshots";
     // Two in one second get a number, rather than one overwriting the other.
     std::filesystem::path path = folder / ("screenshot-" + std::string(stamp) + ".png");
-    for (int n = 2; std::filesystem::exists(path); ++n) {
+    for (int n = 2; std::filesystem::exists(path) || screenshotsInHand_.contains(path); ++n) {
         path = folder / ("screenshot-" + std::string(stamp) + "-" + std::to_string(n) + ".png");
     }
     return path;
-}
-
-bool WindowLoop::saveScreenshot(const std::filesystem::path& path) {
-    if (!engine::Screenshot::writePng(engine::Screenshot::readFramebuffer(window_->drawableSize()),
-                                      path)) {
-        return false;
-    }
-    engine::Log::info("screenshot saved: " + path.string());
-    return true;
 }
 
 }  // namespace app

@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "app/CommandLine.h"
 #include "app/FramePacer.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenshotQueue.h"
 #include "engine/runtime/Engine.h"
 
 namespace app {
@@ -33,7 +35,8 @@ public:
 
     // Runs until the window is closed, `stop` is set or the frames given on
     // the command line have run; writes the --screenshot of the last one.
-    // False when that screenshot could not be written.
+    // Returns once every screenshot asked for is written; false when the
+    // --screenshot could not be.
     bool run(const std::atomic<bool>& stop);
 
 private:
@@ -48,7 +51,7 @@ private:
     void setFocus(bool focused);
     // Waits for the next frame when vsync does not.
     void pace();
-    bool saveScreenshot(const std::filesystem::path& path);
+    // A new file in the screenshot folder, named after the time.
     std::filesystem::path nextScreenshotPath() const;
 
     engine::Engine& engine_;
@@ -57,8 +60,14 @@ private:
     std::unique_ptr<engine::Renderer> renderer_;
     engine::SdlInput input_;
     std::optional<FramePacer> pacer_;
+    // F12 presses since the last frame; each gives a file.
+    int screenshotsRequested_ = 0;
+    // The F12 files asked for and not yet written, whose names are taken.
+    std::set<std::filesystem::path> screenshotsInHand_;
+    // After the window and what its reports change: it reads from the
+    // window's GL context until it goes.
+    engine::ScreenshotQueue screenshots_;
     bool focused_ = true;
-    bool screenshotRequested_ = false;
 };
 
 }  // namespace app

@@ -55,13 +55,20 @@ Bitmap Screenshot::readFramebuffer(glm::ivec2 size) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
-    // GL counts rows from the bottom; bitmaps and PNG files from the top.
+    flipRows(bitmap);
+    return bitmap;
+}
+
+void Screenshot::flipRows(Bitmap& bitmap) {
+    const size_t rowBytes = static_cast<size_t>(bitmap.width) * bitmap.bytesPerPixel();
+    if (bitmap.height <= 0 || bitmap.pixels.size() < rowBytes * bitmap.height) {
+        return;
+    }
     for (int32_t top = 0, bottom = bitmap.height - 1; top < bottom; ++top, --bottom) {
         std::swap_ranges(bitmap.pixels.begin() + top * rowBytes,
                          bitmap.pixels.begin() + (top + 1) * rowBytes,
                          bitmap.pixels.begin() + bottom * rowBytes);
     }
-    return bitmap;
 }
 
 bool Screenshot::writePng(const Bitmap& bitmap, const std::filesystem::path& path) {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <vector>
 
 #include "app/WindowLoop.h"
 #include "engine/render/Camera.h"
@@ -68,6 +69,39 @@ TEST_F(WindowLoopTest, F12AfterF11ShootsThePictureTheWindowHas) {
     stbi_image_free(pixels);
     EXPECT_EQ(unlike, 0u) << "pixels not of the camera's colour";
     EXPECT_TRUE(log.contains("screenshot saved: " + shot->path().string()));
+}
+
+// Three presses before one frame: three files of that frame, each with its
+// own name, all written by the time the run is over.
+TEST_F(WindowLoopTest, EachF12GivesItsFileBeforeTheRunEnds) {
+    app::Options options;
+    options.windowSize = {200, 150};
+    options.frames = 1;
+    auto loop = app::WindowLoop::open(engine(), options, false);
+    ASSERT_TRUE(loop);
+    world().createObject("Camera").addComponent<engine::Camera>();
+
+    for (int press = 0; press < 3; ++press) {
+        Press(SDL_SCANCODE_F12);
+    }
+    const std::atomic<bool> stop{false};
+    EXPECT_TRUE(loop->run(stop));
+
+    const std::filesystem::path folder = dataDirectory() / "screenshots";
+    ASSERT_TRUE(std::filesystem::is_directory(folder)) << "no screenshot written";
+    std::vector<std::filesystem::path> shots;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        shots.push_back(entry.path());
+    }
+    ASSERT_EQ(shots.size(), 3u);
+    for (const std::filesystem::path& shot : shots) {
+        int width = 0;
+        int height = 0;
+        int channels = 0;
+        EXPECT_TRUE(stbi_info(shot.c_str(), &width, &height, &channels)) << shot;
+        EXPECT_EQ(width, 200) << shot;
+        EXPECT_TRUE(log.contains("screenshot saved: " + shot.string()));
+    }
 }
 
 }  // namespace

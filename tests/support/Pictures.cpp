@@ -41,18 +41,22 @@ std::filesystem::path PictureFolder(const std::filesystem::path& fallback) {
     return folder && *folder ? std::filesystem::path(folder) : fallback;
 }
 
-engine::Bitmap KeepAndReadBack(const engine::Bitmap& picture, const std::filesystem::path& file) {
-    EXPECT_TRUE(engine::Screenshot::writePng(picture, file));
+engine::Bitmap ReadPng(const std::filesystem::path& file) {
     engine::Bitmap kept;
     int channels = 0;
     stbi_uc* pixels = stbi_load(file.c_str(), &kept.width, &kept.height, &channels, 4);
     if (!pixels) {
-        ADD_FAILURE() << "cannot read " << file << " back as a PNG";
+        ADD_FAILURE() << "cannot read " << file << " as a PNG";
         return {};
     }
     kept.pixels.assign(pixels, pixels + static_cast<size_t>(kept.width) * kept.height * 4);
     stbi_image_free(pixels);
     return kept;
+}
+
+engine::Bitmap KeepAndReadBack(const engine::Bitmap& picture, const std::filesystem::path& file) {
+    EXPECT_TRUE(engine::Screenshot::writePng(picture, file));
+    return ReadPng(file);
 }
 
 }  // namespace testing_support

@@ -80,6 +80,10 @@ double ShareNear(const engine::Bitmap& picture, const Region& region, Rgb colour
 // (scripts/screenshots points it at docs/screenshots/), else `fallback`.
 std::filesystem::path PictureFolder(const std::filesystem::path& fallback);
 
+// The PNG `file` as an Rgba8 bitmap; an empty one (and a failure of the
+// test) when it cannot be read.
+engine::Bitmap ReadPng(const std::filesystem::path& file);
+
 // Writes the picture as a PNG at `file` and gives what reading that file
 // back finds, so a test checks the picture that is kept; an empty bitmap
 // (and a failure of the test) when it cannot.
