@@ -28,7 +28,10 @@ constexpr engine::Color kHint{0.95f, 0.7f, 0.2f, 1.0f};
 constexpr engine::Color kHintText{0.04f, 0.06f, 0.14f, 1.0f};
 constexpr engine::Color kBadge{0.3f, 0.3f, 0.35f, 1.0f};
 constexpr Vec2 kMenuButton{460.0f, 120.0f};
-constexpr Vec2 kRowButton{250.0f, 100.0f};
+// Wide enough for the longest text of a channel's button, the reward's, on
+// two lines; five of them fit the row, more than any channel shows.
+constexpr Vec2 kRowButton{300.0f, 100.0f};
+constexpr float kRowSpacing = 320.0f;
 
 // The buttons that exist on some channels only.
 struct ChannelButton {
@@ -46,22 +49,29 @@ constexpr std::array kChannelButtons{
     ChannelButton{BTN::LOGOFF, "LOGOFF", "log_off"},
 };
 
+// A press of the named button, handled by MainMgr.
+NamedPress menuPress(game::MainMgr& menu) {
+    return [menu = engine::Handle<game::MainMgr>(menu)](const std::string& name) {
+        return [menu, name] {
+            if (menu) {
+                menu->Button_Click(name);
+            }
+        };
+    };
+}
+
 // A button whose press MainMgr handles by the button's name.
 void menuButton(engine::World& world, engine::RectTransform& parent, const std::string& name,
                 Vec2 position, Vec2 size, std::string key, game::MainMgr& menu) {
     engine::Button& button = textButton(world, name, parent, position, size, std::move(key));
-    button.onClick.addPersistentListener([menu = engine::Handle<game::MainMgr>(menu), name] {
-        if (menu) {
-            menu->Button_Click(name);
-        }
-    });
+    button.onClick.addPersistentListener(menuPress(menu)(name));
 }
 
 // The channel's buttons, centred along the bottom whichever of them show.
 void channelButtons(engine::World& world, engine::RectTransform& view) {
     engine::RectTransform& row =
         element(world, "ChannelButtons", view, {0.0f, -440.0f}, {1900.0f, kRowButton.y});
-    row.gameObject().addComponent<engine::RowLayout>().spacing = 265.0f;
+    row.gameObject().addComponent<engine::RowLayout>().spacing = kRowSpacing;
     for (const ChannelButton& entry : kChannelButtons) {
         engine::Button& button =
             textButton(world, entry.object, row, {0.0f, 0.0f}, kRowButton, entry.key, 28);
@@ -139,8 +149,11 @@ engine::GameObject& settingView(engine::World& world, engine::RectTransform& can
                                 game::MainMgr& menu) {
     engine::RectTransform& view = fullPanel(world, "SettingView", canvas);
     localisedLabel(element(world, "Title", view, {0.0f, 380.0f}, {1200.0f, 120.0f}), "setting", 80);
-    settingsControls(world, view, &menu);
-    menuButton(world, view, "SettingClose", {0.0f, -380.0f}, kMenuButton, "close", menu);
+    const NamedPress press = menuPress(menu);
+    settingsControls(world, view, &menu, press);
+    engine::RectTransform& buttons = settingsButtonRow(world, view);
+    settingsButton(world, buttons, "SettingClose", "close")
+        .onClick.addPersistentListener(press("SettingClose"));
     return view.gameObject();
 }
 

@@ -23,9 +23,12 @@ constexpr Key kTestPanelKey = Key::F9;
 // picker.
 constexpr std::array kSettingsWays{Key::Escape, Key::Tab};
 
+// The channel's exit button and the play scene's Quit end the run, which
+// a monkey never asks for.
 bool quits(const engine::GameObject& object) {
     const auto* channelButton = object.getComponent<game::ButtonMgr>();
-    return channelButton && channelButton->name == game::ButtonMgr::BTN::EXIT;
+    return (channelButton && channelButton->name == game::ButtonMgr::BTN::EXIT) ||
+           object.name() == "SettingQuit";
 }
 
 // The controls that write the settings store or lead to one that does, by

@@ -29,8 +29,12 @@ void Constant::awake() {
 // Android activity's) after the scene was built.
 engine::Host& Constant::host() const { return service<engine::Host>(); }
 
+bool Constant::onAndroid() const {
+    return host().isAndroid();
+}
+
 bool Constant::reachesHost() const {
-    return !isTest && host().isAndroid();
+    return !isTest && onAndroid();
 }
 
 template <class T>

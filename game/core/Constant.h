@@ -64,6 +64,10 @@ public:
     void openNativeIcon();
     void closeNativeIcon();
 
+    // Whether the game runs on the phone, in test mode too: what only a
+    // desktop player has (the game's own quit, a choice of language) hides there.
+    bool onAndroid() const;
+
     // The host's current activity, looked up afresh; nullptr when there is none.
     std::unique_ptr<engine::HostActivity> getAndroidJo();
     // Calls the host method `name` (no argument, no result) whatever the

@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* kHealthScene = "Health";
 constexpr float kAdvisorySeconds = 3.0f;
+constexpr const char* kLanguageKey = "lang";
 
 // Channels whose builds show no advisory.
 bool skipsAdvisory(const std::string& channel) {
@@ -30,8 +31,10 @@ void Health::awake() { defineOperation("DownHealth", [this] { DownHealth(); }); 
 
 void Health::start() {
     std::string channel;
+    bool onPhone = false;
     if (Constant* bridge = Constant::instance.get()) {
         channel = bridge->getChannel();
+        onPhone = bridge->onAndroid();
     } else {
         engine::Log::error("Health: no Constant in the scene; the advisory shows");
     }
@@ -50,7 +53,13 @@ void Health::start() {
         }
         callLater("DownHealth", kAdvisorySeconds);
     }
-    service<engine::KeyValueStore>().setString("lang", channel == "overseas" ? "en" : "zh");
+    // A phone's build speaks its channel's language at every launch. On
+    // desktop the player chooses it in the settings, and the choice holds:
+    // only a first launch takes the channel's.
+    engine::KeyValueStore& store = service<engine::KeyValueStore>();
+    if (onPhone || !store.hasKey(kLanguageKey)) {
+        store.setString(kLanguageKey, channel == "overseas" ? "en" : "zh");
+    }
 }
 
 void Health::DownHealth() { service<engine::SceneManager>().loadScene(Scene); }

@@ -13,8 +13,8 @@ namespace game {
 
 // The health advisory every launch passes through: shown for 3 seconds of
 // game time, or skipped on the channels that do without it, and then the
-// scene named `Scene` opens. It also fixes the language by channel, at
-// every launch.
+// scene named `Scene` opens. It also sets the language by channel: on
+// Android at every launch, on desktop only while none is stored.
 class Health : public engine::Component {
 public:
     // The advisory panel.

@@ -86,7 +86,7 @@ TEST_F(MenuScenesTest, TheDesktopDefaultsShowTheAdvisoryForThreeSecondsThenTheir
                                    ->anchoredPosition()
                                    .x);
     }
-    EXPECT_EQ(rowPositions, (std::vector<float>{-265.0f, 0.0f, 265.0f}));
+    EXPECT_EQ(rowPositions, (std::vector<float>{-320.0f, 0.0f, 320.0f}));
     EXPECT_TRUE(Shows("Canvas/MainView/AGE/img"));
     EXPECT_FALSE(Shows("Canvas/MainView/AGE/Text"));
     const auto* badge = Object("Canvas/MainView/AGE/img")->getComponent<engine::Image>();
@@ -110,8 +110,6 @@ TEST_F(MenuScenesTest, TestModeSkipsTheAdvisoryAndShowsExitAndTheAgeText) {
 }
 
 TEST_F(MenuScenesTest, OverseasSkipsTheAdvisoryAndIsEnglishWithNoPrivacyOrAgeButton) {
-    // A language chosen earlier does not hold on this channel.
-    engine().store().setString("lang", "zh");
     Launch([](game::Constant& bridge) { bridge.sChannel = "overseas"; });
     Step();
     ASSERT_EQ(scenes().activeSceneName(), "Main");

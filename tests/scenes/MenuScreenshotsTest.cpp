@@ -182,7 +182,7 @@ TEST_F(MenuScreenshotsTest, SettingsView) {
 
     EXPECT_LE(dominantColour(picture).distance(kMenuBackground), 2) << dominantColour(picture);
     EXPECT_GT(shareOfText(picture, OnScreen("Canvas/SettingView/Title")), 0.01);
-    ExpectButton(picture, "Canvas/SettingView/SettingClose");
+    ExpectButton(picture, "Canvas/SettingView/Buttons/SettingClose");
     for (const char* name : {"view", "sound", "vibration"}) {
         EXPECT_GT(shareOfText(picture, OnScreen(std::string("Canvas/SettingView/") + name)), 0.01)
             << name;

@@ -13,7 +13,7 @@ public:
     std::optional<engine::HostValue> call(std::string_view method, engine::HostResultType,
                                           const engine::HostArgument&) override {
         if (method == "getChannel") {
-            return engine::HostValue(std::string("xiaomi"));
+            return engine::HostValue(host_.channel);
         }
         if (method == "changeState") {
             return engine::HostValue();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/host/Host.h"
 
@@ -18,10 +19,11 @@ enum class VideoAnswer {
 };
 
 // An Android host that answers only what the scenes need: the channel
-// "xiaomi", the screen numbers and the videos as `answer` says. Every other
-// call fails, which leaves the game's cached answers as they are.
+// (`channel`), the screen numbers and the videos as `answer` says. Every
+// other call fails, which leaves the game's cached answers as they are.
 class PhoneHost final : public engine::Host {
 public:
+    std::string channel = "xiaomi";
     VideoAnswer answer = VideoAnswer::Refuse;
     int videosAsked = 0;
 

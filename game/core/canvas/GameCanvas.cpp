@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/Constant.h"
@@ -184,6 +185,11 @@ void GameCanvas::Button_Click(const std::string& name) {
         leaveFor("Main");
     } else if (name == "Respawn") {
         leaveFor("Game");
+    } else if (name == "Quit") {
+        // The run ends after this frame, as when the window is closed. Only
+        // a desktop has the button: a phone's app is left through the host.
+        engine::Log::info("Quit: the player closed the game");
+        service<engine::RunState>().requestQuit();
     }
 }
 

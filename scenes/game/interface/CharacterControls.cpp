@@ -69,13 +69,15 @@ void fireControls(engine::World& world, game::LookJoystick& pad, PlayInterface& 
 // The jump and jetpack button over its fuel gauge.
 void energyButton(engine::World& world, engine::RectTransform& set, PlayInterface& ui) {
     const Vec2 position{850.0f, -60.0f};
-    engine::RectTransform& gauge = element(world, "EnergyGauge", set, position, {200.0f, 200.0f});
+    constexpr float gaugeSize = 200.0f;
+    engine::RectTransform& gauge =
+        element(world, "EnergyGauge", set, position, {gaugeSize, gaugeSize});
     engine::Image& fill = picture(gauge, "Sprites/Buttons/Round");
     fill.setColor(kGauge);
     fill.setType(engine::Image::Type::Filled);
     fill.setFillMethod(engine::Image::FillMethod::Radial360);
-    engine::RectTransform& button =
-        iconControl(world, "Energy", set, position, 160.0f, "Sprites/Buttons/Jump", "jump");
+    engine::RectTransform& button = iconControl(world, "Energy", set, position, 160.0f,
+                                                "Sprites/Buttons/Jump", "jump", gaugeSize);
     auto& thrust = button.gameObject().addComponent<engine::SoundPlayer>();
     thrust.setClip(game::SoundBank::Instance().jetpack);
     thrust.setLoop(true);

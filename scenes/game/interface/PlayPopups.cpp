@@ -1,6 +1,9 @@
 #include "scenes/game/interface/PlayPopups.h"
 
+#include <string>
+
 #include "engine/scene/World.h"
+#include "game/menus/DesktopOnly.h"
 #include "scenes/SettingsControls.h"
 #include "scenes/Widgets.h"
 #include "scenes/game/interface/HubCalls.h"
@@ -8,20 +11,23 @@
 #include "scenes/game/interface/PlayWidgets.h"
 
 namespace scenes {
-namespace {
-
-constexpr engine::Vec2 kWideButton{420.0f, 110.0f};
-
-}  // namespace
 
 void buildSettingsPopup(engine::World& world, engine::RectTransform& canvas, PlayInterface& ui) {
     engine::RectTransform& window =
-        popupWindow(world, "SettingPopup", canvas, {1400.0f, 820.0f}, "setting_title");
-    settingsControls(world, window, nullptr);
-    engine::Button& close =
-        textButton(world, "SettingClose", window, {0.0f, -300.0f}, kWideButton, "close");
+        popupWindow(world, "SettingPopup", canvas, {1400.0f, 900.0f}, "setting_title");
+    settingsControls(world, window, nullptr,
+                     [hub = ui.hub](const std::string& name) { return hubButton(hub, name); });
+
+    engine::RectTransform& buttons = settingsButtonRow(world, window);
+    engine::Button& close = settingsButton(world, buttons, "SettingClose", "close");
     close.onClick.addPersistentListener(hubButton(ui.hub, "SettingClose"));
     ui.settingCloseButton = close.gameObject().getComponent<engine::RectTransform>();
+    // Home as after death, through the loader.
+    settingsButton(world, buttons, "SettingHome", "home")
+        .onClick.addPersistentListener(hubButton(ui.hub, "Home"));
+    engine::Button& quit = settingsButton(world, buttons, "SettingQuit", "exit");
+    quit.onClick.addPersistentListener(hubButton(ui.hub, "Quit"));
+    quit.gameObject().addComponent<game::DesktopOnly>();
     ui.settingsPopup = window.parentRect()->gameObject();
 }
 

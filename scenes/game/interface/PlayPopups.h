@@ -13,7 +13,8 @@ struct PlayInterface;
 // they fill their handles in `ui` and reach the hub and the tutorial
 // through it.
 
-// The view and sound sliders and the vibration switch, and "SettingClose".
+// The settings' rows, and under them "SettingClose", "SettingHome" (to the
+// menu through the loader) and, on desktop, "SettingQuit" (ends the run).
 void buildSettingsPopup(engine::World& world, engine::RectTransform& canvas, PlayInterface& ui);
 // "Respawn" and "Home".
 void buildDeathPopup(engine::World& world, engine::RectTransform& canvas, PlayInterface& ui);

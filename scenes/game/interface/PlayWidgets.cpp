@@ -11,6 +11,9 @@ namespace {
 
 constexpr int kCaptionSize = 26;
 constexpr float kCaptionHeight = 40.0f;
+// Between a control's picture and its caption's rectangle: the caption
+// reads as the control's and its letters stay clear of the picture.
+constexpr float kCaptionGap = 4.0f;
 // Narrow controls still fit a four-character caption.
 constexpr float kCaptionMinWidth = 120.0f;
 constexpr engine::Color kBackdrop{0.0f, 0.0f, 0.0f, 0.55f};
@@ -28,12 +31,14 @@ engine::Image& picture(engine::RectTransform& rect, std::string_view sprite) {
 }
 
 engine::RectTransform& iconControl(engine::World& world, std::string name,
-                                   engine::RectTransform& parent, engine::Vec2 position,
-                                   float size, std::string_view sprite, std::string captionKey) {
+                                   engine::RectTransform& parent, engine::Vec2 position, float size,
+                                   std::string_view sprite, std::string captionKey,
+                                   float frameSize) {
     engine::RectTransform& rect = element(world, std::move(name), parent, position, {size, size});
     picture(rect, sprite).setRaycastTarget(true);
+    const float below = std::max(size, frameSize) * 0.5f + kCaptionGap + kCaptionHeight * 0.5f;
     engine::RectTransform& caption =
-        element(world, "Caption", rect, {0.0f, -size * 0.5f - kCaptionHeight * 0.4f},
+        element(world, "Caption", rect, {0.0f, -below},
                 {std::max(size, kCaptionMinWidth) * 1.3f, kCaptionHeight});
     localisedLabel(caption, std::move(captionKey), kCaptionSize);
     return rect;

@@ -25,10 +25,13 @@ engine::Image& picture(engine::RectTransform& rect, std::string_view sprite);
 
 // A square control showing `sprite`, with a caption under it in the
 // current language so that a new player can tell what it does. It takes
-// touches on its picture; the caller adds what a press does.
+// touches on its picture; the caller adds what a press does. A control
+// drawn inside a larger square frame (the energy button in its gauge)
+// gives the frame's size, and the caption hangs under the frame.
 engine::RectTransform& iconControl(engine::World& world, std::string name,
-                                   engine::RectTransform& parent, engine::Vec2 position,
-                                   float size, std::string_view sprite, std::string captionKey);
+                                   engine::RectTransform& parent, engine::Vec2 position, float size,
+                                   std::string_view sprite, std::string captionKey,
+                                   float frameSize = 0.0f);
 
 // The same control as a button that runs `action` when clicked.
 engine::RectTransform& iconButton(engine::World& world, std::string name, engine::RectTransform& parent,

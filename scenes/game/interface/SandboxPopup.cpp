@@ -153,8 +153,10 @@ void buildSandboxPopup(engine::World& world, engine::RectTransform& canvas, Play
         }
     }
 
+    // On the window's upper corner, high enough that its caption stays
+    // clear of the tabs.
     engine::RectTransform& close =
-        iconButton(world, "Close_Btn", window, {kWindow.x * 0.5f - 80.0f, kWindow.y * 0.5f - 80.0f},
+        iconButton(world, "Close_Btn", window, {kWindow.x * 0.5f - 80.0f, kWindow.y * 0.5f - 25.0f},
                    110.0f, "Sprites/Buttons/Close", "close", hubButton(ui.hub, "SandboxClose"));
     close.gameObject().getComponent<engine::Button>()->onClick.addPersistentListener(
         guideClick(ui.guide, close.gameObject()));

@@ -30,7 +30,9 @@ protected:
         engine::RectTransform& picker = Box(world(), "SandboxPopup", game, {0, 0}, {10, 10});
         engine::RectTransform& panel = Box(world(), "Panel", cheat, {0, 0}, {10, 10});
         Add("Shoot_Btn", game);
-        Add("Sound", Box(world(), "Window", setting, {0, 0}, {10, 10}));
+        engine::RectTransform& window = Box(world(), "Window", setting, {0, 0}, {10, 10});
+        Add("Sound", window);
+        Add("SettingQuit", window);
         Add("Paper", picker);
         Add("ClearData", panel);
         Add("Weapon1", panel);
@@ -62,7 +64,7 @@ protected:
     std::vector<ScreenControl> controls;
 };
 
-TEST_F(ControlPolicyTest, EverythingButTheQuitButton) {
+TEST_F(ControlPolicyTest, EverythingButTheQuitButtons) {
     EXPECT_EQ(
         Kept(MonkeyFocus::Everything),
         (std::vector<std::string>{"GameCanvas/Shoot_Btn", "GameCanvas/SettingPopup/Window/Sound",

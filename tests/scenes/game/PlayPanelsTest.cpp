@@ -52,11 +52,54 @@ TEST_F(PlayPanelsTest, TheSettingsStartFromTheStoreAndEachChangeIsStored) {
     EXPECT_EQ(engine().store().getInt("Sound", -1), 30);
     EXPECT_EQ(engine().store().getInt("Vibration", -1), 0);
 
-    Click(Setting("SettingClose"));
+    Click(Setting("Buttons/SettingClose"));
     EXPECT_FALSE(Shows("GameCanvas/SettingPopup"));
     Click(Control("Setting"));
     EXPECT_EQ(Label(Setting("Sound/Value")), "30");
     EXPECT_FALSE(VibrationOn());
+}
+
+// The way home that does not need a death: the same trip through the
+// loader as the death popup's Home.
+TEST_F(PlayPanelsTest, HomeLeavesThroughTheLoaderForTheMenu) {
+    Click(Control("Setting"));
+    Click(Setting("Buttons/SettingHome"));
+    EXPECT_EQ(engine().store().getString("Scene", "<none>"), "Main");
+    EXPECT_EQ(scenes().activeSceneName(), "Loading");
+    for (int frame = 0; frame < 600 && scenes().activeSceneName() != "Main"; ++frame) {
+        Step();
+    }
+    EXPECT_EQ(scenes().activeSceneName(), "Main");
+}
+
+// The window loop ends the run on this request after the frame, as it does
+// when the window is closed.
+TEST_F(PlayPanelsTest, QuitAsksToEndTheRun) {
+    Click(Control("Setting"));
+    EXPECT_FALSE(engine().quitRequested());
+    Click(Setting("Buttons/SettingQuit"));
+    EXPECT_TRUE(engine().quitRequested());
+    EXPECT_EQ(scenes().activeSceneName(), "Game");
+}
+
+// Under the popup the controls' captions change in the same frame as its
+// own texts.
+TEST_F(PlayPanelsTest, TheLanguageChoiceSwitchesTheWholeScreenAtOnce) {
+    struct Case {
+        const char* button;
+        const char* language;
+        const char* title;
+        const char* caption;
+    };
+    Click(Control("Setting"));
+    for (const Case& c : {Case{"English", "en", "Game Settings", "Settings"},
+                          Case{"Chinese", "zh", "游戏设置", "设置"}}) {
+        SCOPED_TRACE(c.button);
+        Click(Setting(std::string("Language/") + c.button));
+        EXPECT_EQ(Label(Setting("Title")), c.title);
+        EXPECT_EQ(Label(Control("Setting/Caption")), c.caption);
+        EXPECT_EQ(engine().store().getString("lang", "<none>"), c.language);
+    }
 }
 
 TEST_F(PlayPanelsTest, TheTestPanelTakesTheCharacterToEachPlaceWithItsToast) {

@@ -43,7 +43,9 @@ TEST_F(PlayInterfaceTest, BuildsEveryControlTheTutorialAndTheHubGoBy) {
           Path(kCharacter, "CharacterLook/Shoot_Btn"), Path(kCharacter, "CharacterLook/Gravy_Btn"),
           Path(kCharacter, "Enter"), Path(kCharacter, "Energy"), Path(kCharacter, "Erase/Video"),
           Path(kPicker, "Paper"), Path(kPicker, "Allies"), Path(kPicker, "Close_Btn"),
-          std::string("GameCanvas/SettingPopup/Window/SettingClose"),
+          std::string("GameCanvas/SettingPopup/Window/Buttons/SettingClose"),
+          std::string("GameCanvas/SettingPopup/Window/Buttons/SettingHome"),
+          std::string("GameCanvas/SettingPopup/Window/Buttons/SettingQuit"),
           std::string("GameCanvas/DeathPopup/Window/Respawn"),
           std::string("GameCanvas/DeathPopup/Window/Home"),
           std::string("GuideCanvas/Tip (1)/Tips_1")}) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/Button.h"
+#include <memory>
+
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/Button.h"
 #include "game/core/canvas/GameCanvas.h"
 #include "game/menus/GuideMgr.h"
 #include "game/player/LookJoystick.h"
 #include "tests/scenes/game/interface/PlayInterfaceFixture.h"
+#include "tests/support/PhoneHost.h"
 
 // The hub and the tutorial at work on the play screen: popups open and
 // close by their buttons and keys, and the tutorial's mask holds the keys
@@ -35,7 +38,7 @@ TEST_F(PlayPopupsTest, EachPopupOpensAndClosesByItsButtonsAndItsKey) {
     Build(false);
     Click(Path(kCharacter, "Setting"));
     EXPECT_TRUE(Shows(kSettings));
-    Click(Path(kSettings, "Window/SettingClose"));
+    Click(Path(kSettings, "Window/Buttons/SettingClose"));
     EXPECT_FALSE(Shows(kSettings));
 
     Click(Path(kCharacter, "Sandbox_Btn"));
@@ -68,6 +71,21 @@ TEST_F(PlayPopupsTest, TheDeathPopupsButtonsChooseTheSceneToLoad) {
         Click(std::string("GameCanvas/DeathPopup/Window/") + button);
         EXPECT_EQ(engine().store().getString("Scene", "<none>"), scene) << button;
     }
+}
+
+// A phone's app is left through the host and speaks its channel's
+// language: its settings have Close and Home only, side by side.
+TEST_F(PlayPopupsTest, OnAPhoneTheSettingsHaveNoQuitAndNoLanguageChoice) {
+    engine().setHost(std::make_unique<testing_support::PhoneHost>());
+    Build(false);
+    Click(Path(kCharacter, "Setting"));
+    ASSERT_TRUE(Shows(kSettings));
+    EXPECT_FALSE(Shows(Path(kSettings, "Window/Buttons/SettingQuit")));
+    EXPECT_FALSE(Shows(Path(kSettings, "Window/Language")));
+    const float close = ScreenRect(Path(kSettings, "Window/Buttons/SettingClose")).center().x;
+    const float home = ScreenRect(Path(kSettings, "Window/Buttons/SettingHome")).center().x;
+    EXPECT_LT(close, home);
+    EXPECT_NEAR((close + home) * 0.5f, engine().screenSize().x * 0.5f, 0.5f);
 }
 
 // At the first step only the sandbox button is open: its key opens the

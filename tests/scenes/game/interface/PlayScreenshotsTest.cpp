@@ -12,7 +12,8 @@
 #include "tests/support/Pictures.h"
 
 // Pictures of the play screen at 1280x720 as the real renderer draws it:
-// the character's controls, and the picker opened by its button. Each is
+// the character's controls, the picker opened by its button and the
+// settings popup in both languages. Each is
 // kept as a PNG ($SANDBOX_SCREENSHOT_DIR, or menu-screenshots/ of the working
 // folder) and checked as an image: each control shows its own picture where
 // its rectangle is. They are drawn offscreen, like the play scene's other
@@ -102,6 +103,44 @@ TEST_F(PlayScreenshotsTest, TheSandboxPicker) {
     EXPECT_GT(Share(picture, Path(kPicker, "Allies"), currentTab), 0.5);
     EXPECT_LT(Share(picture, Path(kPicker, "Paper"), currentTab), 0.05);
     EXPECT_GT(Share(picture, Path(kPicker, "Close_Btn"), Reddish), 0.2);
+}
+
+// The settings popup over the play screen, in Chinese and then in English
+// as its own language button switches it: the rows' names, the buttons'
+// faces each with its label, and the language in use on the brighter face.
+TEST_F(PlayScreenshotsTest, TheSettingsPopupInBothLanguages) {
+    const std::string window = "GameCanvas/SettingPopup/Window";
+    Click(Path(kCharacter, "Setting"));
+    ASSERT_TRUE(Shows(window));
+    constexpr Rgb kFace{41, 80, 134};
+    constexpr Rgb kChosen{56, 115, 199};
+    struct Case {
+        const char* button;
+        const char* other;
+        const char* picture;
+    };
+    for (const Case& c : {Case{"Chinese", "English", "settings-popup-zh"},
+                          Case{"English", "Chinese", "settings-popup-en"}}) {
+        SCOPED_TRACE(c.picture);
+        Click(Path(window, std::string("Language/") + c.button));
+        const engine::Bitmap picture = Shoot(c.picture);
+        ASSERT_FALSE(HasFailure());
+        EXPECT_GT(Share(picture, Path(window, "Title"), Light), 0.01);
+        for (const char* name : {"view", "sound", "vibration", "Language/language_name"}) {
+            EXPECT_GT(Share(picture, Path(window, name), Light), 0.01) << name;
+        }
+        for (const char* button : {"SettingClose", "SettingHome", "SettingQuit"}) {
+            const std::string path = Path(window, std::string("Buttons/") + button);
+            EXPECT_GT(testing_support::ShareNear(picture, OnScreen(path), kFace, 8), 0.6) << button;
+            EXPECT_GT(Share(picture, path, Light), 0.01) << button;
+        }
+        const std::string chosen = Path(window, std::string("Language/") + c.button);
+        const std::string other = Path(window, std::string("Language/") + c.other);
+        EXPECT_GT(testing_support::ShareNear(picture, OnScreen(chosen), kChosen), 0.6);
+        EXPECT_LT(testing_support::ShareNear(picture, OnScreen(other), kChosen), 0.05);
+        EXPECT_GT(Share(picture, chosen, Light), 0.01);
+        EXPECT_GT(Share(picture, other, Light), 0.01);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#include "game/menus/LanguageButton.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/core/MissingReference.h"
+#include "game/services/LocalizationManager.h"
+
+namespace game {
+namespace {
+
+bool readsChinese(const std::string& code) {
+    return code == "zh";
+}
+
+}  // namespace
+
+void LanguageButton::awake() {
+    CheckReference(selected, *this, "LanguageButton", "selected");
+}
+
+void LanguageButton::Choose() {
+    LocalizationManager::GetInstance().setLang(lan);
+}
+
+void LanguageButton::update() {
+    if (engine::GameObject* mark = selected.get()) {
+        const std::string& current = LocalizationManager::GetInstance().language;
+        mark->setActive(readsChinese(current) == readsChinese(lan));
+    }
+}
+
+}  // namespace game
