@@ -95,7 +95,7 @@ TEST_F(WindowClickTest, AClickThatClosesAPopupOrBoardsTheTurretNeverFires) {
     const Case cases[] = {
         {"closing the picker", openBy("Sandbox_Btn"), "GameCanvas/SandboxPopup/Window/Close_Btn",
          character},
-        {"closing the settings", openBy("Setting"), "GameCanvas/SettingPopup/Window/SettingClose",
+        {"closing the settings", openBy("Setting"), "GameCanvas/SettingPopup/Window/Buttons/SettingClose",
          character},
         {"boarding the turret", [this] { ComeToTurret(); }, std::string(kEnter),
          [this] { return PlazaTurret().weapon->shooting; }},

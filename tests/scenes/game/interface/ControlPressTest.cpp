@@ -110,7 +110,7 @@ TEST_F(ControlPressTest, AControlThatClosesAPopupOrSwapsThePadsNeverAlsoFires) {
         std::function<bool()> fires;
     };
     const std::string picker = std::string(kPicker) + "/Close_Btn";
-    const std::string settings = "GameCanvas/SettingPopup/Window/SettingClose";
+    const std::string settings = "GameCanvas/SettingPopup/Window/Buttons/SettingClose";
     const auto character = [this] { return CharacterFires(); };
     const auto turret = [this] { return TurretFires(); };
     const Case cases[] = {
