@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <filesystem>
@@ -22,6 +23,8 @@ public:
     GameProcess& operator=(const GameProcess&) = delete;
 
     bool started() const { return pid_ > 0; }
+    // Whether the game still runs; one that has ended is reaped.
+    bool running() { return !reap(WNOHANG); }
 
     // Waits up to `timeout` for the game to end; its exit status, or none
     // when it still runs (or ended by a signal, which `signal` then names).
