@@ -121,11 +121,13 @@ void ContactEvents::collectTriggers(const OverlapDispatcher& dispatcher) {
     foundTriggers_.erase(std::unique(foundTriggers_.begin(), foundTriggers_.end()),
                          foundTriggers_.end());
 
+    triggerExits_.clear();
     triggerEvents_.clear();
     compare(triggers_, foundTriggers_,
             [](const TriggerPair& pair) { return std::pair{pair.a.index, pair.b.index}; },
             [this](Phase phase, const TriggerPair& pair) {
-                triggerEvents_.push_back({phase, pair});
+                auto& events = phase == Phase::Exit ? triggerExits_ : triggerEvents_;
+                events.push_back({phase, pair});
             });
     triggers_.swap(foundTriggers_);
 }
@@ -250,12 +252,14 @@ void ContactEvents::dispatch() {
     const auto live = [](Collider* collider) {
         return collider && collider->isActiveAndEnabled();
     };
-    for (const TriggerEvent& event : triggerEvents_) {
-        Collider* a = resolve(event.pair.a);
-        Collider* b = resolve(event.pair.b);
-        if (live(a) && live(b)) {
-            deliverTrigger(*a, *b, event.phase);
-            deliverTrigger(*b, *a, event.phase);
+    for (const std::vector<TriggerEvent>* events : {&triggerExits_, &triggerEvents_}) {
+        for (const TriggerEvent& event : *events) {
+            Collider* a = resolve(event.pair.a);
+            Collider* b = resolve(event.pair.b);
+            if (live(a) && live(b)) {
+                deliverTrigger(*a, *b, event.phase);
+                deliverTrigger(*b, *a, event.phase);
+            }
         }
     }
     for (const CollisionEvent& event : collisionEvents_) {

@@ -22,8 +22,8 @@ class ContactEvents {
 public:
     // Reads this step's touching pairs and works out what changed.
     void collect(const OverlapDispatcher& dispatcher);
-    // Calls the hooks for what collect found: the triggers', then the
-    // collisions'.
+    // Calls the hooks for what collect found: the triggers' (exits first),
+    // then the collisions'.
     void dispatch();
     // The collider left the world (switched off, its object too, or gone):
     // its collisions end with no exit event. A trigger volume forgets who
@@ -123,6 +123,10 @@ private:
     std::vector<SolidPair> foundCollisions_;
     std::vector<Order> order_;
     std::vector<SolidPair> merged_;
+    // A step's trigger exits are heard before its enters and stays: a
+    // collider that went from one volume into another leaves the first
+    // before it enters the second.
+    std::vector<TriggerEvent> triggerExits_;
     std::vector<TriggerEvent> triggerEvents_;
     std::vector<CollisionEvent> collisionEvents_;
 };

@@ -230,6 +230,21 @@ TEST_F(TriggerTest, OnAgainInsideOneOfTwoVolumesIsHeardLeavingOnlyTheOther) {
     EXPECT_EQ(secondLog.take(), Events{"triggerExit Crate"});
 }
 
+// Whichever of the two volumes the pairs' order puts first.
+TEST_F(TriggerTest, GoingFromOneVolumeIntoAnotherInOneStepLeavesTheFirstBeforeEnteringTheSecond) {
+    Trigger("Second", kFarAway, Vec3(2.0f));
+    crate.transform().setPosition(Vec3(0.0f));
+    PhysicsStep();
+    crateLog.take();
+
+    crate.transform().setPosition(kFarAway);
+    PhysicsStep();
+    EXPECT_EQ(crateLog.take(), (Events{"triggerExit Volume", "triggerEnter Second"}));
+    crate.transform().setPosition(Vec3(0.0f));
+    PhysicsStep();
+    EXPECT_EQ(crateLog.take(), (Events{"triggerExit Second", "triggerEnter Volume"}));
+}
+
 TEST_F(TriggerTest, ABodySwitchedOffLeavesFixedGeometryThatAFixedVolumeHearsLeaving) {
     crate.transform().setPosition(Vec3(0.0f));
     PhysicsStep();
