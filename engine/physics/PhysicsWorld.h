@@ -80,6 +80,7 @@ private:
     // Bullet world while listed; a body enters Bullet on its own (rebuild).
     void listBody(Rigidbody& body);
     void unlistBody(Rigidbody& body);
+    // The touching pairs, told of colliders leaving and coming back.
     ContactEvents& contacts() { return *contacts_; }
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
