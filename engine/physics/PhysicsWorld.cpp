@@ -148,10 +148,6 @@ size_t PhysicsWorld::touchingPairCount() const {
     return contacts_->pairCount();
 }
 
-void PhysicsWorld::forget(const Collider& collider) {
-    contacts_->forget(collider);
-}
-
 btDiscreteDynamicsWorld& bulletWorld(const PhysicsWorld& physics) {
     return *physics.world_;
 }

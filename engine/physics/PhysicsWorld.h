@@ -63,7 +63,8 @@ public:
     // Collision objects in the Bullet world (for checks that a scene left
     // nothing behind).
     int objectCount() const;
-    // Pairs of colliders touching after the last step.
+    // Pairs of colliders touching after the last step, and those kept for
+    // colliders switched off inside trigger volumes.
     size_t touchingPairCount() const;
 
 private:
@@ -79,7 +80,8 @@ private:
     // Bullet world while listed; a body enters Bullet on its own (rebuild).
     void listBody(Rigidbody& body);
     void unlistBody(Rigidbody& body);
-    void forget(const Collider& collider);
+    // The touching pairs, told of colliders leaving and coming back.
+    ContactEvents& contacts() { return *contacts_; }
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<OverlapDispatcher> dispatcher_;
