@@ -304,9 +304,7 @@ void NavigationService::applyParameters(NavMeshAgent& agent, float maxSpeed) {
         std::max(agent.radius(), 0.1f) * CrowdSettings::kCollisionQueryRadii;
     params.pathOptimizationRange =
         std::max(agent.radius(), 0.1f) * CrowdSettings::kPathOptimizationRadii;
-    params.separationWeight = CrowdSettings::kSeparationWeight;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |
-                         DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    params.updateFlags = CrowdSettings::kUpdateFlags;
     params.obstacleAvoidanceType = kAvoidanceType;
     params.queryFilterType = 0;
     crowd_->updateAgentParameters(agent.crowdIndex_, &params);
@@ -348,6 +346,7 @@ void NavigationService::animate(float seconds) {
     }
     // Braking: an agent near its end slows so that it comes to rest at its
     // stopping distance, rather than overshooting it.
+    spacing_.begin();
     for (NavMeshAgent* agent : agents_) {
         if (agent->crowdIndex_ < 0) {
             continue;
@@ -365,11 +364,18 @@ void NavigationService::animate(float seconds) {
                     std::min(maxSpeed, std::sqrt(2.0f * acceleration * std::max(slack, 0.0f)));
             }
         }
+        // Standing against others at rest on its way, it waits there.
+        if (spacing_.held(agent->crowdIndex_)) {
+            maxSpeed = 0.0f;
+        }
         if (maxSpeed != agent->appliedMaxSpeed_) {
             applyParameters(*agent, maxSpeed);
         }
+        spacing_.add(*crowd_, agent->crowdIndex_, !agent->hasTarget_ || maxSpeed <= 0.0f,
+                     agent->hasTarget_ ? &agent->destination_ : nullptr);
     }
     crowd_->update(seconds, nullptr);
+    spacing_.apply(*crowd_, *query_, *crowd_->getFilter(0));
     for (NavMeshAgent* agent : agents_) {
         if (agent->crowdIndex_ >= 0) {
             agent->followCrowd(seconds);

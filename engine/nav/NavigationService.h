@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/nav/CrowdSpacing.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/scene/EngineSystem.h"
 
@@ -97,6 +98,7 @@ private:
     int crowdCount_ = 0;
     float crowdMaxRadius_ = 0.0f;
     std::vector<NavMeshAgent*> agents_;
+    CrowdSpacing spacing_;
     // Scratch for path queries, sized once.
     std::vector<uint32_t> pathScratch_;
     std::vector<float> straightScratch_;
