@@ -95,11 +95,11 @@ TEST_F(CrowdSpacingTest, AgentsCrowdingOneSpotNeverLieInsideEachOther) {
     EXPECT_LE(level(at(*nearest), {0, 0, 0}), kStoppingDistance + 0.05f);
 }
 
-// Seven agents stand round a spot at their stopping distance, too close
-// for an eighth to pass between them. The eighth, walking to the same spot,
-// stops against the ring, and the ring stays where it stood.
+// Six agents stand round a spot within their stopping distance, too close
+// for a seventh to pass between them. The seventh, walking to the same
+// spot, stops against the ring, and the ring stays where it stood.
 TEST_F(CrowdSpacingTest, AnAgentThatCannotReachItsGoalStandsAtTheEdgeOfTheRingRoundIt) {
-    constexpr int kRing = 7;
+    constexpr int kRing = 6;
     std::vector<Vec3> ring;
     for (int i = 0; i < kRing; ++i) {
         const float angle = 2.0f * kPi * static_cast<float>(i) / kRing;
@@ -107,9 +107,10 @@ TEST_F(CrowdSpacingTest, AnAgentThatCannotReachItsGoalStandsAtTheEdgeOfTheRingRo
             {kStoppingDistance * std::sin(angle), 0, kStoppingDistance * std::cos(angle)});
         Spawn(ring.back(), 0.5f).setDestination({0, 0, 0});
     }
-    Simulate(0.5f);
+    Simulate(2.0f);
     for (int i = 0; i < kRing; ++i) {
         ring[i] = at(*agents[i]);
+        ASSERT_LE(agents[i]->remainingDistance(), kStoppingDistance);
     }
     NavMeshAgent& late = Spawn({0.3f, 0, -6.0f}, 0.5f);
     late.setDestination({0, 0, 0});
