@@ -14,6 +14,8 @@ namespace {
 // radius of a pair) below which a sweep ends the pass.
 constexpr int kMostSweeps = 8;
 constexpr float kTolerance = 0.05f;
+// Pairs a member takes part in, at most, in a crowd packed body to body.
+constexpr size_t kPairsPerMember = 8;
 // Agents this close to one spot are parted along x.
 constexpr float kSameSpot = 1e-4f;
 // A shorter correction leaves the agent's corridor alone.
@@ -112,6 +114,9 @@ void CrowdSpacing::sortIntoCells(float cellSize) {
 
 void CrowdSpacing::findPairs() {
     pairs_.clear();
+    // Room for a packed crowd's pairs from the start, so that a crowd that
+    // gathers later takes nothing from the heap.
+    pairs_.reserve(kPairsPerMember * members_.size());
     const uint32_t mask = static_cast<uint32_t>(bucketStarts_.size()) - 2;
     const float slack = kAgainst * largestRadius_;
     for (uint32_t a = 0; a < members_.size(); ++a) {

@@ -16,7 +16,8 @@ class PhysicsWorld;
 // tells the components of its object, through onTriggerStay, of the solid
 // colliders staying inside it, as a trigger volume of that box would: each
 // collider inside at a physics step and at the one before, in the same
-// order, at the same point of the step. Unlike a trigger it holds nothing
+// order, right after the physics world has reported the step's triggers
+// and collisions. Unlike a trigger it holds nothing
 // in the physics world, and it asks the world only in the steps it is armed
 // for, so it costs next to nothing while disarmed. For a volume whose
 // contacts matter now and then, such as a melee unit's reach while a blow
@@ -35,6 +36,8 @@ public:
     // Arming looks at once at what the last step had inside the box, so a
     // collider that was already there stays at the next step, as with a
     // trigger; one that comes in later stays from its second step inside.
+    // (A character controller, which moves at once, is seen where it is
+    // when the sensor is armed, not where the last step had it.)
     void setArmed(bool armed);
 
 protected:

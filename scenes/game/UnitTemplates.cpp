@@ -60,12 +60,9 @@ float stoppingDistance(const UnitEntry& entry) {
 std::string_view sideTag(ITEM_TYPE kind) {
     switch (kind) {
         case ITEM_TYPE::PAPER:
-        case ITEM_TYPE::ENEMIES:
-            return "Enemy";
-        case ITEM_TYPE::ALLIES:
-            return "Allies";
-        default:
-            return "Untagged";
+        case ITEM_TYPE::ENEMIES: return "Enemy";
+        case ITEM_TYPE::ALLIES: return "Allies";
+        default: return "Untagged";
     }
 }
 
