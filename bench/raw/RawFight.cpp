@@ -79,6 +79,7 @@ void RawFight::launchBullets(const std::vector<engine::Vec3>& places, const engi
 void RawFight::stageFight(const std::vector<engine::Vec3>& allies, const UnitKind& ally,
                           const std::vector<engine::Vec3>& enemies, const UnitKind& enemy,
                           float yaw) {
+    kinds_ = {ally, enemy};
     const int count = static_cast<int>(allies.size() + enemies.size());
     crowd_->init(count, std::max(ally.radius, enemy.radius), &mesh_);
     dtObstacleAvoidanceParams avoidance = *crowd_->getObstacleAvoidanceParams(0);
@@ -109,10 +110,10 @@ void RawFight::stageFight(const std::vector<engine::Vec3>& allies, const UnitKin
         physics_.addUnit(kind.body);
     };
     for (const engine::Vec3& at : allies) {
-        place(at, ally, true);
+        place(at, kinds_[0], true);
     }
     for (const engine::Vec3& at : enemies) {
-        place(at, enemy, false);
+        place(at, kinds_[1], false);
     }
     reachBound_ = std::numbers::sqrt2_v<float> * (std::max(ally.reach.half, enemy.reach.half) +
                                                   std::max(ally.body.half, enemy.body.half));

@@ -21,6 +21,7 @@
 #include <DetourCrowd.h>
 #include <DetourNavMeshQuery.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -105,6 +106,8 @@ private:
     RawPhysics physics_;
     RawSpacing spacing_;
     HashedGrid reachGrid_;
+    // The allies' and the enemies'.
+    std::array<UnitKind, 2> kinds_;
     std::vector<Unit> units_;
     std::vector<float> straightPath_;
     double stepTime_ = 0.0;
