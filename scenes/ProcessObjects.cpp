@@ -32,7 +32,7 @@ void buildRewardNode(engine::World& world) {
     auto& rewardNode = object.addComponent<game::RewardNode>();
     // The node outlives the scene it came with: the toast goes to the panel
     // of the scene the player is in.
-    rewardNode.storeCleared.addSetupListener([] { showToast("data_cleared"); });
+    rewardNode.storeCleared.addSetup([] { showToast("data_cleared"); });
     world.keepAcrossLoads(object);
 }
 

@@ -21,7 +21,7 @@ void RewardNode::update() {
     if (input->wentDown(engine::Key::Delete)) {
         service<engine::KeyValueStore>().deleteAll();
         engine::Log::warning("the Delete key cleared every stored setting and all progress");
-        storeCleared.invoke();
+        storeCleared.raise();
     }
 }
 
@@ -32,7 +32,7 @@ void RewardNode::RewardSuccess() {
         engine::Log::error("RewardSuccess: no Constant is registered in this scene; no reward");
         return;
     }
-    constant->rewardEvent.invoke();
+    constant->rewardEvent.raise();
 }
 
 }  // namespace game

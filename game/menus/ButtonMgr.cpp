@@ -32,12 +32,14 @@ std::string channel() {
 
 }  // namespace
 
-void ButtonMgr::awake() { btn = getComponent<engine::Button>(); }
+void ButtonMgr::awake() {
+    btn = getComponent<engine::Button>();
+}
 
 void ButtonMgr::start() {
     gameObject().setActive(false);
     if (engine::Button* button = btn.get()) {
-        button->onClick.addListener([this] { onClick(); });
+        button->onClick.add([this] { onClick(); });
     }
     if (!shownOn(channel())) {
         return;
@@ -54,13 +56,20 @@ bool ButtonMgr::shownOn(const std::string& channel) const {
             Constant* constant = bridge();
             return constant && constant->getReward();
         }
-        case BTN::MOREGAME: return channel == "oppo";
-        case BTN::YINSI: return channel != "none" && channel != "overseas";
-        case BTN::KEFU: return channel == "oppo" || channel == "vivo" || channel == "hwedu";
-        case BTN::EXIT: return true;
-        case BTN::AGE: return channel != "overseas" && channel != "hwedu";
-        case BTN::LANG: return channel == "hw";
-        case BTN::LOGOFF: return channel == "hwiaa";
+        case BTN::MOREGAME:
+            return channel == "oppo";
+        case BTN::YINSI:
+            return channel != "none" && channel != "overseas";
+        case BTN::KEFU:
+            return channel == "oppo" || channel == "vivo" || channel == "hwedu";
+        case BTN::EXIT:
+            return true;
+        case BTN::AGE:
+            return channel != "overseas" && channel != "hwedu";
+        case BTN::LANG:
+            return channel == "hw";
+        case BTN::LOGOFF:
+            return channel == "hwiaa";
     }
     return false;
 }
@@ -88,14 +97,25 @@ void ButtonMgr::showAgeBadge() {
 
 void ButtonMgr::onClick() {
     switch (name) {
-        case BTN::MOREGAME: more(); break;
-        case BTN::YINSI: clickYS(); break;
-        case BTN::EXIT: exit(); break;
-        case BTN::LANG: changeLang(); break;
-        case BTN::LOGOFF: LOGOFF(); break;
+        case BTN::MOREGAME:
+            more();
+            break;
+        case BTN::YINSI:
+            clickYS();
+            break;
+        case BTN::EXIT:
+            exit();
+            break;
+        case BTN::LANG:
+            changeLang();
+            break;
+        case BTN::LOGOFF:
+            LOGOFF();
+            break;
         case BTN::REWARD:
         case BTN::KEFU:
-        case BTN::AGE: break;
+        case BTN::AGE:
+            break;
     }
 }
 

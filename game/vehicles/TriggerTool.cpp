@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Log.h"
+#include "engine/scene/SignalTarget.h"
 #include "game/core/canvas/GameCanvas.h"
 #include "game/vehicles/Ship.h"
 #include "game/vehicles/Turret.h"
@@ -54,7 +55,7 @@ constexpr std::array<Link<Turret>, 4> kTurretLinks{{
 template <class Vehicle>
 Handler MakeHandler(Vehicle& vehicle, const Link<Vehicle>& link) {
     engine::Handle<Vehicle> target(vehicle);
-    return Handler{target, link.operation, [target, call = link.call] {
+    return Handler{engine::signalTarget(vehicle), link.operation, [target, call = link.call] {
                        if (target) {
                            ((*target).*call)();
                        }

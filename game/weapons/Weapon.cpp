@@ -182,7 +182,7 @@ void Weapon::AdvanceGuide() {
     // As if the fire button went up: fire stops while the tutorial moves on.
     GameCanvas* canvas = GameCanvas::Instance.get();
     if (canvas && canvas->characterLooked) {
-        canvas->characterLooked->shootUpEvent.invoke();
+        canvas->characterLooked->shootUpEvent.raise();
     }
     GuideMgr* guide = GuideMgr::Instance.get();
     if (!guide) {

@@ -35,15 +35,6 @@ namespace {
 
 constexpr const char* kClassName = "GameCanvas";
 
-bool sameBinding(const GameCanvas::Event::Handler& a, const GameCanvas::Event::Handler& b) {
-    return a.target.id() == b.target.id() && a.operation == b.operation;
-}
-
-// A handler made with a target whose target has since been destroyed.
-bool targetGone(const GameCanvas::Event::Handler& handler) {
-    return handler.target.id() != engine::ObjectId{} && !handler.target;
-}
-
 int32_t hostStateOf(GAME_POPUPS popup) {
     switch (popup) {
         case GAME_POPUPS::SETTING:
@@ -59,51 +50,6 @@ int32_t hostStateOf(GAME_POPUPS popup) {
 }
 
 }  // namespace
-
-void GameCanvas::Event::add(Handler handler) {
-    auto next = handlers_ ? std::make_shared<std::vector<Handler>>(*handlers_)
-                          : std::make_shared<std::vector<Handler>>();
-    next->push_back(std::move(handler));
-    handlers_ = std::move(next);
-}
-
-void GameCanvas::Event::remove(const Handler& handler) {
-    if (!handlers_) {
-        return;
-    }
-    const auto last = std::find_if(handlers_->rbegin(), handlers_->rend(),
-                                   [&](const Handler& h) { return sameBinding(h, handler); });
-    if (last == handlers_->rend()) {
-        return;
-    }
-    auto next = std::make_shared<std::vector<Handler>>(*handlers_);
-    next->erase(next->begin() + (std::distance(last, handlers_->rend()) - 1));
-    handlers_ = std::move(next);
-}
-
-void GameCanvas::Event::raise() const {
-    // Holding the list keeps it alive and unchanged while handlers change the event.
-    const std::shared_ptr<const std::vector<Handler>> list = handlers_;
-    if (!list) {
-        return;
-    }
-    for (const Handler& handler : *list) {
-        if (targetGone(handler) || !handler.call) {
-            continue;
-        }
-        handler.call();
-    }
-}
-
-void GameCanvas::Event::clear() {
-    handlers_.reset();
-}
-bool GameCanvas::Event::empty() const {
-    return !handlers_ || handlers_->empty();
-}
-size_t GameCanvas::Event::size() const {
-    return handlers_ ? handlers_->size() : 0;
-}
 
 void GameCanvas::showOnly(const std::vector<engine::Handle<engine::GameObject>>& list,
                           int32_t index) {

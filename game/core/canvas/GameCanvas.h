@@ -1,13 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/EngineObject.h"
 #include "engine/scene/GameObject.h"
@@ -35,31 +34,9 @@ enum class GAME_POPUPS : int32_t { SETTING = 0, SANDBOX = 1, DEATH = 2, NONE = 3
 // player stands at.
 class GameCanvas : public engine::Component {
 public:
-    // An ordered list of handlers, each bound to one target and one of its
-    // operations, so that a handler can be removed by naming both again.
-    class Event {
-    public:
-        struct Handler {
-            // Weak: a handler whose target is gone is skipped.
-            engine::Handle<engine::EngineObject> target;
-            // The name of the target's operation; removal matches it.
-            std::string operation;
-            std::function<void()> call;
-        };
-
-        void add(Handler handler);
-        // Takes out the last handler with the same target and operation.
-        void remove(const Handler& handler);
-        // Calls the handlers as they were when the raise began.
-        void raise() const;
-        void clear();
-        bool empty() const;
-        size_t size() const;
-
-    private:
-        // Replaced as a whole on every change, so a raise in progress keeps its list.
-        std::shared_ptr<const std::vector<Handler>> handlers_;
-    };
+    // The vehicle events' kind: handlers bound to a target and one of its
+    // operations, so that a handler is removed by naming both again.
+    using Event = engine::Signal<>;
 
     static ManagerInstance<GameCanvas> Instance;
 

@@ -154,7 +154,7 @@ TEST_F(ConstantTest, ANewRequestReplacesTheRunTimeCallbackAndTheSetUpListenersSt
     Constant& constant = AddConstant(false);
     AddRewardNode();
     std::vector<std::string> ran;
-    constant.rewardEvent.addSetupListener([&] { ran.push_back("set-up"); });
+    constant.rewardEvent.addSetup([&] { ran.push_back("set-up"); });
 
     constant.openVideo([&] { ran.push_back("first"); });
     constant.openVideo([&] { ran.push_back("second"); });
@@ -173,7 +173,7 @@ TEST_F(ConstantTest, RewardSuccessBeforeAnyRequestRunsNothing) {
     AddRewardNode();
     SendRewardSuccess();
     EXPECT_TRUE(log.contains("RewardSuccess"));
-    EXPECT_EQ(Constant::instance->rewardEvent.listenerCount(), 0u);
+    EXPECT_EQ(Constant::instance->rewardEvent.size(), 0u);
 }
 
 TEST_F(ConstantTest, AnEmptyCallbackIsRefusedAndThePendingOneKept) {
@@ -222,8 +222,9 @@ TEST_F(ConstantTest, TheDeleteKeyClearsTheWholeStoreInAnyScene) {
     ASSERT_NE(world().find("RewardNode"), nullptr) << "the reward node outlives its scene";
 
     int cleared = 0;
-    world().find("RewardNode")->getComponent<game::RewardNode>()->storeCleared.addListener(
-        [&] { ++cleared; });
+    world().find("RewardNode")->getComponent<game::RewardNode>()->storeCleared.add([&] {
+        ++cleared;
+    });
     engine::KeyValueStore& store = engine().store();
     store.setInt("Sound", 40);
     store.setString("lang", "en");

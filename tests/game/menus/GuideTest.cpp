@@ -76,10 +76,10 @@ engine::RectTransform& GuideTest::Control(const std::string& name, engine::Vec2 
     auto& button = rect.gameObject().addComponent<engine::Button>();
     for (size_t i = 0; i < kControlNames.size(); ++i) {
         if (name == kControlNames[i]) {
-            button.onClick.addListener([this, i] { ++clicks_[i]; });
+            button.onClick.add([this, i] { ++clicks_[i]; });
             // The set-up reports each of these presses to the guide too.
             engine::GameObject* control = &rect.gameObject();
-            button.onClick.addPersistentListener([this, control] { guide->GuideClick(control); });
+            button.onClick.addSetup([this, control] { guide->GuideClick(control); });
         }
     }
     return rect;

@@ -48,7 +48,7 @@ protected:
         game::GameCanvas::Instance.take(hub);
         game::LookJoystick& pad = canvas.addComponent<game::LookJoystick>();
         hub.characterLooked = &pad;
-        pad.shootUpEvent.addListener([this] { ++fireReleases; });
+        pad.shootUpEvent.add([this] { ++fireReleases; });
     }
 
     // A weapon object of `type` holding its muzzle 1 unit ahead, pointing along +X.

@@ -5,6 +5,7 @@
 
 #include "engine/audio/SoundPlayer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SignalTarget.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -64,7 +65,8 @@ protected:
 
     // A handler that records its name when raised, bound to `target`.
     Handler Recording(engine::EngineObject& target, std::string operation) {
-        return {target, operation, [this, operation] { raised.push_back(operation); }};
+        return {engine::signalTarget(target), operation,
+                [this, operation] { raised.push_back(operation); }};
     }
 
     GameCanvas* canvas = nullptr;
@@ -212,44 +214,6 @@ TEST_F(GameCanvasTest, VehicleButtonsRaiseTheirEventsInOrderAndNothingWithoutSub
     canvas->Event_Click("Unknown");
     EXPECT_EQ(raised, (Lines{"Enter", "Enter again", "Enter", "NitroUp"}));
     EXPECT_TRUE(click->oneShots().empty()) << "vehicle buttons make no click";
-}
-
-TEST_F(GameCanvasTest, RemovalTakesTheLastHandlerOfTheSameTargetAndOperation) {
-    GameCanvas::Event event;
-    auto& ship = world().createObject("Ship");
-    auto& turret = world().createObject("Turret");
-    int calls = 0;
-    event.add({ship, "Fire", [&] { calls += 1; }});
-    event.add({turret, "Fire", [&] { calls += 10; }});
-    event.add({ship, "Fire", [&] { calls += 100; }});
-    // A new handler object, bound the same way, removes the last match.
-    event.remove({ship, "Fire", {}});
-    event.remove({ship, "Leave", {}});                          // same target, other operation
-    event.remove({world().createObject("Other"), "Fire", {}});  // other target
-    event.raise();
-    EXPECT_EQ(calls, 11);
-    EXPECT_EQ(event.size(), 2u);
-}
-
-TEST_F(GameCanvasTest, ARaiseCallsTheListAsItWasAndSkipsDestroyedTargets) {
-    GameCanvas::Event event;
-    auto& ship = world().createObject("Ship");
-    auto& gone = world().createObject("Gone");
-    Lines calls;
-    event.add({ship, "First", [&] {
-                   calls.push_back("first");
-                   event.add({ship, "Late", [&] { calls.push_back("late"); }});
-                   event.remove({ship, "Second", {}});
-               }});
-    event.add({ship, "Second", [&] { calls.push_back("second"); }});
-    event.add({gone, "Gone", [&] { calls.push_back("gone"); }});
-    world().destroy(gone);
-    Step();
-    event.raise();
-    EXPECT_EQ(calls, (Lines{"first", "second"}));
-    calls.clear();
-    event.raise();
-    EXPECT_EQ(calls, (Lines{"first", "late"}));
 }
 
 TEST_F(GameCanvasTest, ClearingAndANewPlaySceneEmptyTheEventsAndRestoreGravity) {

@@ -78,8 +78,8 @@ protected:
         PlayVehicleTest::SetUp();
         // The character's fire button as its listeners hear it.
         auto* pad = Object(kLookPad)->getComponent<game::LookJoystick>();
-        pad->shootDownEvent.addListener([this] { characterFires_ = true; });
-        pad->shootUpEvent.addListener([this] { characterFires_ = false; });
+        pad->shootDownEvent.add([this] { characterFires_ = true; });
+        pad->shootUpEvent.add([this] { characterFires_ = false; });
     }
 
     // Into the turret's volume, unless the character is there already

@@ -28,7 +28,8 @@ TEST_F(PlayPopupsTest, ThePlayScreenStartsWithTheCharactersControlsAndNoPopup) {
     EXPECT_TRUE(Shows(kCharacter));
     EXPECT_FALSE(Shows(kShip));
     EXPECT_FALSE(Shows("GameCanvas/TurretControls"));
-    for (std::string_view popup : {kSettings, kSandbox, std::string_view("GameCanvas/DeathPopup")}) {
+    for (std::string_view popup :
+         {kSettings, kSandbox, std::string_view("GameCanvas/DeathPopup")}) {
         EXPECT_FALSE(Shows(popup)) << popup;
     }
     EXPECT_FALSE(Shows("GuideCanvas/GuideMask"));
@@ -95,7 +96,7 @@ TEST_F(PlayPopupsTest, UnderTheTutorialsMaskOnlyTheOpenControlsKeyActs) {
     Build(true);
     ASSERT_TRUE(Shows("GuideCanvas/GuideMask"));
     int fired = 0;
-    ui_.characterLooked->shootDownEvent.addListener([&] { ++fired; });
+    ui_.characterLooked->shootDownEvent.add([&] { ++fired; });
     Click(Path(kCharacter, "CharacterLook"));
     EXPECT_EQ(fired, 0);
     TypeKey(Key::Escape);
