@@ -4,22 +4,20 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/scene/SignalTarget.h"
 #include "game/core/DataMgr.h"
+#include "game/core/GameNews.h"
 #include "game/core/MessageMgr.h"
 #include "game/core/MissingReference.h"
 #include "game/core/PoolMgr.h"
 #include "game/core/PooledObject.h"
 #include "game/core/canvas/GameCanvas.h"
-#include "game/menus/GuideMgr.h"
 #include "game/player/Character.h"
 #include "game/sandbox/SandboxItem.h"
 #include "game/vehicles/Ship.h"
 
 namespace game {
 namespace {
-
-// The tutorial step that ends with the practice fight.
-constexpr int32_t kPracticeFightTip = 12;
 
 // Takes out the first entry equal to `value`; one that is missing is ignored.
 template <class List, class Value>
@@ -44,6 +42,10 @@ ManagerInstance<SandboxMgr> SandboxMgr::Instance;
 
 void SandboxMgr::awake() {
     Instance.take(*this);
+    GameNews& news = GameNews::of(services());
+    const engine::SignalTarget self = engine::signalTarget(*this);
+    news.placeRequested.add({self, "Create", [this](engine::Vec3 at) { Create(at); }});
+    news.fightRequested.add({self, "Fight", [this] { Fight(); }});
 }
 
 void SandboxMgr::start() {
@@ -190,10 +192,7 @@ void SandboxMgr::ClearItem(SandboxItem& item) {
     }
     fighting = false;
     SetUnitsFighting(false);
-    if (GuideMgr::tip_Index == kPracticeFightTip) {
-        GuideMgr::tip_Index = -1;
-        ShowToast("探索更多的区域，尽情打造属于你的沙盒世界吧", 5.0f);
-    }
+    GameNews::of(services()).fightEnded.raise();
 }
 
 engine::Transform* SandboxMgr::NearestTarget(const SandboxItem& item) const {

@@ -50,6 +50,7 @@ public:
     engine::Transform* NearestTarget(const SandboxItem& item) const;
 
 protected:
+    // Registers, and places and fights what the hand weapons ask for.
     void awake() override;
     void start() override;
 

@@ -2,16 +2,13 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/time/Time.h"
+#include "game/core/GameNews.h"
 #include "game/core/Loudness.h"
 #include "game/core/MessageMgr.h"
 #include "game/core/PoolMgr.h"
 #include "game/core/ShowObject.h"
-#include "game/core/canvas/GameCanvas.h"
-#include "game/menus/GuideMgr.h"
 #include "game/player/Character.h"
 #include "game/player/Character_Animation.h"
-#include "game/player/LookJoystick.h"
-#include "game/sandbox/SandboxMgr.h"
 #include "game/weapons/Bullet.h"
 #include "game/weapons/FireBullet.h"
 #include "game/weapons/GravyTool.h"
@@ -22,10 +19,6 @@ namespace {
 
 // The id of the weapon that reloads after every shot.
 constexpr int32_t kReloadingWeaponId = 5;
-// Tutorial steps that wait for a weapon shot.
-constexpr int32_t kGuidePlaceFirst = 5;
-constexpr int32_t kGuidePlaceSecond = 10;
-constexpr int32_t kGuideMainGunShot = 12;
 constexpr float kCrossFadeLength = 0.05f;
 constexpr float kFlashSeconds = 0.1f;
 constexpr float kNoSpotToastSeconds = 2.0f;
@@ -86,6 +79,7 @@ bool Weapon::ShootFlame() {
     if (!start) {
         return false;
     }
+    GameNews::of(services()).shotFired.raise(type);
     engine::GameObject& flame = PoolMgr::Instance().Get(bullet);
     flame.transform().setPositionAndRotation(start->position(), start->rotation());
     if (FireBullet* fire = flame.getComponent<FireBullet>()) {
@@ -104,10 +98,7 @@ bool Weapon::ShootBullet() {
     if (audioSource) {
         PlayAtVolume(*audioSource);
     }
-    // The tutorial's last step asks for this shot.
-    if (GuideMgr::tip_Index == kGuideMainGunShot && GuideMgr::Instance) {
-        GuideMgr::Instance->CompleteGuide();
-    }
+    GameNews::of(services()).shotFired.raise(type);
     engine::GameObject& shot =
         PoolMgr::Instance().Get(bullet, start->position(), start->rotation());
     if (Bullet* projectile = shot.getComponent<Bullet>()) {
@@ -158,42 +149,13 @@ void Weapon::PlaceUnit() {
         }
         return;
     }
-    AdvanceGuide();
-    if (SandboxMgr* sandbox = SandboxMgr::Instance.get()) {
-        sandbox->Create(aim->GravyPos());
-    } else {
-        faults_.Absent(*this, "SandboxMgr", "nothing is placed");
-    }
+    GameNews& news = GameNews::of(services());
+    news.shotFired.raise(type);
+    news.placeRequested.raise(aim->GravyPos());
 }
 
 void Weapon::StartFight() {
-    if (SandboxMgr* sandbox = SandboxMgr::Instance.get()) {
-        sandbox->Fight();
-    } else {
-        faults_.Absent(*this, "SandboxMgr", "no fight starts");
-    }
-}
-
-void Weapon::AdvanceGuide() {
-    const int32_t tip = GuideMgr::tip_Index;
-    if (tip != kGuidePlaceFirst && tip != kGuidePlaceSecond) {
-        return;
-    }
-    // As if the fire button went up: fire stops while the tutorial moves on.
-    GameCanvas* canvas = GameCanvas::Instance.get();
-    if (canvas && canvas->characterLooked) {
-        canvas->characterLooked->shootUpEvent.raise();
-    }
-    GuideMgr* guide = GuideMgr::Instance.get();
-    if (!guide) {
-        faults_.Absent(*this, "GuideMgr", "the tutorial does not move on");
-        return;
-    }
-    if (tip == kGuidePlaceFirst) {
-        guide->SetGuideMask(guide->guideRects.sandbox_Btn.get(), 6);
-    } else {
-        guide->SetGuideMask(guide->guideRects.weapon_Btn.get(), 11);
-    }
+    GameNews::of(services()).fightRequested.raise();
 }
 
 engine::Routine Weapon::FlashRoutine() {

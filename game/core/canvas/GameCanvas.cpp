@@ -9,10 +9,11 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/core/Constant.h"
 #include "game/core/DataMgr.h"
+#include "game/core/GameNews.h"
+#include "game/core/GameState.h"
 #include "game/core/GeneralNumber.h"
 #include "game/core/Loudness.h"
 #include "game/core/MissingReference.h"
-#include "game/menus/GuideMgr.h"
 #include "game/player/Character_Movement.h"
 #include "game/sandbox/SandboxMgr.h"
 
@@ -67,7 +68,7 @@ void GameCanvas::Switch_Control(GAME_CONTROLS control) {
 
 void GameCanvas::Open_Popup(GAME_POPUPS popup) {
     showOnly(popups, static_cast<int32_t>(popup));
-    if (GuideMgr::guiding) {
+    if (GameState::of(services()).guiding) {
         return;
     }
     ChangeState(hostStateOf(popup));
@@ -257,14 +258,7 @@ void GameCanvas::start() {
     CheckReference(audio_Click, *this, kClassName, "audio_Click");
     Open_Popup(GAME_POPUPS::NONE);
     Switch_Control(GAME_CONTROLS::CHARACTER);
-    if (!DataMgr::Guide()) {
-        return;
-    }
-    if (!GuideMgr::Instance) {
-        engine::Log::error("GameCanvas: no GuideMgr is registered; the tutorial does not start");
-        return;
-    }
-    GuideMgr::Instance->SetGuideMask(GuideMgr::Instance->guideRects.sandbox_Btn.get(), 0);
+    GameNews::of(services()).playScreenShown.raise();
 }
 
 }  // namespace game

@@ -15,8 +15,6 @@ constexpr std::array<const char*, 7> kControlNames = {
 GuideTest::GuideTest()
     : canvasRect(engine::RectTransform::create(world(), "Canvas")),
       canvas(canvasRect.gameObject().addComponent<engine::Canvas>()) {
-    game::GuideMgr::guiding = false;
-    game::GuideMgr::tip_Index = 0;
     for (size_t i = 0; i < controls.size(); ++i) {
         controls[i] = &Control(kControlNames[i], {100.0f + 200.0f * static_cast<float>(i), 100.0f});
     }
@@ -52,11 +50,6 @@ GuideTest::GuideTest()
         guide->guideTips.push_back(tip);
     }
     mask->gameObject().setActive(false);
-}
-
-GuideTest::~GuideTest() {
-    game::GuideMgr::guiding = false;
-    game::GuideMgr::tip_Index = 0;
 }
 
 engine::RectTransform& GuideTest::Panel(const std::string& name, engine::Vec2 lowerLeft,

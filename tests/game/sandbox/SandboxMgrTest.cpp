@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/core/DataMgr.h"
+#include "game/core/GameState.h"
 #include "game/core/PoolMgr.h"
 #include "game/menus/GuideMgr.h"
+#include "game/menus/GuideStep.h"
 #include "game/player/Character.h"
 #include "game/sandbox/SandboxItem.h"
 #include "game/sandbox/SandboxMgr.h"
@@ -197,7 +199,10 @@ TEST_F(SandboxMgrTest, RemovingTheLastEnemyEndsTheFightAndClosesThePracticeOnce)
     SandboxItem& first = PlaceUnit(ITEM_TYPE::ENEMIES, {3, 0, 0});
     SandboxItem& second = PlaceUnit(ITEM_TYPE::PAPER, {6, 0, 0});
     manager->Fight();
-    game::GuideMgr::tip_Index = 12;
+    // The tutorial's last step closes with the practice fight.
+    world().createObject("Guide").addComponent<game::GuideMgr>();
+    game::GameState& tutorial = game::GameState::of(world().services());
+    tutorial.tip_Index = game::GuideStep::ShootMainGun;
 
     manager->ClearItem(first);
     EXPECT_TRUE(manager->fighting);
@@ -210,7 +215,7 @@ TEST_F(SandboxMgrTest, RemovingTheLastEnemyEndsTheFightAndClosesThePracticeOnce)
     manager->ClearItem(second);
     EXPECT_FALSE(manager->fighting);
     EXPECT_FALSE(ally.fighting);
-    EXPECT_EQ(game::GuideMgr::tip_Index, -1);
+    EXPECT_EQ(tutorial.tip_Index, game::GuideStep::Done);
     EXPECT_EQ(Toast(), "探索更多的区域，尽情打造属于你的沙盒世界吧");
 
     Simulate(7.0f);

@@ -12,7 +12,6 @@
 #include "game/core/MessageMgr.h"
 #include "game/core/PoolMgr.h"
 #include "game/core/canvas/GameCanvas.h"
-#include "game/menus/GuideMgr.h"
 #include "game/player/Character.h"
 
 namespace testing_support {
@@ -66,10 +65,6 @@ SandboxTest::SandboxTest() {
     video = &world().createObject("Video");
     manager = &sandbox.addComponent<game::SandboxMgr>();
     manager->video = video;
-}
-
-SandboxTest::~SandboxTest() {
-    game::GuideMgr::tip_Index = 0;
 }
 
 void SandboxTest::InstallFloor() {

@@ -12,10 +12,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataMgr.h"
+#include "game/core/GameState.h"
 #include "game/core/MessageMgr.h"
 #include "game/core/PoolMgr.h"
 #include "game/core/canvas/GameCanvas.h"
 #include "game/menus/GuideMgr.h"
+#include "game/menus/GuideStep.h"
 #include "game/player/Character.h"
 #include "game/player/Character_Animation.h"
 #include "game/player/LookJoystick.h"
@@ -94,6 +96,8 @@ protected:
         PhysicsSteps();
         return aim;
     }
+
+    game::GameState& Tutorial() { return game::GameState::of(world().services()); }
 
     static engine::SoundPlayer& Sound(const Weapon& weapon) {
         return *weapon.gameObject().getComponent<engine::SoundPlayer>();
@@ -243,12 +247,12 @@ TEST_F(WeaponTest, AShotWithoutMuzzleOrBulletIsLoggedOnceAndOnlyCoolsDown) {
     EXPECT_EQ(log.count("Weapon on \"NoBullet\": the field bullet is not set"), 1u);
 }
 
-TEST_F(WeaponTest, WithoutTheSandboxManagerShotsFlyAndTheLogSaysSoOnce) {
+TEST_F(WeaponTest, WithoutTheSandboxManagerShotsStillFly) {
     Weapon& rifle = AddWeapon(WEAPON_TYPE::MAIN);
     rifle.Shoot();
     rifle.Shoot();
     EXPECT_NE(ActiveCopy("Bullet"), nullptr);
-    EXPECT_EQ(log.count("Rifle: no SandboxMgr in the scene; no fight starts"), 1u);
+    EXPECT_FALSE(log.contains("error"));
 }
 
 TEST_F(WeaponTest, ThePlacementGunWithoutAClearSpotShowsTheToastAndCoolsDown) {
@@ -268,22 +272,25 @@ TEST_F(WeaponTest, ThePlacementGunMovesTheTutorialOnAtItsPlacingSteps) {
         int next;
         int releases;
     };
-    for (const Case c : {Case{5, 6, 1}, {10, 11, 1}, {7, 7, 0}}) {
+    using namespace game::GuideStep;
+    for (const Case c : {Case{PlacePaper, ReopenSandbox, 1},
+                         {PlaceAlly, TakeMainGun, 1},
+                         {OpenAlliesPage, OpenAlliesPage, 0}}) {
         fireReleases = 0;
-        game::GuideMgr::tip_Index = c.tip;
+        Tutorial().tip_Index = c.tip;
         gun.Shoot();
         EXPECT_EQ(fireReleases, c.releases) << "tip " << c.tip;
-        EXPECT_EQ(game::GuideMgr::tip_Index, c.next) << "tip " << c.tip;
+        EXPECT_EQ(Tutorial().tip_Index, c.next) << "tip " << c.tip;
     }
     EXPECT_EQ(toastLabel->text(), "") << "a clear spot shows no toast";
 }
 
 TEST_F(WeaponTest, AMainShotAtTheLastTutorialStepCompletesTheTutorial) {
     game::DataMgr::Guide(true);
-    game::GuideMgr::tip_Index = 11;
+    Tutorial().tip_Index = game::GuideStep::TakeMainGun;
     AddWeapon(WEAPON_TYPE::MAIN).Shoot();
     EXPECT_TRUE(game::DataMgr::Guide()) << "only the last step";
-    game::GuideMgr::tip_Index = 12;
+    Tutorial().tip_Index = game::GuideStep::ShootMainGun;
     AddWeapon(WEAPON_TYPE::MAIN, "Rifle2").Shoot();
     EXPECT_FALSE(game::DataMgr::Guide());
 }

@@ -11,8 +11,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/Constant.h"
 #include "game/core/DataMgr.h"
+#include "game/core/GameNews.h"
+#include "game/core/GameState.h"
 #include "game/core/canvas/GameCanvas.h"
-#include "game/menus/GuideMgr.h"
 #include "game/player/Character_Movement.h"
 #include "game/services/SoundBank.h"
 #include "tests/support/EngineTest.h"
@@ -30,7 +31,6 @@ using Handler = GameCanvas::Event::Handler;
 class GameCanvasTest : public testing_support::EngineTest {
 protected:
     GameCanvasTest() {
-        game::GuideMgr::guiding = false;
         engine().store().setInt("Guide", 0);
         world().createObject("DataMgr").addComponent<game::DataMgr>();
         world().createObject("Constant").addComponent<game::Constant>().isTest = false;
@@ -110,10 +110,9 @@ TEST_F(GameCanvasTest, ShowsOneOfEachListAndReportsThePopupToTheHost) {
 
 TEST_F(GameCanvasTest, WhileTheTutorialGuidesAPopupOpensWithoutTellingTheHost) {
     Build();
-    game::GuideMgr::guiding = true;
+    game::GameState::of(world().services()).guiding = true;
     log.clear();
     canvas->Button_Click("Sandbox");
-    game::GuideMgr::guiding = false;
     EXPECT_TRUE(canvas->popups[1]->activeSelf());
     EXPECT_EQ(log.count("changeState6"), 0u);
 }
@@ -237,10 +236,17 @@ TEST_F(GameCanvasTest, ClearingAndANewPlaySceneEmptyTheEventsAndRestoreGravity) 
     EXPECT_TRUE(game::Character_Movement::Use_Gravity);
 }
 
-TEST_F(GameCanvasTest, TheTutorialStartsAtTheSandboxButtonOnlyWhileItIsDue) {
-    engine().store().setInt("Guide", 1);
+// The tutorial starts on this news: a popup it opens is then no longer the
+// host's business.
+TEST_F(GameCanvasTest, ThePlayScreenIsShownOnceItsFirstPopupAndControlsAreSet) {
+    std::vector<std::vector<bool>> seen;
+    game::GameNews::of(world().services()).playScreenShown.add([&] {
+        seen = {Shown(canvas->controls), Shown(canvas->popups)};
+        raised.push_back("shown after " + std::to_string(log.count("changeState2")));
+    });
     Build();
-    EXPECT_TRUE(log.contains("GameCanvas: no GuideMgr is registered; the tutorial does not start"));
+    EXPECT_EQ(seen, (std::vector<std::vector<bool>>{{true, false, false}, {false, false, false}}));
+    EXPECT_EQ(raised, (Lines{"shown after 1"}));
 }
 
 }  // namespace
