@@ -1,8 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
+#include "engine/image/Sprite.h"
 #include "engine/scene/Services.h"
+#include "engine/scene/Transform.h"
+#include "game/core/PlayScreen.h"
 #include "game/core/WeaponType.h"
 
 namespace game {
@@ -26,6 +31,28 @@ struct GameNews {
     engine::Signal<> fightEnded;
     // The play scene's hub shows the character's controls and no popup.
     engine::Signal<> playScreenShown;
+
+    // What the play screen shows, news of the subsystems below the hub:
+    // The control set the player needs now: the character's, a boarded
+    // ship's or turret's.
+    engine::Signal<GAME_CONTROLS> controlsChanged;
+    // The player died, on foot or aboard a ship: no controls, the death popup.
+    engine::Signal<> playerDied;
+    // The character's (`player` true) or the boarded ship's health.
+    engine::Signal<bool, float> healthChanged;
+    // The boarded ship's boost, from 0 to 1.
+    engine::Signal<float> nitroChanged;
+    // The character stands at a vehicle it may board, or no longer (it
+    // walked off, or every unit was erased).
+    engine::Signal<bool> atVehicle;
+    // The character switched weapons; true when the placement gun is in hand.
+    engine::Signal<bool> weaponSwitched;
+    // The weapon now in hand, by its icon and its ammunition as shown.
+    engine::Signal<const engine::SpriteRef&, const std::string&> weaponShown;
+    // The player boarded this ship, which has a boost meter or not.
+    engine::Signal<engine::Transform&, bool> shipBoarded;
+    // The player left the ship.
+    engine::Signal<> shipLeft;
 
     // The news of the world that `services` belong to.
     static GameNews& of(const engine::Services& services) { return services.owned<GameNews>(); }

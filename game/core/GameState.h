@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/scene/Services.h"
+#include "game/core/VehicleEvents.h"
 
 namespace game {
 
@@ -14,6 +15,8 @@ struct GameState {
     bool guiding = false;
     // GuideMgr's: the current tutorial step (GuideStep); -1 after the closing toast.
     int32_t tip_Index = 0;
+    // GameCanvas's: the vehicle buttons' events, with AddedEvent.
+    VehicleEvents vehicleEvents;
 
     // The state of the world that `services` belong to.
     static GameState& of(const engine::Services& services) { return services.owned<GameState>(); }

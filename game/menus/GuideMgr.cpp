@@ -9,11 +9,11 @@
 #include "game/core/DataMgr.h"
 #include "game/core/GameNews.h"
 #include "game/core/MessageMgr.h"
-#include "game/core/canvas/GameCanvas.h"
 #include "game/menus/GuideMask.h"
 #include "game/menus/GuideStep.h"
 #include "game/player/Camera_Rotation.h"
 #include "game/player/LookJoystick.h"
+#include "game/player/PlayControls.h"
 
 namespace game {
 namespace {
@@ -151,9 +151,9 @@ void GuideMgr::ShotFired(WEAPON_TYPE type) {
 }
 
 void GuideMgr::ReleaseFire() {
-    GameCanvas* canvas = GameCanvas::Instance.get();
-    if (canvas && canvas->characterLooked) {
-        canvas->characterLooked->shootUpEvent.raise();
+    const PlayControls* controls = PlayControls::Instance.get();
+    if (controls && controls->characterLooked) {
+        controls->characterLooked->shootUpEvent.raise();
     }
 }
 

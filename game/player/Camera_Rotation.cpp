@@ -6,8 +6,8 @@
 #include "engine/time/Time.h"
 #include "game/core/DataMgr.h"
 #include "game/core/MissingReference.h"
-#include "game/core/canvas/GameCanvas.h"
 #include "game/player/LookJoystick.h"
+#include "game/player/PlayControls.h"
 
 namespace game {
 
@@ -30,11 +30,12 @@ float viewFactor() {
 
 void Camera_Rotation::start() {
     CheckReference(root, *this, kClassName, "root");
-    if (!GameCanvas::Instance) {
+    const PlayControls* controls = PlayControls::Instance.get();
+    if (!controls) {
         engine::Log::error("Camera_Rotation: no GameCanvas is registered; the view does not turn");
         return;
     }
-    joy = GameCanvas::Instance->characterLooked;
+    joy = controls->characterLooked;
     CheckReference(joy, *this, kClassName, "characterLooked of the GameCanvas");
 }
 

@@ -6,14 +6,11 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/core/DataMgr.h"
+#include "game/core/GameNews.h"
 #include "game/core/MissingReference.h"
 #include "game/core/PoolMgr.h"
-#include "game/core/canvas/GameCanvas.h"
 #include "game/player/Character_Animation.h"
-#include "game/sandbox/SandboxMgr.h"
 #include "game/weapons/Weapon.h"
 
 namespace game {
@@ -99,27 +96,15 @@ void Character::Switch_Weapon(int type) {
         }
         currentWeapon = gravyWeapon;
     }
-    if (GameCanvas* canvas = GameCanvas::Instance.get()) {
-        if (engine::GameObject* button = canvas->gravyBtn.get()) {
-            button->setActive(CurrentWeapon() == gravyWeapon.get());
-        }
-    }
+    GameNews::of(services()).weaponSwitched.raise(CurrentWeapon() == gravyWeapon.get());
     if (Character_Animation* model = animation.get()) {
         model->SetBool("Holstered", true);
     }
 }
 
 void Character::showWeapon(const Weapon& weapon) const {
-    GameCanvas* canvas = GameCanvas::Instance.get();
-    if (!canvas) {
-        return;
-    }
-    if (engine::Image* icon = canvas->mainIcon.get()) {
-        icon->setSprite(weapon.icon);
-    }
-    if (engine::Text* label = canvas->amount.get()) {
-        label->setText(weapon.cheat ? "∞" : std::to_string(weapon.amount));
-    }
+    GameNews::of(services())
+        .weaponShown.raise(weapon.icon, weapon.cheat ? "∞" : std::to_string(weapon.amount));
 }
 
 void Character::AnimationEndedHolster() {
@@ -164,9 +149,7 @@ void Character::Hurt(float damage) {
         return;
     }
     health -= damage;
-    if (GameCanvas* canvas = GameCanvas::Instance.get()) {
-        canvas->UpdateHealth(true, health);
-    }
+    GameNews::of(services()).healthChanged.raise(true, health);
     if (DataMgr::Vibration()) {
         service<engine::Input>().rumble(kHurtRumbleStrength, kHurtRumbleSeconds);
     }
@@ -177,15 +160,7 @@ void Character::Hurt(float damage) {
 
 void Character::die() {
     dead = true;
-    if (GameCanvas* canvas = GameCanvas::Instance.get()) {
-        canvas->Switch_Control(GAME_CONTROLS::NONE);
-        canvas->Open_Popup(GAME_POPUPS::DEATH);
-    } else {
-        engine::Log::error("Character: no GameCanvas is registered; no death popup");
-    }
-    if (SandboxMgr* sandbox = SandboxMgr::Instance.get()) {
-        sandbox->StopFight();
-    }
+    GameNews::of(services()).playerDied.raise();
     if (deathObj.name().empty()) {
         LogMissingReference(*this, kClassName, "deathObj");
     } else {
@@ -202,9 +177,7 @@ void Character::start() {
     CheckReference(gravyWeapon, *this, kClassName, "gravyWeapon");
     CheckReference(animation, *this, kClassName, "animation");
     Energy = 10.0f;
-    if (GameCanvas* canvas = GameCanvas::Instance.get()) {
-        canvas->UpdateHealth(true, health);
-    }
+    GameNews::of(services()).healthChanged.raise(true, health);
 }
 
 void Character::update() {

@@ -7,11 +7,11 @@
 #include "engine/scene/SignalTarget.h"
 #include "game/core/DataMgr.h"
 #include "game/core/GameNews.h"
+#include "game/core/GameState.h"
 #include "game/core/MessageMgr.h"
 #include "game/core/MissingReference.h"
 #include "game/core/PoolMgr.h"
 #include "game/core/PooledObject.h"
-#include "game/core/canvas/GameCanvas.h"
 #include "game/player/Character.h"
 #include "game/sandbox/SandboxItem.h"
 #include "game/vehicles/Ship.h"
@@ -46,6 +46,7 @@ void SandboxMgr::awake() {
     const engine::SignalTarget self = engine::signalTarget(*this);
     news.placeRequested.add({self, "Create", [this](engine::Vec3 at) { Create(at); }});
     news.fightRequested.add({self, "Fight", [this] { Fight(); }});
+    news.playerDied.add({self, "StopFight", [this] { StopFight(); }});
 }
 
 void SandboxMgr::start() {
@@ -164,14 +165,8 @@ void SandboxMgr::Erase() {
         }
     }
     allItems.clear();
-    GameCanvas::ClearAllEvents();
-    if (GameCanvas* canvas = GameCanvas::Instance.get()) {
-        if (engine::GameObject* enterBtn = canvas->enterBtn.get()) {
-            enterBtn->setActive(false);
-        }
-    } else {
-        engine::Log::error("SandboxMgr: no GameCanvas whose board button to hide");
-    }
+    GameState::of(services()).vehicleEvents.ClearAllEvents();
+    GameNews::of(services()).atVehicle.raise(false);
     ShowVideoMarker();
     ShowToast("已清除所有单位", 2.0f);
 }

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/canvas/GameCanvas.h"
 #include "game/player/Character.h"
+#include "game/player/PlayControls.h"
 
 namespace game {
 
@@ -22,9 +22,9 @@ bool SetupCheck::requireManager(bool present, const engine::Component& owner,
     return present;
 }
 
-GameCanvas* SetupCheck::Canvas(const engine::Component& owner) {
-    requireManager(static_cast<bool>(GameCanvas::Instance), owner, "GameCanvas");
-    return GameCanvas::Instance.get();
+const PlayControls* SetupCheck::Controls(const engine::Component& owner) {
+    requireManager(static_cast<bool>(PlayControls::Instance), owner, "GameCanvas");
+    return PlayControls::Instance.get();
 }
 
 Character* SetupCheck::TheCharacter(const engine::Component& owner) {

@@ -6,7 +6,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/Constant.h"
-#include "game/core/canvas/GameCanvas.h"
+#include "game/hud/GameCanvas.h"
 #include "scenes/GameScenes.h"
 #include "tests/scenes/game/interface/PlayInterfaceFixture.h"
 #include "tests/support/TextLayout.h"

@@ -6,7 +6,7 @@
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
-#include "game/core/canvas/GameCanvas.h"
+#include "game/hud/GameCanvas.h"
 #include "game/player/Character.h"
 #include "game/player/EnergyTool.h"
 #include "game/player/LookJoystick.h"

@@ -1,7 +1,7 @@
 #include "scenes/game/interface/VehicleControls.h"
 
 #include "engine/scene/World.h"
-#include "game/core/canvas/GameCanvas.h"
+#include "game/hud/GameCanvas.h"
 #include "game/player/LookJoystick.h"
 #include "scenes/Widgets.h"
 #include "scenes/game/interface/HubCalls.h"

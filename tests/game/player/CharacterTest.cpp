@@ -5,7 +5,7 @@
 #include "engine/image/Sprite.h"
 #include "engine/input/Input.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/core/canvas/GameCanvas.h"
+#include "game/hud/GameCanvas.h"
 #include "game/player/Character.h"
 #include "tests/game/player/PlayerTest.h"
 

@@ -11,7 +11,7 @@
 #include "game/core/DataMgr.h"
 #include "game/core/MessageMgr.h"
 #include "game/core/PoolMgr.h"
-#include "game/core/canvas/GameCanvas.h"
+#include "game/hud/GameCanvas.h"
 #include "game/player/Character.h"
 
 namespace testing_support {

@@ -62,10 +62,6 @@ VehicleTest::VehicleTest()
                   .addComponent<game::LookJoystick>()) {
     world().createObject("DataMgr").addComponent<game::DataMgr>();
     game::PoolMgr::Instance().Reset(world());
-    // The events belong to the process: no earlier test may leave a vehicle connected.
-    game::GameCanvas::ClearAllEvents();
-    game::GameCanvas::AddedEvent = false;
-
     for (const char* name : {"CharacterControls", "ShipControls", "TurretControls"}) {
         canvas.controls.push_back(Child(world(), canvas.gameObject(), name));
     }
@@ -96,10 +92,6 @@ VehicleTest::VehicleTest()
     character.deathObj = deathObj;
     game::Character::Instance.take(character);
     Step();
-}
-
-VehicleTest::~VehicleTest() {
-    game::GameCanvas::ClearAllEvents();
 }
 
 game::Ship& VehicleTest::PlaceShip(const std::string& name, engine::Vec3 position) {

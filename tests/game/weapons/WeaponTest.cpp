@@ -15,7 +15,7 @@
 #include "game/core/GameState.h"
 #include "game/core/MessageMgr.h"
 #include "game/core/PoolMgr.h"
-#include "game/core/canvas/GameCanvas.h"
+#include "game/hud/GameCanvas.h"
 #include "game/menus/GuideMgr.h"
 #include "game/menus/GuideStep.h"
 #include "game/player/Character.h"

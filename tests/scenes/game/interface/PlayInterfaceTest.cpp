@@ -9,7 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/canvas/GameCanvas.h"
+#include "game/hud/GameCanvas.h"
 #include "game/menus/GuideMask.h"
 #include "game/menus/GuideMgr.h"
 #include "game/player/CrosshairTool.h"

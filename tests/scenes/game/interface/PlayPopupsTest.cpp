@@ -5,7 +5,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameState.h"
-#include "game/core/canvas/GameCanvas.h"
+#include "game/hud/GameCanvas.h"
 #include "game/menus/GuideStep.h"
 #include "game/player/LookJoystick.h"
 #include "tests/scenes/game/interface/PlayInterfaceFixture.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/core/canvas/GameCanvas.h"
+#include "game/core/GameState.h"
+#include "game/hud/GameCanvas.h"
 #include "game/vehicles/Ship.h"
 #include "game/vehicles/Turret.h"
 #include "tests/scenes/game/vehicles/PlayVehicleTest.h"
@@ -28,7 +29,7 @@ TEST_F(PlayVehicleVolumesTest, AnEraseWhileInAVolumeConnectsItAgainOnlyAfterStep
     Click(Control("Erase"));
     // The erase forgets the connection and hides the board button; the
     // turret's event no longer reaches it.
-    EXPECT_FALSE(game::GameCanvas::AddedEvent);
+    EXPECT_FALSE(State().vehicleEvents.AddedEvent);
     EXPECT_FALSE(Shows(kEnter));
     game::GameCanvas::Instance->Event_Click("Enter");
     EXPECT_FALSE(PlazaTurret().driving);

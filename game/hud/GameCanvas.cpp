@@ -1,4 +1,4 @@
-#include "game/core/canvas/GameCanvas.h"
+#include "game/hud/GameCanvas.h"
 
 #include <algorithm>
 #include <utility>
@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RunState.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SignalTarget.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/Constant.h"
 #include "game/core/DataMgr.h"
@@ -14,23 +15,14 @@
 #include "game/core/GeneralNumber.h"
 #include "game/core/Loudness.h"
 #include "game/core/MissingReference.h"
+#include "game/core/ShowObject.h"
 #include "game/player/Character_Movement.h"
+#include "game/player/CrosshairTool.h"
 #include "game/sandbox/SandboxMgr.h"
 
 namespace game {
 
 ManagerInstance<GameCanvas> GameCanvas::Instance;
-bool GameCanvas::AddedEvent = false;
-GameCanvas::Event GameCanvas::OnEnter;
-GameCanvas::Event GameCanvas::OnExit;
-GameCanvas::Event GameCanvas::OnShootUp;
-GameCanvas::Event GameCanvas::OnShootDown;
-GameCanvas::Event GameCanvas::OnRotateLeftUp;
-GameCanvas::Event GameCanvas::OnRotateLeftDown;
-GameCanvas::Event GameCanvas::OnRotateRightUp;
-GameCanvas::Event GameCanvas::OnRotateRightDown;
-GameCanvas::Event GameCanvas::OnNitroDown;
-GameCanvas::Event GameCanvas::OnNitroUp;
 
 namespace {
 
@@ -141,33 +133,13 @@ void GameCanvas::Button_Click(const std::string& name) {
 }
 
 void GameCanvas::Event_Click(const std::string& name) {
-    const std::pair<const char*, Event*> events[] = {
-        {"Enter", &OnEnter},
-        {"Exit", &OnExit},
-        {"ShootDown", &OnShootDown},
-        {"ShootUp", &OnShootUp},
-        {"RotateLeftDown", &OnRotateLeftDown},
-        {"RotateLeftUp", &OnRotateLeftUp},
-        {"RotateRightDown", &OnRotateRightDown},
-        {"RotateRightUp", &OnRotateRightUp},
-        {"NitroDown", &OnNitroDown},
-        {"NitroUp", &OnNitroUp},
-    };
-    for (const auto& [eventName, event] : events) {
-        if (name == eventName) {
-            event->raise();
-            return;
-        }
+    if (Event* event = GameState::of(services()).vehicleEvents.Named(name)) {
+        event->raise();
     }
 }
 
 void GameCanvas::ClearAllEvents() {
-    AddedEvent = false;
-    for (Event* event :
-         {&OnEnter, &OnExit, &OnShootUp, &OnShootDown, &OnRotateLeftUp, &OnRotateLeftDown,
-          &OnRotateRightUp, &OnRotateRightDown, &OnNitroDown, &OnNitroUp}) {
-        event->clear();
-    }
+    GameState::of(services()).vehicleEvents.ClearAllEvents();
 }
 
 void GameCanvas::BeginPlayScene() {
@@ -187,70 +159,58 @@ void GameCanvas::UpdateNitro(float value) {
     }
 }
 
-void GameCanvas::AddOnEnter(Event::Handler handler) {
-    OnEnter.add(std::move(handler));
+void GameCanvas::listenToTheNews() {
+    GameNews& news = GameNews::of(services());
+    const engine::SignalTarget self = engine::signalTarget(*this);
+    news.controlsChanged.add(
+        {self, "Switch_Control", [this](GAME_CONTROLS control) { Switch_Control(control); }});
+    news.playerDied.add({self, "PlayerDied", [this] { PlayerDied(); }});
+    news.healthChanged.add(
+        {self, "UpdateHealth", [this](bool player, float value) { UpdateHealth(player, value); }});
+    news.nitroChanged.add({self, "UpdateNitro", [this](float value) { UpdateNitro(value); }});
+    news.atVehicle.add({self, "ShowEnterButton", [this](bool at) { ShowObject(enterBtn, at); }});
+    news.weaponSwitched.add(
+        {self, "ShowGravyButton", [this](bool placementGun) { ShowObject(gravyBtn, placementGun); }});
+    news.weaponShown.add({self, "ShowWeapon",
+                          [this](const engine::SpriteRef& icon, const std::string& ammunition) {
+                              ShowWeapon(icon, ammunition);
+                          }});
+    news.shipBoarded.add({self, "ShipBoarded", [this](engine::Transform& ship, bool boostMeter) {
+                              ShipBoarded(ship, boostMeter);
+                          }});
+    news.shipLeft.add({self, "ShipLeft", [this] {
+                           if (CrosshairTool* aim = crosshair.get()) {
+                               aim->ship = nullptr;
+                           }
+                       }});
 }
-void GameCanvas::RemoveOnEnter(const Event::Handler& handler) {
-    OnEnter.remove(handler);
+
+void GameCanvas::PlayerDied() {
+    Switch_Control(GAME_CONTROLS::NONE);
+    Open_Popup(GAME_POPUPS::DEATH);
 }
-void GameCanvas::AddOnExit(Event::Handler handler) {
-    OnExit.add(std::move(handler));
+
+void GameCanvas::ShowWeapon(const engine::SpriteRef& icon, const std::string& ammunition) {
+    if (engine::Image* picture = mainIcon.get()) {
+        picture->setSprite(icon);
+    }
+    if (engine::Text* label = amount.get()) {
+        label->setText(ammunition);
+    }
 }
-void GameCanvas::RemoveOnExit(const Event::Handler& handler) {
-    OnExit.remove(handler);
-}
-void GameCanvas::AddOnShootUp(Event::Handler handler) {
-    OnShootUp.add(std::move(handler));
-}
-void GameCanvas::RemoveOnShootUp(const Event::Handler& handler) {
-    OnShootUp.remove(handler);
-}
-void GameCanvas::AddOnShootDown(Event::Handler handler) {
-    OnShootDown.add(std::move(handler));
-}
-void GameCanvas::RemoveOnShootDown(const Event::Handler& handler) {
-    OnShootDown.remove(handler);
-}
-void GameCanvas::AddOnRotateLeftUp(Event::Handler handler) {
-    OnRotateLeftUp.add(std::move(handler));
-}
-void GameCanvas::RemoveOnRotateLeftUp(const Event::Handler& handler) {
-    OnRotateLeftUp.remove(handler);
-}
-void GameCanvas::AddOnRotateLeftDown(Event::Handler handler) {
-    OnRotateLeftDown.add(std::move(handler));
-}
-void GameCanvas::RemoveOnRotateLeftDown(const Event::Handler& handler) {
-    OnRotateLeftDown.remove(handler);
-}
-void GameCanvas::AddOnRotateRightUp(Event::Handler handler) {
-    OnRotateRightUp.add(std::move(handler));
-}
-void GameCanvas::RemoveOnRotateRightUp(const Event::Handler& handler) {
-    OnRotateRightUp.remove(handler);
-}
-void GameCanvas::AddOnRotateRightDown(Event::Handler handler) {
-    OnRotateRightDown.add(std::move(handler));
-}
-void GameCanvas::RemoveOnRotateRightDown(const Event::Handler& handler) {
-    OnRotateRightDown.remove(handler);
-}
-void GameCanvas::AddOnNitroDown(Event::Handler handler) {
-    OnNitroDown.add(std::move(handler));
-}
-void GameCanvas::RemoveOnNitroDown(const Event::Handler& handler) {
-    OnNitroDown.remove(handler);
-}
-void GameCanvas::AddOnNitroUp(Event::Handler handler) {
-    OnNitroUp.add(std::move(handler));
-}
-void GameCanvas::RemoveOnNitroUp(const Event::Handler& handler) {
-    OnNitroUp.remove(handler);
+
+void GameCanvas::ShipBoarded(engine::Transform& ship, bool boostMeter) {
+    ShowObject(bsActive, boostMeter);
+    if (CrosshairTool* aim = crosshair.get()) {
+        aim->ship = ship;
+    }
 }
 
 void GameCanvas::awake() {
     Instance.take(*this);
+    PlayControls::Instance.take(*this);
     BeginPlayScene();
+    listenToTheNews();
 }
 
 void GameCanvas::start() {

@@ -13,7 +13,7 @@
 #include "game/core/DataMgr.h"
 #include "game/core/GameNews.h"
 #include "game/core/GameState.h"
-#include "game/core/canvas/GameCanvas.h"
+#include "game/hud/GameCanvas.h"
 #include "game/player/Character_Movement.h"
 #include "game/services/SoundBank.h"
 #include "tests/support/EngineTest.h"
@@ -62,6 +62,9 @@ protected:
         }
         return shown;
     }
+
+    // The hub's vehicle events, which the world keeps across loads.
+    game::VehicleEvents& Events() { return game::GameState::of(world().services()).vehicleEvents; }
 
     // A handler that records its name when raised, bound to `target`.
     Handler Recording(engine::EngineObject& target, std::string operation) {
@@ -203,10 +206,10 @@ TEST_F(GameCanvasTest, VehicleButtonsRaiseTheirEventsInOrderAndNothingWithoutSub
     Build();
     canvas->Event_Click("Enter");  // nobody subscribed
     auto& ship = world().createObject("Ship");
-    GameCanvas::AddOnEnter(Recording(ship, "Enter"));
-    GameCanvas::AddOnEnter(Recording(ship, "Enter again"));
-    GameCanvas::AddOnEnter(Recording(ship, "Enter"));  // twice: called twice
-    GameCanvas::AddOnNitroUp(Recording(ship, "NitroUp"));
+    Events().OnEnter.add(Recording(ship, "Enter"));
+    Events().OnEnter.add(Recording(ship, "Enter again"));
+    Events().OnEnter.add(Recording(ship, "Enter"));  // twice: called twice
+    Events().OnNitroUp.add(Recording(ship, "NitroUp"));
     canvas->Event_Click("Enter");
     canvas->Event_Click("NitroUp");
     canvas->Event_Click("NitroDown");
@@ -218,21 +221,21 @@ TEST_F(GameCanvasTest, VehicleButtonsRaiseTheirEventsInOrderAndNothingWithoutSub
 TEST_F(GameCanvasTest, ClearingAndANewPlaySceneEmptyTheEventsAndRestoreGravity) {
     Build();
     auto& ship = world().createObject("Ship");
-    GameCanvas::AddOnShootDown(Recording(ship, "ShootDown"));
-    GameCanvas::AddedEvent = true;
-    GameCanvas::ClearAllEvents();
-    EXPECT_FALSE(GameCanvas::AddedEvent);
+    Events().OnShootDown.add(Recording(ship, "ShootDown"));
+    Events().AddedEvent = true;
+    canvas->ClearAllEvents();
+    EXPECT_FALSE(Events().AddedEvent);
     canvas->Event_Click("ShootDown");
     EXPECT_TRUE(raised.empty());
 
     // Left over from an earlier load: a subscribed vehicle and a climb.
-    GameCanvas::AddOnExit(Recording(ship, "Exit"));
-    GameCanvas::AddedEvent = true;
+    Events().OnExit.add(Recording(ship, "Exit"));
+    Events().AddedEvent = true;
     game::Character_Movement::Use_Gravity = false;
     Build();
     canvas->Event_Click("Exit");
     EXPECT_TRUE(raised.empty());
-    EXPECT_FALSE(GameCanvas::AddedEvent);
+    EXPECT_FALSE(Events().AddedEvent);
     EXPECT_TRUE(game::Character_Movement::Use_Gravity);
 }
 
