@@ -20,6 +20,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/DataMgr.h"
+#include "game/core/GameState.h"
 #include "game/core/PoolMgr.h"
 #include "game/player/Character.h"
 #include "game/sandbox/SandboxItem.h"
@@ -79,7 +80,8 @@ public:
     // melee would otherwise kill it, which ends the fight.
     void stageFight(int units, engine::Vec3 centre) {
         game::SandboxMgr& manager = sandbox();
-        if (game::Character* character = game::Character::Instance.get()) {
+        if (game::Character* character =
+                game::Character::Instance.in(engine_->world().services())) {
             character->health = kOutOfReach;
         }
         placeBlock(manager, game::ITEM_TYPE::ALLIES, units / 2, centre, -1.0f);
@@ -106,8 +108,8 @@ public:
                 origin + engine::Vec3(static_cast<float>(i % columns) - 0.5f * columns,
                                       kBulletHeight,
                                       static_cast<float>(i / columns) - 0.5f * columns);
-            engine::GameObject& shot =
-                game::PoolMgr::Instance().Get(scenes::shotTemplates().bullet, at, up);
+            engine::GameObject& shot = game::PoolMgr::Instance(engine_->world())
+                                           .Get(scenes::shotTemplates().bullet, at, up);
             if (game::Bullet* bullet = shot.getComponent<game::Bullet>()) {
                 bullet->Init(kBulletSpeed, 1.0f, kBulletRange, nullptr);
                 bullets_.emplace_back(bullet);
@@ -115,7 +117,9 @@ public:
         }
     }
 
-    game::SandboxMgr& sandbox() { return *game::SandboxMgr::Instance.get(); }
+    game::SandboxMgr& sandbox() {
+        return *game::SandboxMgr::Instance.in(engine_->world().services());
+    }
 
     // Units still in the fight, and bullets still in flight.
     int fighting() { return static_cast<int>(sandbox().movableItems.size()); }
@@ -149,8 +153,8 @@ private:
     // `kGap` from the line through `centre`, growing away along x by `side`.
     void placeBlock(game::SandboxMgr& manager, game::ITEM_TYPE type, int count, engine::Vec3 centre,
                     float side) {
-        game::DataMgr::ItemType = type;
-        game::DataMgr::ItemIndex = 0;
+        game::GameState::of(engine_->world().services()).ItemType = type;
+        game::GameState::of(engine_->world().services()).ItemIndex = 0;
         const engine::Vec3 origin = scenes::places().front().origin() + centre;
         const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
         for (int i = 0; i < count; ++i) {

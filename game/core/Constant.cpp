@@ -24,8 +24,6 @@ const std::string& text(const std::string& value) {
 
 }  // namespace
 
-ManagerInstance<Constant> Constant::instance;
-
 void Constant::awake() {
     engine::Log::info("Constant Start");
     instance.takeIfFree(*this);
@@ -127,7 +125,7 @@ void Constant::openVideo(std::function<void()> call) {
             // The player pressed for a reward and would otherwise see nothing
             // happen. The callback stays, as for a video the host plays late.
             engine::Log::warning("openVideo: the host played no video; nothing is granted");
-            if (MessageMgr* toasts = MessageMgr::Instance.get()) {
+            if (MessageMgr* toasts = MessageMgr::Instance.in(*this)) {
                 toasts->Show("视频暂时无法播放，请稍后再试", kNoVideoToastSeconds);
             }
         }

@@ -27,7 +27,7 @@ namespace game {
 class Constant : public engine::Component {
 public:
     // The registered bridge; every caller goes through it.
-    static ManagerInstance<Constant> instance;
+    static constexpr ManagerInstance<Constant> instance{};
 
     // Test mode: no host calls, fixed answers.
     bool isTest = true;

@@ -27,7 +27,7 @@ void RewardNode::update() {
 
 void RewardNode::RewardSuccess() {
     engine::Log::info("RewardSuccess");
-    Constant* constant = Constant::instance.get();
+    Constant* constant = Constant::instance.in(*this);
     if (!constant) {
         engine::Log::error("RewardSuccess: no Constant is registered in this scene; no reward");
         return;

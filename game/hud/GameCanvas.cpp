@@ -16,13 +16,10 @@
 #include "game/core/Loudness.h"
 #include "game/core/MissingReference.h"
 #include "game/core/ShowObject.h"
-#include "game/player/Character_Movement.h"
 #include "game/player/CrosshairTool.h"
 #include "game/sandbox/SandboxMgr.h"
 
 namespace game {
-
-ManagerInstance<GameCanvas> GameCanvas::Instance;
 
 namespace {
 
@@ -67,27 +64,27 @@ void GameCanvas::Open_Popup(GAME_POPUPS popup) {
 }
 
 void GameCanvas::ChangeState(int Num) {
-    if (!Constant::instance) {
+    if (!Constant::instance.in(*this)) {
         engine::Log::error("GameCanvas: no Constant is registered; host state " +
                            std::to_string(Num) + " not reported");
         return;
     }
-    Constant::instance->changeState(Num);
+    Constant::instance.in(*this)->changeState(Num);
 }
 
 void GameCanvas::playClick() {
-    const auto loudness = Loudness();
+    const auto loudness = Loudness(services());
     if (engine::SoundPlayer* player = audio_Click.get(); loudness && player) {
         player->playOneShot(clip_Click, *loudness);
     }
 }
 
 void GameCanvas::erase() {
-    if (!SandboxMgr::Instance) {
+    if (!SandboxMgr::Instance.in(*this)) {
         engine::Log::error("GameCanvas: no SandboxMgr is registered; nothing to erase");
         return;
     }
-    SandboxMgr::Instance->Erase();
+    SandboxMgr::Instance.in(*this)->Erase();
 }
 
 void GameCanvas::leaveFor(const std::string& scene) {
@@ -107,13 +104,13 @@ void GameCanvas::Button_Click(const std::string& name) {
             PlayAtVolume(*player);
         }
     } else if (name == "Erase") {
-        if (DataMgr::EraseCount() > 0) {
+        if (DataMgr::EraseCount(services()) > 0) {
             erase();
-        } else if (!Constant::instance) {
+        } else if (!Constant::instance.in(*this)) {
             engine::Log::error("GameCanvas: no Constant is registered; no video, no erase");
         } else {
             engine::Handle<GameCanvas> self(*this);
-            Constant::instance->openVideo([self] {
+            Constant::instance.in(*this)->openVideo([self] {
                 engine::Log::info("激励清除");
                 if (GameCanvas* canvas = self.get()) {
                     canvas->erase();
@@ -142,11 +139,6 @@ void GameCanvas::ClearAllEvents() {
     GameState::of(services()).vehicleEvents.ClearAllEvents();
 }
 
-void GameCanvas::BeginPlayScene() {
-    ClearAllEvents();
-    Character_Movement::Use_Gravity = true;
-}
-
 void GameCanvas::UpdateHealth(bool player, float value) {
     if (engine::Text* label = (player ? health_Player : health_Ship).get()) {
         label->setText(GeneralNumber(value));
@@ -169,12 +161,12 @@ void GameCanvas::listenToTheNews() {
         {self, "UpdateHealth", [this](bool player, float value) { UpdateHealth(player, value); }});
     news.nitroChanged.add({self, "UpdateNitro", [this](float value) { UpdateNitro(value); }});
     news.atVehicle.add({self, "ShowEnterButton", [this](bool at) { ShowObject(enterBtn, at); }});
-    news.weaponSwitched.add(
-        {self, "ShowGravyButton", [this](bool placementGun) { ShowObject(gravyBtn, placementGun); }});
-    news.weaponShown.add({self, "ShowWeapon",
-                          [this](const engine::SpriteRef& icon, const std::string& ammunition) {
-                              ShowWeapon(icon, ammunition);
-                          }});
+    news.weaponSwitched.add({self, "ShowGravyButton",
+                             [this](bool placementGun) { ShowObject(gravyBtn, placementGun); }});
+    news.weaponShown.add(
+        {self, "ShowWeapon", [this](const engine::SpriteRef& icon, const std::string& ammunition) {
+             ShowWeapon(icon, ammunition);
+         }});
     news.shipBoarded.add({self, "ShipBoarded", [this](engine::Transform& ship, bool boostMeter) {
                               ShipBoarded(ship, boostMeter);
                           }});
@@ -209,7 +201,7 @@ void GameCanvas::ShipBoarded(engine::Transform& ship, bool boostMeter) {
 void GameCanvas::awake() {
     Instance.take(*this);
     PlayControls::Instance.take(*this);
-    BeginPlayScene();
+    GameState::of(services()).BeginPlayScene();
     listenToTheNews();
 }
 

@@ -6,8 +6,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundPlayer.h"
-#include "engine/image/Sprite.h"
 #include "engine/core/Signal.h"
+#include "engine/image/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
@@ -33,7 +33,7 @@ public:
     // operations, so that a handler is removed by naming both again.
     using Event = engine::Signal<>;
 
-    static ManagerInstance<GameCanvas> Instance;
+    static constexpr ManagerInstance<GameCanvas> Instance{};
 
     // Indexed by GAME_CONTROLS.
     std::vector<engine::Handle<engine::GameObject>> controls;
@@ -65,17 +65,12 @@ public:
     void ChangeState(int Num);
     // Lets go of the vehicle the buttons reach: see VehicleEvents.
     void ClearAllEvents();
-    // Starts a load of the play scene afresh: the vehicle events and
-    // AddedEvent lose the handlers of an earlier load (their vehicles are
-    // gone), and gravity is back on for a character that left mid-climb.
-    // The hub's awake calls it, once per load and before anything subscribes
-    // (the vehicle triggers subscribe on contact, after every awake).
-    void BeginPlayScene();
     void UpdateHealth(bool player, float value);
     void UpdateNitro(float value);
 
 protected:
-    // Registers, starts the load afresh and listens to the subsystems' news.
+    // Registers, starts the play scene afresh (GameState::BeginPlayScene) and
+    // listens to the subsystems' news.
     void awake() override;
     void start() override;
 

@@ -110,8 +110,6 @@ const char* nameOf(RectField field) {
 
 }  // namespace
 
-ManagerInstance<GuideMgr> GuideMgr::Instance;
-
 void GuideMgr::awake() {
     Instance.take(*this);
     GameNews& news = GameNews::of(services());
@@ -126,7 +124,7 @@ GameState& GuideMgr::state() const {
 }
 
 void GuideMgr::StartGuide() {
-    if (DataMgr::Guide()) {
+    if (DataMgr::Guide(services())) {
         SetGuideMask(guideRects.sandbox_Btn.get(), GuideStep::OpenSandbox);
     }
 }
@@ -151,7 +149,7 @@ void GuideMgr::ShotFired(WEAPON_TYPE type) {
 }
 
 void GuideMgr::ReleaseFire() {
-    const PlayControls* controls = PlayControls::Instance.get();
+    const PlayControls* controls = PlayControls::Instance.in(*this);
     if (controls && controls->characterLooked) {
         controls->characterLooked->shootUpEvent.raise();
     }
@@ -162,7 +160,7 @@ void GuideMgr::FightEnded() {
         return;
     }
     state().tip_Index = GuideStep::Done;
-    if (MessageMgr* messages = MessageMgr::Instance.get()) {
+    if (MessageMgr* messages = MessageMgr::Instance.in(*this)) {
         messages->Show("探索更多的区域，尽情打造属于你的沙盒世界吧", kClosingToastSeconds);
     } else {
         setupFaults.Absent(*this, "MessageMgr", "the practice fight closes without its toast");
@@ -263,11 +261,11 @@ void GuideMgr::CompleteGuide() {
     }
     HideGuideMask();
     SetGuideTip(-1);
-    if (!DataMgr::Instance) {
+    if (!DataMgr::Instance.in(*this)) {
         engine::Log::error("GuideMgr: no DataMgr in the scene; the tutorial is not marked done");
         return;
     }
-    DataMgr::Guide(false);
+    DataMgr::Guide(services(), false);
 }
 
 engine::Vec3 GuideMgr::GetCornerScreenPos(engine::RectTransform* rt) {

@@ -27,7 +27,7 @@ class GuideMask;
 // news it hears (GameNews); nothing else knows them.
 class GuideMgr : public engine::Component {
 public:
-    static ManagerInstance<GuideMgr> Instance;
+    static constexpr ManagerInstance<GuideMgr> Instance{};
 
     engine::Handle<GuideMask> mask;
     // The pointing hand.

@@ -22,15 +22,15 @@ constexpr float kDefaultView = 5.0f;
 // View 0 still turns, at a tenth of the default rate.
 constexpr float kSlowestViewFactor = 0.1f;
 
-float viewFactor() {
-    return std::max(static_cast<float>(DataMgr::View()) / kDefaultView, kSlowestViewFactor);
+float viewFactor(const engine::Services& world) {
+    return std::max(static_cast<float>(DataMgr::View(world)) / kDefaultView, kSlowestViewFactor);
 }
 
 }  // namespace
 
 void Camera_Rotation::start() {
     CheckReference(root, *this, kClassName, "root");
-    const PlayControls* controls = PlayControls::Instance.get();
+    const PlayControls* controls = PlayControls::Instance.in(*this);
     if (!controls) {
         engine::Log::error("Camera_Rotation: no GameCanvas is registered; the view does not turn");
         return;
@@ -44,7 +44,7 @@ void Camera_Rotation::update() {
     if (autoAngle || !pad) {
         return;
     }
-    const float turn = speed_Rotate * viewFactor() * engine::Time::deltaTime();
+    const float turn = speed_Rotate * viewFactor(services()) * engine::Time::deltaTime();
     const float yaw = pad->Horizontal() * turn;
     rotation_x =
         std::clamp(rotation_x + pad->vertical() * turn * kPitchRate, -kPitchLimit, kPitchLimit);

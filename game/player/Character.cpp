@@ -15,9 +15,6 @@
 
 namespace game {
 
-ManagerInstance<Character> Character::Instance;
-float Character::Energy = 10.0f;
-
 namespace {
 
 constexpr const char* kClassName = "Character";
@@ -150,7 +147,7 @@ void Character::Hurt(float damage) {
     }
     health -= damage;
     GameNews::of(services()).healthChanged.raise(true, health);
-    if (DataMgr::Vibration()) {
+    if (DataMgr::Vibration(services())) {
         service<engine::Input>().rumble(kHurtRumbleStrength, kHurtRumbleSeconds);
     }
     if (health <= 0.0f) {
@@ -164,7 +161,7 @@ void Character::die() {
     if (deathObj.name().empty()) {
         LogMissingReference(*this, kClassName, "deathObj");
     } else {
-        PoolMgr::Instance().Get(deathObj, transform().position(), transform().rotation());
+        PoolMgr::Instance(*this).Get(deathObj, transform().position(), transform().rotation());
     }
     gameObject().setActive(false);
 }
@@ -176,7 +173,6 @@ void Character::awake() {
 void Character::start() {
     CheckReference(gravyWeapon, *this, kClassName, "gravyWeapon");
     CheckReference(animation, *this, kClassName, "animation");
-    Energy = 10.0f;
     GameNews::of(services()).healthChanged.raise(true, health);
 }
 

@@ -18,7 +18,7 @@ class Weapon;
 // hand, the fire button's state, burning and death.
 class Character : public engine::Component {
 public:
-    static ManagerInstance<Character> Instance;
+    static constexpr ManagerInstance<Character> Instance{};
 
     // No upper bound; it may go below 0 at the blow that kills.
     float health = 100.0f;
@@ -32,9 +32,6 @@ public:
     engine::Handle<Weapon> gravyWeapon;
     // What is left in the world when the character dies.
     engine::Template deathObj;
-
-    // Jetpack fuel in seconds of thrust; belongs to the process.
-    static float Energy;
 
     // Read: the default fills an empty one (slot 1, slot 7, the placement gun).
     Weapon* MainWeapon() const;

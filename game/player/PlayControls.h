@@ -15,7 +15,7 @@ class LookJoystick;
 // subclass; it registers as this instance too.
 class PlayControls : public engine::Component {
 public:
-    static ManagerInstance<PlayControls> Instance;
+    static constexpr ManagerInstance<PlayControls> Instance{};
 
     engine::Handle<engine::Joystick> shipMovement;
     engine::Handle<LookJoystick> shipLooked;

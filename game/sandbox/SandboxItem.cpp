@@ -56,7 +56,7 @@ void SandboxItem::Init(bool fight) {
     if (!audioSource) {
         audioSource = gameObject().getComponent<engine::SoundPlayer>();
     }
-    const std::optional<float> loudness = Loudness();
+    const std::optional<float> loudness = Loudness(services());
     if (engine::SoundPlayer* sound = audioSource.get(); sound && loudness) {
         sound->setEnabled(true);
         sound->setVolume(*loudness * kSoundShare);
@@ -80,7 +80,7 @@ void SandboxItem::Flaming() {
 }
 
 void SandboxItem::FindTarget() {
-    if (SandboxMgr* manager = SandboxMgr::Instance.get()) {
+    if (SandboxMgr* manager = SandboxMgr::Instance.in(*this)) {
         target = manager->NearestTarget(*this);
         return;
     }
@@ -235,12 +235,12 @@ void SandboxItem::Recycle() {
     if (engine::SoundPlayer* sound = audioSource.get()) {
         sound->setEnabled(false);
     }
-    if (SandboxMgr* manager = SandboxMgr::Instance.get()) {
+    if (SandboxMgr* manager = SandboxMgr::Instance.in(*this)) {
         manager->ClearItem(*this);
     } else {
         faults_.Absent(*this, "SandboxMgr", "the unit leaves no list");
     }
-    PoolMgr::Instance().Push(gameObject());
+    PoolMgr::Instance(*this).Push(gameObject());
 }
 
 bool SandboxItem::HitsTag(const engine::GameObject& other) const {

@@ -28,8 +28,8 @@ void RemoveFirst(List& list, const Value& value) {
     }
 }
 
-void ShowToast(std::string_view text, float seconds) {
-    if (MessageMgr* messages = MessageMgr::Instance.get()) {
+void ShowToast(const engine::Component& manager, std::string_view text, float seconds) {
+    if (MessageMgr* messages = MessageMgr::Instance.in(manager)) {
         messages->Show(text, seconds);
     } else {
         engine::Log::error("SandboxMgr: no MessageMgr to show \"" + std::string(text) + "\"");
@@ -37,8 +37,6 @@ void ShowToast(std::string_view text, float seconds) {
 }
 
 }  // namespace
-
-ManagerInstance<SandboxMgr> SandboxMgr::Instance;
 
 void SandboxMgr::awake() {
     Instance.take(*this);
@@ -56,14 +54,14 @@ void SandboxMgr::start() {
     enemyItems.clear();
     movableItems.clear();
     // Every load of the play scene gives one free erase.
-    DataMgr::EraseCount(1);
+    DataMgr::EraseCount(services(), 1);
     CheckReference(video, *this, "SandboxMgr", "video");
     ShowVideoMarker();
 }
 
 void SandboxMgr::ShowVideoMarker() {
     if (engine::GameObject* marker = video.get()) {
-        marker->setActive(DataMgr::EraseCount() <= 0);
+        marker->setActive(DataMgr::EraseCount(services()) <= 0);
     }
 }
 
@@ -85,8 +83,9 @@ const std::vector<engine::Template>* SandboxMgr::TemplatesOf(ITEM_TYPE type) con
 }
 
 void SandboxMgr::Create(engine::Vec3 createPos) {
-    const ITEM_TYPE type = DataMgr::ItemType;
-    const int32_t index = DataMgr::ItemIndex;
+    const GameState& state = GameState::of(services());
+    const ITEM_TYPE type = state.ItemType;
+    const int32_t index = state.ItemIndex;
     const std::string choice = EntryName(type, index);
     engine::Log::info("创建" + choice);
 
@@ -98,9 +97,10 @@ void SandboxMgr::Create(engine::Vec3 createPos) {
         engine::Log::warning("SandboxMgr: there is no template " + choice + "; nothing is placed");
         return;
     }
-    engine::GameObject& object = PoolMgr::Instance().Get((*templates)[static_cast<size_t>(index)]);
+    engine::GameObject& object =
+        PoolMgr::Instance(*this).Get((*templates)[static_cast<size_t>(index)]);
     object.transform().setPosition(createPos);
-    if (Character* character = Character::Instance.get()) {
+    if (Character* character = Character::Instance.in(*this)) {
         object.transform().setRotation(character->transform().rotation());
     } else {
         engine::Log::error("SandboxMgr: no character to turn " + object.name() + " like");
@@ -154,8 +154,8 @@ void SandboxMgr::Erase() {
     allieItems.clear();
     enemyItems.clear();
     movableItems.clear();
-    DataMgr::EraseCount(DataMgr::EraseCount() - 1);
-    PoolMgr& pool = PoolMgr::Instance();
+    DataMgr::EraseCount(services(), DataMgr::EraseCount(services()) - 1);
+    PoolMgr& pool = PoolMgr::Instance(*this);
     for (const engine::Handle<engine::GameObject>& placed : allItems) {
         engine::GameObject* object = placed.get();
         // A ship destroyed in play has already returned itself.
@@ -168,7 +168,7 @@ void SandboxMgr::Erase() {
     GameState::of(services()).vehicleEvents.ClearAllEvents();
     GameNews::of(services()).atVehicle.raise(false);
     ShowVideoMarker();
-    ShowToast("已清除所有单位", 2.0f);
+    ShowToast(*this, "已清除所有单位", 2.0f);
 }
 
 void SandboxMgr::ClearItem(SandboxItem& item) {
@@ -196,7 +196,7 @@ engine::Transform* SandboxMgr::NearestTarget(const SandboxItem& item) const {
         candidates = &enemyItems;
     } else if (item.EnemySide()) {
         if (allieItems.empty()) {
-            Character* character = Character::Instance.get();
+            Character* character = Character::Instance.in(*this);
             return character ? &character->transform() : nullptr;
         }
         candidates = &allieItems;

@@ -23,13 +23,15 @@ bool SetupCheck::requireManager(bool present, const engine::Component& owner,
 }
 
 const PlayControls* SetupCheck::Controls(const engine::Component& owner) {
-    requireManager(static_cast<bool>(PlayControls::Instance), owner, "GameCanvas");
-    return PlayControls::Instance.get();
+    const PlayControls* controls = PlayControls::Instance.in(owner);
+    requireManager(controls != nullptr, owner, "GameCanvas");
+    return controls;
 }
 
 Character* SetupCheck::TheCharacter(const engine::Component& owner) {
-    requireManager(static_cast<bool>(Character::Instance), owner, "Character");
-    return Character::Instance.get();
+    Character* character = Character::Instance.in(owner);
+    requireManager(character != nullptr, owner, "Character");
+    return character;
 }
 
 }  // namespace game

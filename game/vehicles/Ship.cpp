@@ -51,7 +51,7 @@ void Ship::Enter() {
     news.healthChanged.raise(false, health);
     news.controlsChanged.raise(GAME_CONTROLS::SHIP);
     if (audioSource) {
-        const auto loudness = Loudness();
+        const auto loudness = Loudness(services());
         audioSource->setEnabled(loudness.has_value());
         if (loudness) {
             PlayEngineSound(clip_Deafult, *loudness);
@@ -101,14 +101,14 @@ void Ship::Rotate_Right_Stop() {
 
 void Ship::Nitro_Start() {
     sprinting = true;
-    if (const auto loudness = Loudness()) {
+    if (const auto loudness = Loudness(services())) {
         PlayEngineSound(clip_Sprinting, *loudness);
     }
 }
 
 void Ship::Nitro_Stop() {
     sprinting = false;
-    if (const auto loudness = Loudness()) {
+    if (const auto loudness = Loudness(services())) {
         PlayEngineSound(clip_Deafult, *loudness);
     }
 }
@@ -245,14 +245,14 @@ void Ship::Recycle() {
         Character* character = setup_.TheCharacter(*this);
         if (character && setup_.require(!character->deathObj.name().empty(), *this,
                                         "deathObj of the character")) {
-            PoolMgr::Instance().Get(character->deathObj, position, rotation);
+            PoolMgr::Instance(*this).Get(character->deathObj, position, rotation);
         }
     }
     if (!explosion.name().empty()) {
-        PoolMgr::Instance().Get(explosion, position);
+        PoolMgr::Instance(*this).Get(explosion, position);
     }
     engine::Transform* unit = transform().parent();
-    PoolMgr::Instance().Push(unit ? unit->gameObject() : gameObject());
+    PoolMgr::Instance(*this).Push(unit ? unit->gameObject() : gameObject());
 }
 
 void Ship::PlayEngineSound(const engine::AudioClipRef& clip, float loudness) {

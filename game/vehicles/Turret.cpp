@@ -51,7 +51,7 @@ void Turret::Shoot_Start() {
     if (setup_.require(static_cast<bool>(weapon), *this, "weapon")) {
         weapon->shooting = true;
     }
-    const auto loudness = Loudness();
+    const auto loudness = Loudness(services());
     if (loudness && audioSource && !audioSource->isPlaying()) {
         audioSource->setEnabled(true);
         audioSource->setVolume(*loudness);

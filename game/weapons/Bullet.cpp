@@ -50,7 +50,7 @@ void Bullet::CreateEffect(const engine::Template& effect) {
     if (effect.name().empty()) {
         return;
     }
-    PoolMgr::Instance().Get(effect, transform().position());
+    PoolMgr::Instance(*this).Get(effect, transform().position());
 }
 
 void Bullet::Recycle() {

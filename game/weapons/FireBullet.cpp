@@ -42,7 +42,7 @@ void FireBullet::LeaveField(const engine::Collision& hit) {
     const engine::Vec3 away = hit.gameObject().compareTag("Concrete") && hit.contactCount > 0
                                   ? hit.points[0].normal
                                   : engine::kVec3Up;
-    PoolMgr::Instance().Get(field, transform().position(), engine::quatLookRotation(away));
+    PoolMgr::Instance(*this).Get(field, transform().position(), engine::quatLookRotation(away));
 }
 
 void FireBullet::Recycle() {

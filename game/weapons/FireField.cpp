@@ -34,9 +34,9 @@ void FireField::onTriggerExit(engine::Collider& other) {
 
 void FireField::Recycle() {
     duration = 0.0f;
-    PoolMgr::Instance().Push(gameObject());
+    PoolMgr::Instance(*this).Push(gameObject());
     // Whether or not the character stood in this area: burning ends with it.
-    if (Character* character = Character::Instance.get()) {
+    if (Character* character = Character::Instance.in(*this)) {
         character->Flaming(false);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/Constant.h"
+#include "game/core/GameState.h"
 #include "game/player/Character.h"
 #include "game/weapons/Weapon.h"
 
@@ -9,8 +10,6 @@ namespace game {
 
 namespace {
 
-// A full jetpack, in seconds of thrust.
-constexpr float kFullEnergy = 10.0f;
 constexpr float kHiddenSeconds = 30.0f;
 
 }  // namespace
@@ -23,7 +22,7 @@ void HolderTrigger::onTriggerEnter(engine::Collider& other) {
         Pickup();
         return;
     }
-    Constant* bridge = Constant::instance.get();
+    Constant* bridge = Constant::instance.in(*this);
     if (!bridge) {
         engine::Log::error(gameObject().name() +
                            ": no Constant in the scene; the reward pickup is not offered");
@@ -41,8 +40,8 @@ void HolderTrigger::onTriggerEnter(engine::Collider& other) {
 
 void HolderTrigger::Pickup() {
     if (type == HOLDER_TYPE::JETPACK) {
-        Character::Energy = kFullEnergy;
-    } else if (Character* character = Character::Instance.get()) {
+        GameState::of(services()).Energy = GameState::kFullEnergy;
+    } else if (Character* character = Character::Instance.in(*this)) {
         character->MainWeapon(character->GetWeapon(weaponID));
         character->Switch_Weapon(1);
     } else {

@@ -23,13 +23,13 @@ constexpr float kCrossFadeLength = 0.05f;
 constexpr float kFlashSeconds = 0.1f;
 constexpr float kNoSpotToastSeconds = 2.0f;
 
-Character_Animation* CharacterAnimation() {
-    Character* character = Character::Instance.get();
+Character_Animation* CharacterAnimation(const engine::Component& weapon) {
+    Character* character = Character::Instance.in(weapon);
     return character ? character->animation.get() : nullptr;
 }
 
-void CrossFadeCharacter(const char* state, int layer) {
-    if (Character_Animation* animation = CharacterAnimation()) {
+void CrossFadeCharacter(const engine::Component& weapon, const char* state, int layer) {
+    if (Character_Animation* animation = CharacterAnimation(weapon)) {
         animation->CrossFade(state, kCrossFadeLength, layer, 0.0f);
     }
 }
@@ -80,7 +80,7 @@ bool Weapon::ShootFlame() {
         return false;
     }
     GameNews::of(services()).shotFired.raise(type);
-    engine::GameObject& flame = PoolMgr::Instance().Get(bullet);
+    engine::GameObject& flame = PoolMgr::Instance(*this).Get(bullet);
     flame.transform().setPositionAndRotation(start->position(), start->rotation());
     if (FireBullet* fire = flame.getComponent<FireBullet>()) {
         fire->Init();
@@ -100,7 +100,7 @@ bool Weapon::ShootBullet() {
     }
     GameNews::of(services()).shotFired.raise(type);
     engine::GameObject& shot =
-        PoolMgr::Instance().Get(bullet, start->position(), start->rotation());
+        PoolMgr::Instance(*this).Get(bullet, start->position(), start->rotation());
     if (Bullet* projectile = shot.getComponent<Bullet>()) {
         projectile->Init(bulletSpeed, Damage(), maxDistance, &gameObject());
     } else {
@@ -109,7 +109,7 @@ bool Weapon::ShootBullet() {
     if (flash) {
         startRoutine(FlashRoutine());
     }
-    CrossFadeCharacter("Fire", 3);
+    CrossFadeCharacter(*this, "Fire", 3);
     if (id == kReloadingWeaponId) {
         StartReload();
     }
@@ -118,17 +118,17 @@ bool Weapon::ShootBullet() {
 
 void Weapon::StartReload() {
     SetActiveMagazine(false);
-    CrossFadeCharacter("Reload", 4);
+    CrossFadeCharacter(*this, "Reload", 4);
     if (engine::Animator* own = gameObject().getComponent<engine::Animator>()) {
         own->crossFade("Reload", kCrossFadeLength, 0, 0.0f);
     }
-    if (reloadAudio && Loudness()) {
+    if (reloadAudio && Loudness(services())) {
         reloadAudio->play();
     }
 }
 
 void Weapon::PlaceUnit() {
-    Character* character = Character::Instance.get();
+    Character* character = Character::Instance.in(*this);
     if (!character) {
         faults_.Absent(*this, "Character", "nothing is placed");
         return;
@@ -142,7 +142,7 @@ void Weapon::PlaceUnit() {
         PlayAtVolume(*audioSource);
     }
     if (!aim->CanGravy()) {
-        if (MessageMgr* messages = MessageMgr::Instance.get()) {
+        if (MessageMgr* messages = MessageMgr::Instance.in(*this)) {
             messages->Show("请选择空旷区域放置", kNoSpotToastSeconds);
         } else {
             faults_.Absent(*this, "MessageMgr", "no toast asks for an open area");
@@ -178,7 +178,7 @@ void Weapon::ShootState(bool state) {
         faults_.Missing(*this, "Weapon", "audioSource");
         return;
     }
-    if (const auto loudness = Loudness(); state && loudness) {
+    if (const auto loudness = Loudness(services()); state && loudness) {
         sound->setVolume(*loudness);
         sound->setEnabled(true);
         sound->setLoop(true);

@@ -107,12 +107,14 @@ TEST_F(WindowClickTest, AClickThatClosesAPopupOrBoardsTheTurretNeverFires) {
                                                                         : " by a quick tap"));
             c.before();
             ASSERT_TRUE(Shows(c.control));
-            const size_t placed = game::SandboxMgr::Instance->allItems.size();
+            const size_t placed =
+                game::SandboxMgr::Instance.in(world().services())->allItems.size();
             PressBy(way, c.control);
             EXPECT_FALSE(Shows(c.control)) << "the click did not reach the control";
             EXPECT_FALSE(c.fires());
             Run(20);
-            EXPECT_EQ(game::SandboxMgr::Instance->allItems.size(), placed) << "a target was placed";
+            EXPECT_EQ(game::SandboxMgr::Instance.in(world().services())->allItems.size(), placed)
+                << "a target was placed";
             // A fire that stuck would reach into the next case.
             if (PlazaTurret().driving) {
                 TypeE();

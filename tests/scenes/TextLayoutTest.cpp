@@ -60,7 +60,7 @@ protected:
         engine().store().setString("lang", screen.language);
         scenes::registerScenes(scenes());
         scenes::startGame(scenes(), world());
-        game::Constant::instance->sChannel = channel;
+        game::Constant::instance.in(world().services())->sChannel = channel;
         Step();
     }
 

@@ -27,11 +27,12 @@ constexpr float kSmallButton = 110.0f;
 constexpr float kWeaponButton = 130.0f;
 constexpr engine::Color kGauge{0.36f, 0.82f, 1.0f, 0.9f};
 
-// Runs `call` on the live character when the control is used; a control
-// used with no character in the scene says so in the log and does nothing.
-std::function<void()> onCharacter(std::string what, std::function<void(game::Character&)> call) {
-    return [what = std::move(what), call = std::move(call)] {
-        if (game::Character* character = game::Character::Instance.get()) {
+// Runs `call` on the live character of `world` when the control is used; a
+// control used with no character in the scene says so in the log and does nothing.
+std::function<void()> onCharacter(const engine::World& world, std::string what,
+                                  std::function<void(game::Character&)> call) {
+    return [&world, what = std::move(what), call = std::move(call)] {
+        if (game::Character* character = game::Character::Instance.in(world.services())) {
             call(*character);
             return;
         }
@@ -39,8 +40,8 @@ std::function<void()> onCharacter(std::string what, std::function<void(game::Cha
     };
 }
 
-std::function<void()> switchWeapon(int slot) {
-    return onCharacter("weapon button " + std::to_string(slot),
+std::function<void()> switchWeapon(const engine::World& world, int slot) {
+    return onCharacter(world, "weapon button " + std::to_string(slot),
                        [slot](game::Character& character) { character.Switch_Weapon(slot); });
 }
 
@@ -54,13 +55,13 @@ void fireControls(engine::World& world, game::LookJoystick& pad, PlayInterface& 
     pad.shoot_Btn = fire;
     pad.gravy_Btn = gravy;
     pad.shootDownEvent.addSetup(
-        onCharacter("the fire button", [](game::Character& c) { c.ShootState(true); }));
+        onCharacter(world, "the fire button", [](game::Character& c) { c.ShootState(true); }));
     pad.shootUpEvent.addSetup(
-        onCharacter("the fire button", [](game::Character& c) { c.ShootState(false); }));
+        onCharacter(world, "the fire button", [](game::Character& c) { c.ShootState(false); }));
     pad.gravyDownEvent.addSetup(
-        onCharacter("the placement button", [](game::Character& c) { c.GravyState(true); }));
-    pad.gravyUpEvent.addSetup(
-        onCharacter("the placement button", [](game::Character& c) { c.GravyState(false); }));
+        onCharacter(world, "the placement button", [](game::Character& c) { c.GravyState(true); }));
+    pad.gravyUpEvent.addSetup(onCharacter(world, "the placement button",
+                                          [](game::Character& c) { c.GravyState(false); }));
     ui.fireButton = fire;
     ui.gravyButton = gravy;
     ui.hub->gravyBtn = gravy.gameObject();
@@ -90,16 +91,16 @@ void energyButton(engine::World& world, engine::RectTransform& set, PlayInterfac
 void weaponButtons(engine::World& world, engine::RectTransform& set, PlayInterface& ui) {
     ui.placementGunButton =
         iconButton(world, "PlacementGun", set, {350.0f, kTopRow - 10.0f}, kWeaponButton,
-                   "Sprites/Weapons/Placement", "placement_gun", switchWeapon(0));
+                   "Sprites/Weapons/Placement", "placement_gun", switchWeapon(world, 0));
     engine::RectTransform& mainGun =
         iconButton(world, "MainGun", set, {500.0f, kTopRow - 10.0f}, kWeaponButton,
-                   "Sprites/Weapons/Rifle", "main_gun", switchWeapon(1));
+                   "Sprites/Weapons/Rifle", "main_gun", switchWeapon(world, 1));
     mainGun.gameObject().getComponent<engine::Button>()->onClick.addSetup(
         guideClick(ui.guide, mainGun.gameObject()));
     ui.mainGunButton = mainGun;
     ui.otherWeaponButton =
         iconButton(world, "OtherWeapon", set, {650.0f, kTopRow - 10.0f}, kWeaponButton,
-                   "Sprites/Weapons/Flamethrower", "other_weapon", switchWeapon(2));
+                   "Sprites/Weapons/Flamethrower", "other_weapon", switchWeapon(world, 2));
 
     // The weapon in hand and its ammunition, written by the character.
     engine::RectTransform& icon =

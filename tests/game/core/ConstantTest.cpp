@@ -173,7 +173,7 @@ TEST_F(ConstantTest, RewardSuccessBeforeAnyRequestRunsNothing) {
     AddRewardNode();
     SendRewardSuccess();
     EXPECT_TRUE(log.contains("RewardSuccess"));
-    EXPECT_EQ(Constant::instance->rewardEvent.size(), 0u);
+    EXPECT_EQ(Constant::instance.in(world().services())->rewardEvent.size(), 0u);
 }
 
 TEST_F(ConstantTest, AnEmptyCallbackIsRefusedAndThePendingOneKept) {
@@ -192,15 +192,15 @@ TEST_F(ConstantTest, TheFirstLiveConstantIsRegistered) {
     Constant& first = AddConstant(true);
     Constant& second = AddConstant(true);
     EXPECT_EQ(log.count("Constant Start"), 2u);
-    EXPECT_EQ(Constant::instance.get(), &first);
+    EXPECT_EQ(Constant::instance.in(world().services()), &first);
 
     // A destroyed instance counts as none: the next one takes its place.
     world().destroy(first.gameObject());
     Step();
-    EXPECT_EQ(Constant::instance.get(), nullptr);
+    EXPECT_EQ(Constant::instance.in(world().services()), nullptr);
     Constant& third = AddConstant(true);
-    EXPECT_EQ(Constant::instance.get(), &third);
-    EXPECT_NE(Constant::instance.get(), &second);
+    EXPECT_EQ(Constant::instance.in(world().services()), &third);
+    EXPECT_NE(Constant::instance.in(world().services()), &second);
 }
 
 TEST_F(ConstantTest, RewardSuccessWithoutAConstantIsLogged) {

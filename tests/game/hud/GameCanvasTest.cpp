@@ -80,7 +80,7 @@ protected:
 
 TEST_F(GameCanvasTest, StartsWithTheCharacterControlsNoPopupAndHostStateTwo) {
     Build();
-    EXPECT_EQ(GameCanvas::Instance.get(), canvas);
+    EXPECT_EQ(GameCanvas::Instance.in(world().services()), canvas);
     EXPECT_EQ(Shown(canvas->controls), (std::vector<bool>{true, false, false}));
     EXPECT_EQ(Shown(canvas->popups), (std::vector<bool>{false, false, false}));
     EXPECT_EQ(log.count("changeState2"), 1u);
@@ -218,7 +218,7 @@ TEST_F(GameCanvasTest, VehicleButtonsRaiseTheirEventsInOrderAndNothingWithoutSub
     EXPECT_TRUE(click->oneShots().empty()) << "vehicle buttons make no click";
 }
 
-TEST_F(GameCanvasTest, ClearingAndANewPlaySceneEmptyTheEventsAndRestoreGravity) {
+TEST_F(GameCanvasTest, ClearingAndANewPlaySceneEmptyTheEventsRestoreGravityAndFillTheJetpack) {
     Build();
     auto& ship = world().createObject("Ship");
     Events().OnShootDown.add(Recording(ship, "ShootDown"));
@@ -228,15 +228,21 @@ TEST_F(GameCanvasTest, ClearingAndANewPlaySceneEmptyTheEventsAndRestoreGravity) 
     canvas->Event_Click("ShootDown");
     EXPECT_TRUE(raised.empty());
 
-    // Left over from an earlier load: a subscribed vehicle and a climb.
+    // Left over from an earlier load: a subscribed vehicle, a climb, spent
+    // fuel; the tutorial's step stays.
+    game::GameState& state = game::GameState::of(world().services());
     Events().OnExit.add(Recording(ship, "Exit"));
     Events().AddedEvent = true;
-    game::Character_Movement::Use_Gravity = false;
+    state.Use_Gravity = false;
+    state.Energy = 3.0f;
+    state.tip_Index = 7;
     Build();
     canvas->Event_Click("Exit");
     EXPECT_TRUE(raised.empty());
     EXPECT_FALSE(Events().AddedEvent);
-    EXPECT_TRUE(game::Character_Movement::Use_Gravity);
+    EXPECT_TRUE(state.Use_Gravity);
+    EXPECT_FLOAT_EQ(state.Energy, 10.0f);
+    EXPECT_EQ(state.tip_Index, 7);
 }
 
 // The tutorial starts on this news: a popup it opens is then no longer the

@@ -153,7 +153,7 @@ TEST_F(ButtonMgrTest, ChangeLangTurnsChineseIntoEnglishAndAnythingElseIntoChines
                  : engine().store().deleteKey("lang");
         button.changeLang();
         EXPECT_EQ(Stored("lang"), c.next);
-        EXPECT_EQ(game::LocalizationManager::GetInstance().language, c.next);
+        EXPECT_EQ(game::LocalizationManager::GetInstance(world().services()).language, c.next);
     }
 }
 
@@ -177,7 +177,7 @@ TEST_F(ButtonMgrTest, LogOffClearsTheStoreSetsChineseAndReloadsTheScene) {
     EXPECT_FALSE(engine().store().hasKey("Guide"));
     EXPECT_FALSE(engine().store().hasKey("Scene"));
     EXPECT_EQ(Stored("lang"), "zh");
-    EXPECT_EQ(game::LocalizationManager::GetInstance().language, "zh");
+    EXPECT_EQ(game::LocalizationManager::GetInstance(world().services()).language, "zh");
     EXPECT_EQ(builds, 2);
 }
 

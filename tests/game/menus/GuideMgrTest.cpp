@@ -250,7 +250,7 @@ TEST_F(GuideMgrTest, ANegativeTipHidesEveryPanelAndKeepsTheStep) {
 
 TEST_F(GuideMgrTest, CompletingTheTutorialClearsTheStoredFlagForGood) {
     world().createObject("DataMgr").addComponent<game::DataMgr>();
-    ASSERT_TRUE(game::DataMgr::Guide());
+    ASSERT_TRUE(game::DataMgr::Guide(world().services()));
     guide->SetGuideMask(controls[SHOOT], game::GuideStep::ShootMainGun);
     guide->CompleteGuide();
     EXPECT_FALSE(State().guiding);
@@ -265,19 +265,19 @@ TEST_F(GuideMgrTest, CompletingTheTutorialClearsTheStoredFlagForGood) {
 
     RestartEngine();
     world().createObject("DataMgr").addComponent<game::DataMgr>();
-    EXPECT_FALSE(game::DataMgr::Guide());
+    EXPECT_FALSE(game::DataMgr::Guide(world().services()));
 }
 
 TEST_F(GuideMgrTest, ThePlayScreenStartsTheTutorialAtTheSandboxButtonWhileItIsDue) {
     world().createObject("DataMgr").addComponent<game::DataMgr>();
     game::GameNews& news = game::GameNews::of(world().services());
-    game::DataMgr::Guide(false);
+    game::DataMgr::Guide(world().services(), false);
     news.playScreenShown.raise();
     EXPECT_FALSE(State().guiding);
     EXPECT_FALSE(MaskShown());
     EXPECT_EQ(TipShown(), -1);
 
-    game::DataMgr::Guide(true);
+    game::DataMgr::Guide(world().services(), true);
     State().tip_Index = game::GuideStep::PlaceAlly;  // left from an earlier visit
     news.playScreenShown.raise();
     ExpectStep(game::GuideStep::OpenSandbox, SANDBOX);

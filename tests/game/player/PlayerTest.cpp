@@ -42,7 +42,6 @@ std::shared_ptr<engine::AnimatorController> CharacterRig(float holsterSeconds) {
 
 PlayerTest::PlayerTest() : rig(CharacterRig(kHolsterSeconds)) {
     engine().store().setInt("Guide", 0);
-    game::PoolMgr::Instance().Reset(world());
     world().createObject("DataMgr").addComponent<game::DataMgr>();
     world().createObject("Constant").addComponent<game::Constant>().isTest = false;
 

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataMgr.h"
+#include "game/core/GameState.h"
 #include "game/core/MessageMgr.h"
 #include "game/core/PoolMgr.h"
 #include "game/hud/GameCanvas.h"
@@ -35,7 +36,6 @@ std::shared_ptr<const engine::AnimatorController> UnitController() {
 }
 
 SandboxTest::SandboxTest() {
-    game::PoolMgr::Instance().Reset(world());
     world().createObject("DataMgr").addComponent<game::DataMgr>();
 
     engine::RectTransform& canvas = engine::RectTransform::create(world(), "Canvas");
@@ -100,8 +100,8 @@ engine::Template SandboxTest::UnitTemplate(const UnitSpec& spec) {
 }
 
 void SandboxTest::Place(game::ITEM_TYPE type, int32_t index, Vec3 position) {
-    game::DataMgr::ItemType = type;
-    game::DataMgr::ItemIndex = index;
+    game::GameState::of(world().services()).ItemType = type;
+    game::GameState::of(world().services()).ItemIndex = index;
     manager->Create(position);
 }
 

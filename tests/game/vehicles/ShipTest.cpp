@@ -32,7 +32,7 @@ float Signed(float degrees) {
 
 class ShipTest : public testing_support::VehicleTest {
 protected:
-    ShipTest() { game::DataMgr::Volume(0); }
+    ShipTest() { game::DataMgr::Volume(world().services(), 0); }
 
     Ship& ship = PlaceShip("Ship", {0.0f, 10.0f, 0.0f});
     Vec3 ExitPoint() const { return ship.exitPoint->position(); }
@@ -269,7 +269,7 @@ TEST_F(ShipTest, EngineSoundFollowsBoardingAndBoostAtTheStoredVolume) {
     engine::SoundPlayer& player = ship.gameObject().addComponent<engine::SoundPlayer>();
     ship.audioSource = player;
 
-    game::DataMgr::Volume(50);
+    game::DataMgr::Volume(world().services(), 50);
     ship.Enter();
     EXPECT_TRUE(player.enabled());
     EXPECT_TRUE(player.isPlaying());
@@ -282,7 +282,7 @@ TEST_F(ShipTest, EngineSoundFollowsBoardingAndBoostAtTheStoredVolume) {
     ship.Exit();
     EXPECT_FALSE(player.enabled());
 
-    game::DataMgr::Volume(0);
+    game::DataMgr::Volume(world().services(), 0);
     ship.Enter();
     EXPECT_FALSE(player.enabled()) << "silent at volume 0";
     ship.Nitro_Start();

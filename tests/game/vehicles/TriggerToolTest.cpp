@@ -15,7 +15,7 @@ using game::GameCanvas;
 // the character starts far from both.
 class TriggerToolTest : public testing_support::VehicleTest {
 protected:
-    TriggerToolTest() { game::DataMgr::Volume(0); }
+    TriggerToolTest() { game::DataMgr::Volume(world().services(), 0); }
 
     void Press(const char* button) { canvas.Event_Click(button); }
 
@@ -134,7 +134,7 @@ TEST_F(TriggerToolTest, AfterClearAllEventsTheNextVolumeConnectsAfresh) {
 
 TEST_F(TriggerToolTest, AShipPushedToThePoolWhileConnectedIsNeverCalled) {
     WalkTo(atShip);
-    game::PoolMgr::Instance().Push(ship.transform().parent()->gameObject());
+    game::PoolMgr::Instance(world()).Push(ship.transform().parent()->gameObject());
     Step();
     EXPECT_FALSE(Events().AddedEvent) << "the pooled ship let go of the events";
     EXPECT_FALSE(enterBtn.activeSelf());

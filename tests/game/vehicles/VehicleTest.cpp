@@ -61,7 +61,6 @@ VehicleTest::VehicleTest()
       lookPad(Control(world(), "LookPad", {500.0f, 100.0f}, {2000.0f, 2000.0f})
                   .addComponent<game::LookJoystick>()) {
     world().createObject("DataMgr").addComponent<game::DataMgr>();
-    game::PoolMgr::Instance().Reset(world());
     for (const char* name : {"CharacterControls", "ShipControls", "TurretControls"}) {
         canvas.controls.push_back(Child(world(), canvas.gameObject(), name));
     }

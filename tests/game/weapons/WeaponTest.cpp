@@ -41,7 +41,7 @@ using game::WEAPON_TYPE;
 class WeaponTest : public testing_support::WeaponsTest {
 protected:
     WeaponTest() {
-        game::DataMgr::Volume(50);
+        game::DataMgr::Volume(world().services(), 50);
         AddToasts();
         GameObject& guide = world().createObject("Guide");
         game::GuideMgr::Instance.take(guide.addComponent<game::GuideMgr>());
@@ -156,7 +156,7 @@ TEST_F(WeaponTest, AMainShotLaunchesAPooledBulletFromTheMuzzleWithItsDamage) {
         EXPECT_LT(glm::distance(flying.rigidbody->velocity(), Vec3(150.0f, 0.0f, 0.0f)), 1e-3f);
         EXPECT_TRUE(Sound(weapon).isPlaying());
         EXPECT_FLOAT_EQ(Sound(weapon).volume(), 0.5f);
-        game::PoolMgr::Instance().Push(*shot);
+        game::PoolMgr::Instance(world()).Push(*shot);
         world().destroy(weapon.gameObject());
         Step();
     }
@@ -196,7 +196,7 @@ TEST_F(WeaponTest, WeaponFiveReloadsAfterEveryShotAndSilenceStartsNoSound) {
     engine::Animator& body = AddAnimator(model, 5, "Reload");
     character.animation = &model.addComponent<game::Character_Animation>();
     for (const int volume : {50, 0}) {
-        game::DataMgr::Volume(volume);
+        game::DataMgr::Volume(world().services(), volume);
         Weapon& weapon = AddWeapon(WEAPON_TYPE::MAIN, "Pistol");
         weapon.id = 5;
         GameObject& magazine = world().createObject("Magazine", &weapon.transform());
@@ -286,13 +286,13 @@ TEST_F(WeaponTest, ThePlacementGunMovesTheTutorialOnAtItsPlacingSteps) {
 }
 
 TEST_F(WeaponTest, AMainShotAtTheLastTutorialStepCompletesTheTutorial) {
-    game::DataMgr::Guide(true);
+    game::DataMgr::Guide(world().services(), true);
     Tutorial().tip_Index = game::GuideStep::TakeMainGun;
     AddWeapon(WEAPON_TYPE::MAIN).Shoot();
-    EXPECT_TRUE(game::DataMgr::Guide()) << "only the last step";
+    EXPECT_TRUE(game::DataMgr::Guide(world().services())) << "only the last step";
     Tutorial().tip_Index = game::GuideStep::ShootMainGun;
     AddWeapon(WEAPON_TYPE::MAIN, "Rifle2").Shoot();
-    EXPECT_FALSE(game::DataMgr::Guide());
+    EXPECT_FALSE(game::DataMgr::Guide(world().services()));
 }
 
 TEST_F(WeaponTest, ThePlacementGunPlacesAtTheAimAndOnlyBulletsAndFlamesStartTheFight) {
@@ -302,8 +302,8 @@ TEST_F(WeaponTest, ThePlacementGunPlacesAtTheAimAndOnlyBulletsAndFlamesStartTheF
         root.setTag("Enemy");
         root.addComponent<game::SandboxItem>().type = game::ITEM_TYPE::PAPER;
     });
-    game::DataMgr::ItemType = game::ITEM_TYPE::PAPER;
-    game::DataMgr::ItemIndex = 0;
+    game::GameState::of(world().services()).ItemType = game::ITEM_TYPE::PAPER;
+    game::GameState::of(world().services()).ItemIndex = 0;
     Step();
     AddWeapon(WEAPON_TYPE::GRAVY, "GravyGun").Shoot();
     ASSERT_EQ(sandbox.allItems.size(), 1u);
@@ -371,7 +371,7 @@ TEST_F(WeaponTest, HoldingFireRunsTheFlameOrTheJetsWithTheirLoopingSound) {
     EXPECT_FALSE(fire.activeSelf());
     EXPECT_FALSE(jet1.activeSelf() || jet2.activeSelf());
 
-    game::DataMgr::Volume(0);
+    game::DataMgr::Volume(world().services(), 0);
     thrower.ShootState(true);
     EXPECT_TRUE(fire.activeSelf());
     EXPECT_FALSE(Sound(thrower).enabled()) << "silence disables the sound on button down";

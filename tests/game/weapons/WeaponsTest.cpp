@@ -18,7 +18,6 @@ namespace testing_support {
 
 WeaponsTest::WeaponsTest() {
     world().createObject("DataMgr").addComponent<game::DataMgr>();
-    game::PoolMgr::Instance().Reset(world());
 }
 
 engine::GameObject& WeaponsTest::Block(const std::string& name, const std::string& tag,

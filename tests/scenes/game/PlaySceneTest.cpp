@@ -110,7 +110,7 @@ void PlaySceneTest::TestPanel(std::string_view button) {
 }
 
 game::SandboxMgr& PlaySceneTest::Sandbox() {
-    return *game::SandboxMgr::Instance.get();
+    return *game::SandboxMgr::Instance.in(world().services());
 }
 
 game::GameState& PlaySceneTest::State() {

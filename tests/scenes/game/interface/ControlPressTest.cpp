@@ -172,7 +172,7 @@ TEST_F(ControlPressTest, AFireHeldWhileTheKeyBoardsTheTurretLetsGoWithItsPad) {
     // The rifle, whose muzzle flashes at every shot.
     Click(Control("MainGun"));
     Simulate(1.2f);
-    const game::Weapon& rifle = *game::Character::Instance->CurrentWeapon();
+    const game::Weapon& rifle = *game::Character::Instance.in(world().services())->CurrentWeapon();
     ASSERT_EQ(rifle.type, game::WEAPON_TYPE::MAIN);
     const auto flashesIn = [&](float seconds) {
         int frames = 0;

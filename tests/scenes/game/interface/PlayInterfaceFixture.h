@@ -41,7 +41,7 @@ protected:
     void Build(bool tutorial) {
         world().createObject("Constant").addComponent<game::Constant>();
         world().createObject("DataMgr").addComponent<game::DataMgr>();
-        game::DataMgr::Guide(tutorial);
+        game::DataMgr::Guide(world().services(), tutorial);
         game::LocalizationManager::ResetInstance(world());
         {
             engine::World::ActivationHold hold(world());

@@ -126,7 +126,7 @@ TEST_F(PlayInterfaceTest, TheTutorialsEntryExistsOnThePaperAndTheAllyPageAndIsFr
 // Every label the player reads comes from the language table in both
 // languages, but for the values the game writes itself.
 TEST_F(PlayInterfaceTest, EveryTextHasAKeyInChineseAndInEnglish) {
-    game::LocalizationManager& table = game::LocalizationManager::GetInstance();
+    game::LocalizationManager& table = game::LocalizationManager::GetInstance(world().services());
     size_t keyed = 0;
     for (engine::GameObject* object : AllObjects()) {
         if (!object->getComponent<engine::Text>()) {

@@ -119,7 +119,7 @@ TEST_F(PlayShipTest, APlacedShipIsBoardedFlownTurnedRolledAndLeftAtItsExitPoint)
     EXPECT_FALSE(State().vehicleEvents.AddedEvent);
     for (const char* event :
          {"Enter", "ShootDown", "RotateLeftDown", "RotateRightDown", "NitroDown"}) {
-        game::GameCanvas::Instance->Event_Click(event);
+        game::GameCanvas::Instance.in(world().services())->Event_Click(event);
     }
     Step();
     EXPECT_FALSE(ship.driving);

@@ -115,8 +115,8 @@ TEST_F(PlayTurretTest, TheLookPadTurnsTheGunAndLeavingLetsGoOfTheTurret) {
     Walk({0.0f, -100.0f}, 1.5f);
     EXPECT_FALSE(Shows(kEnter));
     EXPECT_FALSE(State().vehicleEvents.AddedEvent);
-    game::GameCanvas::Instance->Event_Click("Enter");
-    game::GameCanvas::Instance->Event_Click("ShootDown");
+    game::GameCanvas::Instance.in(world().services())->Event_Click("Enter");
+    game::GameCanvas::Instance.in(world().services())->Event_Click("ShootDown");
     Step();
     EXPECT_FALSE(turret.driving);
     EXPECT_FALSE(Beam().shooting);

@@ -31,7 +31,7 @@ TEST_F(PlayVehicleVolumesTest, AnEraseWhileInAVolumeConnectsItAgainOnlyAfterStep
     // turret's event no longer reaches it.
     EXPECT_FALSE(State().vehicleEvents.AddedEvent);
     EXPECT_FALSE(Shows(kEnter));
-    game::GameCanvas::Instance->Event_Click("Enter");
+    game::GameCanvas::Instance.in(world().services())->Event_Click("Enter");
     EXPECT_FALSE(PlazaTurret().driving);
     EXPECT_TRUE(Shows(kControls));
 
