@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/time/Time.h"
+#include "engine/time/Clock.h"
 #include "game/core/DataMgr.h"
 #include "game/core/MissingReference.h"
 #include "game/player/LookJoystick.h"
@@ -44,7 +44,7 @@ void Camera_Rotation::update() {
     if (autoAngle || !pad) {
         return;
     }
-    const float turn = speed_Rotate * viewFactor(services()) * engine::Time::deltaTime();
+    const float turn = speed_Rotate * viewFactor(services()) * service<engine::Clock>().deltaTime();
     const float yaw = pad->Horizontal() * turn;
     rotation_x =
         std::clamp(rotation_x + pad->vertical() * turn * kPitchRate, -kPitchLimit, kPitchLimit);

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
+#include "engine/time/Clock.h"
 #include "game/core/DataMgr.h"
 #include "game/core/GameNews.h"
 #include "game/core/MissingReference.h"
@@ -193,7 +193,7 @@ void Character::update() {
             flamInterval = kBurnInterval;
             Hurt(kBurnDamage);
         } else {
-            flamInterval -= engine::Time::deltaTime();
+            flamInterval -= service<engine::Clock>().deltaTime();
         }
     }
 }

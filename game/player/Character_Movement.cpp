@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/time/Time.h"
+#include "engine/time/Clock.h"
 #include "game/core/GameState.h"
 #include "game/core/Loudness.h"
 #include "game/player/Character.h"
@@ -63,7 +63,7 @@ void Character_Movement::update() {
     if (!mover) {
         return;
     }
-    const float frame = engine::Time::deltaTime();
+    const float frame = service<engine::Clock>().deltaTime();
     if (mover->isGrounded() && velocity.y < 0.0f) {
         velocity.y = kGroundedFallSpeed;
         if (Character_Animation* model = characterAnimation(*this)) {

@@ -1,6 +1,6 @@
 #include "game/player/EnergyTool.h"
 
-#include "engine/time/Time.h"
+#include "engine/time/Clock.h"
 #include "game/core/GameState.h"
 #include "game/core/Loudness.h"
 #include "game/player/Character.h"
@@ -71,7 +71,7 @@ void EnergyTool::Release() {
 void EnergyTool::update() {
     if (used) {
         if (state->Energy > 0.0f) {
-            state->Energy -= engine::Time::deltaTime();
+            state->Energy -= service<engine::Clock>().deltaTime();
         } else {
             // The tank is empty: thrust stops and the character falls.
             Release();

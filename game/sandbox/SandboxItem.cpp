@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/time/Time.h"
+#include "engine/time/Clock.h"
 #include "game/core/Loudness.h"
 #include "game/core/PoolMgr.h"
 #include "game/player/Character.h"
@@ -110,7 +110,7 @@ void SandboxItem::update() {
         return;
     }
     if (DecideState()) {
-        Burn(engine::Time::deltaTime());
+        Burn(service<engine::Clock>().deltaTime());
     }
     UpdateState();
 }
@@ -206,7 +206,7 @@ void SandboxItem::Attack() {
         return;
     }
     if (time > 0.0f) {
-        time -= engine::Time::deltaTime();
+        time -= service<engine::Clock>().deltaTime();
     } else {
         CanAttack = true;
     }

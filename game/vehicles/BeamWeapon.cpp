@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/time/Time.h"
+#include "engine/time/Clock.h"
 #include "game/sandbox/SandboxItem.h"
 
 namespace game {
@@ -28,7 +28,7 @@ void BeamWeapon::start() {
 }
 
 void BeamWeapon::update() {
-    OpenDamageGate(engine::Time::deltaTime());
+    OpenDamageGate(service<engine::Clock>().deltaTime());
     if (!shooting) {
         ShowNode(hitEffect, false);
         ShowNode(shootEffect, false);

@@ -1,7 +1,7 @@
 #include "game/vehicles/Ship.h"
 
 #include "engine/input/Input.h"
-#include "engine/time/Time.h"
+#include "engine/time/Clock.h"
 #include "game/core/GameNews.h"
 #include "game/core/GameState.h"
 #include "game/core/Loudness.h"
@@ -153,7 +153,7 @@ void Ship::update() {
     if (!inited || !driving) {
         return;
     }
-    const float frameTime = engine::Time::deltaTime();
+    const float frameTime = service<engine::Clock>().deltaTime();
     if (bs) {
         UpdateNitroMeter(frameTime);
     }

@@ -1,6 +1,6 @@
 #include "game/vehicles/Turret.h"
 
-#include "engine/time/Time.h"
+#include "engine/time/Clock.h"
 #include "game/core/GameNews.h"
 #include "game/core/Loudness.h"
 #include "game/core/ShowObject.h"
@@ -85,7 +85,7 @@ void Turret::update() {
         !setup_.require(horizontal && vertical, *this, "horizontal or vertical")) {
         return;
     }
-    const float frameTime = engine::Time::deltaTime();
+    const float frameTime = service<engine::Clock>().deltaTime();
     const float yaw = joy_Looked->Horizontal() * speed_Hor * frameTime;
     const float pitch = joy_Looked->vertical() * speed_Ver * frameTime;
     horizontal->rotate(engine::kVec3Up, yaw, engine::Space::Self);

@@ -1,6 +1,6 @@
 #include "game/weapons/FireField.h"
 
-#include "engine/time/Time.h"
+#include "engine/time/Clock.h"
 #include "game/core/PoolMgr.h"
 #include "game/player/Character.h"
 #include "game/sandbox/SandboxItem.h"
@@ -8,7 +8,7 @@
 namespace game {
 
 void FireField::fixedUpdate() {
-    duration += engine::Time::fixedDeltaTime();
+    duration += service<engine::Clock>().fixedDeltaTime();
     if (duration >= kLifetime) {
         Recycle();
     }

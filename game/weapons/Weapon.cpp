@@ -1,7 +1,7 @@
 #include "game/weapons/Weapon.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/time/Time.h"
+#include "engine/time/Clock.h"
 #include "game/core/GameNews.h"
 #include "game/core/Loudness.h"
 #include "game/core/MessageMgr.h"
@@ -238,7 +238,7 @@ void Weapon::update() {
     if (currentTime <= 0.0f) {
         CanShoot = true;
     } else {
-        currentTime -= engine::Time::deltaTime();
+        currentTime -= service<engine::Clock>().deltaTime();
     }
 }
 
