@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavigationService.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
@@ -131,6 +133,31 @@ public:
             count += item && item->state == state ? 1 : 0;
         }
         return count;
+    }
+    // Pairs of units whose bodies (their agents' circles) overlap by more
+    // than a tenth of the smaller radius.
+    int overlappingPairs() {
+        struct Body {
+            engine::Vec3 at;
+            float radius;
+        };
+        std::vector<Body> bodies;
+        for (const auto& unit : sandbox().movableItems) {
+            const game::SandboxItem* item = unit.get();
+            if (const engine::NavMeshAgent* agent = item ? item->agentCom.get() : nullptr) {
+                bodies.push_back({item->transform().position(), agent->radius()});
+            }
+        }
+        int pairs = 0;
+        for (size_t a = 0; a < bodies.size(); ++a) {
+            for (size_t b = a + 1; b < bodies.size(); ++b) {
+                const engine::Vec3 gap = bodies[a].at - bodies[b].at;
+                const float overlap =
+                    bodies[a].radius + bodies[b].radius - std::hypot(gap.x, gap.z);
+                pairs += overlap > 0.1f * std::min(bodies[a].radius, bodies[b].radius) ? 1 : 0;
+            }
+        }
+        return pairs;
     }
     int bulletsInFlight() const {
         int flying = 0;

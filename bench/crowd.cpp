@@ -110,10 +110,7 @@ public:
                 params.radius * engine::CrowdSettings::kCollisionQueryRadii;
             params.pathOptimizationRange =
                 params.radius * engine::CrowdSettings::kPathOptimizationRadii;
-            params.separationWeight = engine::CrowdSettings::kSeparationWeight;
-            params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |
-                                 DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE |
-                                 DT_CROWD_SEPARATION;
+            params.updateFlags = engine::CrowdSettings::kUpdateFlags;
             const Vec3 s = start(i, count);
             crowd_->addAgent(&s.x, &params);
         }

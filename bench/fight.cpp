@@ -9,7 +9,8 @@
 // times 500; the 99th percentile at most 1.5 times the median; no heap
 // allocation in a warm frame. The counters give the median and the 99th
 // percentile in milliseconds, the allocations (new and malloc) per frame,
-// and the units and bullets the frames held.
+// the units and bullets the frames held, and the pairs of units overlapping
+// by more than a tenth of their radius at the end.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -57,6 +58,7 @@ void fight(benchmark::State& state) {
         state.counters["bullets"] = play.bulletsInFlight();
         state.counters["attacking"] = play.unitsIn(game::ITEM_STATE::ATTACK);
         state.counters["moving"] = play.unitsIn(game::ITEM_STATE::MOVE);
+        state.counters["overlapping"] = play.overlappingPairs();
     }
     engine::Log::setQuiet(false);
 }

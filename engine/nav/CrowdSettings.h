@@ -2,6 +2,8 @@
 // the benchmark that holds it against a raw Detour crowd.
 #pragma once
 
+#include <DetourCrowd.h>
+
 namespace engine::CrowdSettings {
 
 // Velocity sampling of the avoidance: Detour's adaptive sampler with two
@@ -17,6 +19,12 @@ inline constexpr unsigned char kAdaptiveDepth = 2;
 // oncoming agents too late in a dense chase and leaves some stuck.
 inline constexpr float kCollisionQueryRadii = 12.0f;
 inline constexpr float kPathOptimizationRadii = 30.0f;
-inline constexpr float kSeparationWeight = 2.0f;
+
+// What the crowd does for each agent. Not Detour's separation: it pushes
+// agents apart over the whole look range, so two that chase each other
+// hang beyond their stopping distances, and it stops acting on an agent
+// that has come to rest. CrowdSpacing keeps bodies apart instead.
+inline constexpr unsigned char kUpdateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |
+                                              DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE;
 
 }  // namespace engine::CrowdSettings

@@ -81,6 +81,8 @@ private:
     Vec3 destination_{0.0f};
     // The destination the current path was planned for.
     Vec3 plannedDestination_{0.0f};
+    // The destination at the last crowd update, which tells how it moves.
+    Vec3 destinationBefore_{0.0f};
     bool hasTarget_ = false;
     int crowdIndex_ = -1;
     int serviceSlot_ = -1;

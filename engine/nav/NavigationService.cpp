@@ -31,6 +31,9 @@ constexpr int kMaxStraightPoints = 64;
 constexpr unsigned char kAvoidanceType = 0;
 // Agents within this much of their braking distance work out the exact path left.
 constexpr float kBrakingMargin = 0.5f;
+// Agents come to rest this far inside their stopping distance, so that one
+// that keeps up with a destination drawing away stays within it.
+constexpr float kRestInside = 0.1f;
 
 const float* raw(const Vec3& v) {
     return &v.x;
@@ -304,9 +307,7 @@ void NavigationService::applyParameters(NavMeshAgent& agent, float maxSpeed) {
         std::max(agent.radius(), 0.1f) * CrowdSettings::kCollisionQueryRadii;
     params.pathOptimizationRange =
         std::max(agent.radius(), 0.1f) * CrowdSettings::kPathOptimizationRadii;
-    params.separationWeight = CrowdSettings::kSeparationWeight;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |
-                         DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    params.updateFlags = CrowdSettings::kUpdateFlags;
     params.obstacleAvoidanceType = kAvoidanceType;
     params.queryFilterType = 0;
     crowd_->updateAgentParameters(agent.crowdIndex_, &params);
@@ -342,34 +343,54 @@ float NavigationService::corridorLength(const NavMeshAgent& agent) {
     return length;
 }
 
+float NavigationService::brakedSpeed(NavMeshAgent& agent, float seconds) {
+    const float speed = agent.speed();
+    const dtCrowdAgent* crowdAgent = crowd_->getAgent(agent.crowdIndex_);
+    const float acceleration = std::max(agent.acceleration(), 0.01f);
+    const float brakingDistance = speed * speed / (2.0f * acceleration);
+    const float restAt = std::max(agent.stoppingDistance() - kRestInside, 0.0f);
+    const float atLeast =
+        dtVdist(crowdAgent->npos, crowdAgent->corridor.getTarget()) + agent.destinationGap();
+    if (atLeast - restAt >= brakingDistance + kBrakingMargin) {
+        return speed;
+    }
+    const float slack = agent.remainingDistance() - restAt;
+    if (slack <= 0.0f) {
+        return 0.0f;
+    }
+    // How fast the destination draws away, from its move since the last update.
+    const Vec3 away = agent.destination_ - vec(crowdAgent->npos);
+    const float apart = std::hypot(away.x, away.z);
+    const Vec3 moved = agent.destination_ - agent.destinationBefore_;
+    const float receding =
+        apart > 0.0f ? std::max((moved.x * away.x + moved.z * away.z) / apart, 0.0f) / seconds
+                     : 0.0f;
+    return std::min(speed, receding + std::sqrt(2.0f * acceleration * slack));
+}
+
 void NavigationService::animate(float seconds) {
     if (!crowd_ || seconds <= 0.0f) {
         return;
     }
-    // Braking: an agent near its end slows so that it comes to rest at its
-    // stopping distance, rather than overshooting it.
+    spacing_.begin();
     for (NavMeshAgent* agent : agents_) {
         if (agent->crowdIndex_ < 0) {
             continue;
         }
-        float maxSpeed = agent->speed();
-        if (agent->hasTarget_) {
-            const dtCrowdAgent* crowdAgent = crowd_->getAgent(agent->crowdIndex_);
-            const float acceleration = std::max(agent->acceleration(), 0.01f);
-            const float brakingDistance = maxSpeed * maxSpeed / (2.0f * acceleration);
-            const float atLeast = dtVdist(crowdAgent->npos, crowdAgent->corridor.getTarget()) +
-                                  agent->destinationGap();
-            if (atLeast - agent->stoppingDistance() < brakingDistance + kBrakingMargin) {
-                const float slack = agent->remainingDistance() - agent->stoppingDistance();
-                maxSpeed =
-                    std::min(maxSpeed, std::sqrt(2.0f * acceleration * std::max(slack, 0.0f)));
-            }
+        float maxSpeed = agent->hasTarget_ ? brakedSpeed(*agent, seconds) : agent->speed();
+        agent->destinationBefore_ = agent->destination_;
+        // Standing against others at rest on its way, it waits there.
+        if (spacing_.held(agent->crowdIndex_)) {
+            maxSpeed = 0.0f;
         }
         if (maxSpeed != agent->appliedMaxSpeed_) {
             applyParameters(*agent, maxSpeed);
         }
+        spacing_.add(*crowd_, agent->crowdIndex_, !agent->hasTarget_ || maxSpeed <= 0.0f,
+                     agent->hasTarget_ ? &agent->destination_ : nullptr);
     }
     crowd_->update(seconds, nullptr);
+    spacing_.apply(*crowd_, *query_, *crowd_->getFilter(0));
     for (NavMeshAgent* agent : agents_) {
         if (agent->crowdIndex_ >= 0) {
             agent->followCrowd(seconds);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/nav/CrowdSpacing.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/scene/EngineSystem.h"
 
@@ -77,6 +78,11 @@ private:
     void applyParameters(NavMeshAgent& agent, float maxSpeed);
     std::optional<PolyPoint> nearestPoly(const Vec3& point) const;
     bool requestTarget(NavMeshAgent& agent, const Vec3& target);
+    // Braking: the top speed of an agent with a destination. Near its end
+    // it slows so that it comes to rest a little inside its stopping
+    // distance rather than overshooting it, but keeps up with a destination
+    // that draws away, so that one chasing a walker closes to within it.
+    float brakedSpeed(NavMeshAgent& agent, float seconds);
     // Path length left along the agent's corridor, to the corridor's end.
     float corridorLength(const NavMeshAgent& agent);
     void dropMesh();
@@ -97,6 +103,7 @@ private:
     int crowdCount_ = 0;
     float crowdMaxRadius_ = 0.0f;
     std::vector<NavMeshAgent*> agents_;
+    CrowdSpacing spacing_;
     // Scratch for path queries, sized once.
     std::vector<uint32_t> pathScratch_;
     std::vector<float> straightScratch_;

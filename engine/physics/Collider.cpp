@@ -2,11 +2,13 @@
 
 #include <cassert>
 #include <glm/common.hpp>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/physics/detail/BulletAccess.h"
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/BulletOwner.h"
+#include "engine/physics/detail/ContactEvents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -36,6 +38,9 @@ Vec3 Collider::shapeScaleOf(const Transform& transform) {
 
 Collider::~Collider() {
     assert(!physics_ && "a collider leaves the world before it goes");
+    if (heldBy_) {
+        heldBy_->contacts().drop(*this);
+    }
 }
 
 void Collider::setTrigger(bool trigger) {
@@ -79,13 +84,18 @@ void Collider::join() {
     } else {
         addStandalone();
     }
+    if (heldBy_) {
+        std::exchange(heldBy_, nullptr)->contacts().comeBack(*this);
+    }
 }
 
 void Collider::leave() {
     if (!physics_) {
         return;
     }
-    physics_->forget(*this);
+    if (physics_->contacts().leave(*this)) {
+        heldBy_ = physics_;
+    }
     if (body_) {
         body_->detach(*this);
     } else {

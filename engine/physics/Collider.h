@@ -28,6 +28,12 @@ class Rigidbody;
 // it reports onTriggerEnter / Stay / Exit for the colliders that overlap it,
 // as long as one side of the pair can move (a Rigidbody, kinematic or not,
 // or a CharacterController). Ray casts pass through triggers.
+//
+// A collider switched off inside a volume stays inside as far as the volume
+// knows: switched on again where it still overlaps, it goes on staying;
+// anywhere else, it is heard leaving at the next step. A volume switched off
+// forgets who was inside, and hears them enter afresh when it is on again.
+// A collider destroyed is never heard leaving.
 class Collider : public Component {
 public:
     ~Collider() override;
@@ -98,6 +104,9 @@ private:
 
     bool isTrigger_ = false;
     PhysicsWorld* physics_ = nullptr;
+    // The world that keeps this collider inside the volumes it left the
+    // world in, until it comes back or is destroyed.
+    PhysicsWorld* heldBy_ = nullptr;
     Rigidbody* body_ = nullptr;
     std::unique_ptr<btCollisionShape> shape_;
     Vec3 shapeScale_{0.0f};

@@ -12,6 +12,7 @@
 #include "engine/physics/detail/BulletOwner.h"
 #include "engine/physics/detail/ContactEvents.h"
 #include "engine/physics/detail/OverlapDispatcher.h"
+#include "engine/physics/detail/OverlapQuery.h"
 
 namespace engine {
 
@@ -117,7 +118,8 @@ PhysicsWorld::PhysicsWorld()
       pairFilter_(std::make_unique<PairFilter>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), configuration_.get())),
-      contacts_(std::make_unique<ContactEvents>()) {
+      contacts_(std::make_unique<ContactEvents>()),
+      overlaps_(std::make_unique<OverlapQuery>()) {
     world_->setGravity(btVector3(0.0f, kGravity, 0.0f));
     world_->getPairCache()->setOverlapFilterCallback(pairFilter_.get());
     // Fixed geometry sleeps and is updated only when it moves.
@@ -146,10 +148,6 @@ int PhysicsWorld::objectCount() const {
 
 size_t PhysicsWorld::touchingPairCount() const {
     return contacts_->pairCount();
-}
-
-void PhysicsWorld::forget(const Collider& collider) {
-    contacts_->forget(collider);
 }
 
 btDiscreteDynamicsWorld& bulletWorld(const PhysicsWorld& physics) {
@@ -204,6 +202,14 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3&
         return left.distance < right.distance;
     });
     return hits;
+}
+
+// --- overlaps --------------------------------------------------------------
+
+void PhysicsWorld::overlapBox(const Vec3& centre, const Vec3& halfExtents, const Quat& rotation,
+                              std::vector<Collider*>& found, int32_t layerMask) const {
+    overlaps_->box(*world_, toBullet(centre, rotation), toBullet(glm::abs(halfExtents)), layerMask,
+                   found);
 }
 
 // --- the step --------------------------------------------------------------

@@ -22,6 +22,7 @@ namespace engine {
 class Collider;
 class ContactEvents;
 class OverlapDispatcher;
+class OverlapQuery;
 class Rigidbody;
 
 // Every layer: the mask of a ray that may hit anything solid.
@@ -58,12 +59,23 @@ public:
                                        int32_t layerMask = kAllLayers) const;
     static constexpr float kMaxRayDistance = 100000.0f;
 
+    // Every solid collider on a layer in `layerMask` that shares some volume
+    // with the box of `halfExtents` round `centre`, turned by `rotation`, as
+    // the last step placed them (the character controller's moves count at
+    // once). Triggers are never found. `found` is cleared first and comes
+    // ordered by the colliders' id indices: the order in which a trigger
+    // volume in the box's place would hear of them staying inside it. Its
+    // capacity is kept, so a warm query allocates nothing.
+    void overlapBox(const Vec3& centre, const Vec3& halfExtents, const Quat& rotation,
+                    std::vector<Collider*>& found, int32_t layerMask = kAllLayers) const;
+
     void physicsStep(float seconds) override;
 
     // Collision objects in the Bullet world (for checks that a scene left
     // nothing behind).
     int objectCount() const;
-    // Pairs of colliders touching after the last step.
+    // Pairs of colliders touching after the last step, and those kept for
+    // colliders switched off inside trigger volumes.
     size_t touchingPairCount() const;
 
 private:
@@ -79,7 +91,8 @@ private:
     // Bullet world while listed; a body enters Bullet on its own (rebuild).
     void listBody(Rigidbody& body);
     void unlistBody(Rigidbody& body);
-    void forget(const Collider& collider);
+    // The touching pairs, told of colliders leaving and coming back.
+    ContactEvents& contacts() { return *contacts_; }
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<OverlapDispatcher> dispatcher_;
@@ -90,6 +103,7 @@ private:
     std::vector<Collider*> standalone_;
     std::vector<Rigidbody*> bodies_;
     std::unique_ptr<ContactEvents> contacts_;
+    std::unique_ptr<OverlapQuery> overlaps_;
 };
 
 }  // namespace engine

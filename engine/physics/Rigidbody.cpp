@@ -9,6 +9,7 @@
 #include "engine/physics/detail/BulletAccess.h"
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/BulletOwner.h"
+#include "engine/physics/detail/ContactEvents.h"
 
 namespace engine {
 
@@ -140,7 +141,7 @@ void Rigidbody::onDisable() {
     // Colliders that stay (only the body went) stand alone again.
     const bool objectStays = gameObject().activeInHierarchy();
     for (Collider* part : parts) {
-        physics_->forget(*part);
+        physics_->contacts().endCollisions(*part);
         part->body_ = nullptr;
         if (objectStays && part->isActiveAndEnabled()) {
             part->addStandalone();

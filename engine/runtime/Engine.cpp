@@ -21,6 +21,8 @@ Engine::Engine(EngineOptions options)
     provideServices();
     addSystem(ui_);
     addSystem(physics_);
+    // Right after the physics, which reports the step's contacts first.
+    addSystem(sensors_);
     addSystem(navigation_);
     addSystem(animation_);
     addSystem(audio_);
@@ -42,6 +44,7 @@ void Engine::provideServices() {
     services.provide(screen_);
     services.provide(scheduler_);
     services.provide(physics_);
+    services.provide(sensors_);
     services.provide(scenes_);
     services.provide(input_);
     services.provide(ui_);

@@ -13,6 +13,7 @@
 #include "engine/host/HostMessageQueue.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavigationService.h"
+#include "engine/physics/ContactSensors.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Scheduler.h"
@@ -100,8 +101,9 @@ private:
     RunState runState_;
     Clock clock_;
     Scheduler scheduler_{clock_};
-    // Before the world, so that it outlives every collider and body.
+    // Before the world, so that they outlive every collider, body and sensor.
     PhysicsWorld physics_;
+    ContactSensors sensors_;
     World world_{scheduler_};
     SceneManager scenes_{world_};
     Input input_;

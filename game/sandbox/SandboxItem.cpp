@@ -47,6 +47,7 @@ void SandboxItem::Init(bool fight) {
 
     animatorCom = gameObject().getComponent<engine::Animator>();
     agentCom = gameObject().getComponent<engine::NavMeshAgent>();
+    reach_ = gameObject().getComponent<engine::ContactSensor>();
     if (engine::GameObject* effect = fireEffect.get()) {
         effect->setActive(false);
     }
@@ -113,6 +114,13 @@ void SandboxItem::update() {
         Burn(service<engine::Clock>().deltaTime());
     }
     UpdateState();
+    ArmReach();
+}
+
+void SandboxItem::ArmReach() {
+    if (engine::ContactSensor* reach = reach_.get()) {
+        reach->setArmed(CanAttack);
+    }
 }
 
 bool SandboxItem::DecideState() {
@@ -256,6 +264,7 @@ bool SandboxItem::EnemySide() const {
 
 void SandboxItem::Strike() {
     CanAttack = false;
+    ArmReach();
     time = interval;
     if (engine::Animator* animator = animatorCom.get()) {
         animator->setTrigger("attack0");

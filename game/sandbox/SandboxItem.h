@@ -6,6 +6,7 @@
 #include "engine/audio/SoundPlayer.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ContactSensor.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
@@ -91,7 +92,8 @@ public:
 protected:
     void awake() override;
     void update() override;
-    // The contact rule, for what stays inside the unit's trigger volume.
+    // The contact rule, for what stays inside the unit's contact volume (a
+    // sensor, which looks only while a hit is ready, or a trigger volume).
     void onTriggerStay(engine::Collider& other) override;
 
 private:
@@ -104,7 +106,11 @@ private:
     bool HitsTag(const engine::GameObject& other) const;
     // A contact hit begins: the next waits for the interval.
     void Strike();
+    // The contact sensor looks for opponents exactly while a hit is ready.
+    void ArmReach();
 
+    // The unit's contact sensor, looked up at initialisation; may be absent.
+    engine::Handle<engine::ContactSensor> reach_;
     SetupFaults faults_;
 };
 

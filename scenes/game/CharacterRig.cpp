@@ -77,8 +77,7 @@ void buildCharacter(engine::World& world, const PlayInterface& controls, Vec3 sp
     player.setTag("Player");
     player.setLayer(kCharacterLayer);
     player.transform().setPosition(spawn);
-    player.addComponent<engine::CharacterController>(
-        engine::Capsule{.radius = 0.4f, .height = 1.8f, .center = {0.0f, 0.9f, 0.0f}});
+    player.addComponent<engine::CharacterController>(kCharacterCapsule);
     auto& footsteps = player.addComponent<engine::SoundPlayer>();
     footsteps.setClip(game::SoundBank::Instance().footsteps);
     footsteps.setLoop(true);

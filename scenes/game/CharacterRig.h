@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/physics/Capsule.h"
 
 namespace engine {
 class AnimationPoseLibrary;
@@ -10,6 +11,10 @@ class World;
 namespace scenes {
 
 struct PlayInterface;
+
+// The character's capsule mover: what units walk up to and hit.
+inline constexpr engine::Capsule kCharacterCapsule{
+    .radius = 0.4f, .height = 1.8f, .center = {0.0f, 0.9f, 0.0f}};
 
 // The player's character standing at `spawn`: the capsule mover with the
 // character, its movement and footsteps; the view rig and the follow

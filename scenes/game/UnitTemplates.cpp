@@ -1,10 +1,12 @@
 #include "scenes/game/UnitTemplates.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/ContactSensor.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
@@ -25,12 +27,35 @@ using engine::Template;
 using engine::Vec3;
 using game::ITEM_TYPE;
 
-// The reach of a unit's contact volume beyond its body, each side.
-constexpr float kReach = 0.5f;
-// Agents stop this far (centre to centre) from what they fight, within the
-// reach of their contact volumes.
-constexpr float kStoppingDistance = 1.2f;
+// A melee soldier stops this far beyond touching the widest soldier there
+// is, and its contact volume reaches this far past where it stops, on every
+// side: one that has stopped at what it fights reaches it, whichever way it
+// faces and however thin its target.
+constexpr float kStandOff = 0.25f;
+constexpr float kReachPastStop = 0.3f;
 constexpr float kFootGap = 0.15f;
+
+// A soldier's body about its upright axis, in metres: its navigation agent.
+float bodyRadius(const UnitEntry& entry) {
+    return entry.size.x * 0.45f;
+}
+
+float widestSoldier() {
+    float widest = 0.0f;
+    for (ITEM_TYPE side : {ITEM_TYPE::ENEMIES, ITEM_TYPE::ALLIES}) {
+        for (const UnitEntry& entry : units(side)) {
+            if (entry.shape == UnitShape::Figure) {
+                widest = std::max(widest, bodyRadius(entry));
+            }
+        }
+    }
+    return widest;
+}
+
+// How far from what it fights (centre to centre) a soldier stops.
+float stoppingDistance(const UnitEntry& entry) {
+    return bodyRadius(entry) + widestSoldier() + kStandOff;
+}
 
 std::string_view sideTag(ITEM_TYPE kind) {
     switch (kind) {
@@ -41,14 +66,24 @@ std::string_view sideTag(ITEM_TYPE kind) {
     }
 }
 
-// A body the physics moves with the unit, so its contact volume meets
-// bodies and the character alike. It comes before the unit's solid
+// A body the physics moves with the unit. It comes before the unit's solid
 // collider, which then becomes the body's shape.
-void contactBody(GameObject& root, const UnitEntry& entry, Vec3 centre) {
+void kinematicBody(GameObject& root) {
     root.addComponent<engine::Rigidbody>().setKinematic(true);
-    auto& reach = root.addComponent<engine::BoxCollider>(
-        Vec3(entry.size.x + 2.0f * kReach, entry.size.y, entry.size.z + 2.0f * kReach), centre);
-    reach.setTrigger(true);
+}
+
+// The contact volume of a melee soldier: a box as tall as the figure,
+// reaching past its stopping distance all round. It asks the physics what
+// it touches only while the unit's blow is ready. In the root's axes, which
+// the figure's height scales.
+void meleeReach(GameObject& root, const UnitEntry& entry) {
+    if (entry.attack != game::ATTACK_TYPE::MELEE) {
+        return;
+    }
+    const float scale = entry.size.y / kFigureHeight;
+    const float across = 2.0f * (stoppingDistance(entry) + kReachPastStop) / scale;
+    root.addComponent<engine::ContactSensor>(Vec3(across, kFigureHeight, across),
+                                             Vec3(0.0f, kFigureHeight * 0.5f, 0.0f));
 }
 
 game::SandboxItem& unitBehaviour(GameObject& root, const UnitEntry& entry) {
@@ -83,8 +118,9 @@ void soldier(GameObject& root, const UnitEntry& entry,
     root.transform().setLocalScale(Vec3(entry.size.y / kFigureHeight));
     root.addComponent<engine::Animator>().setController(controller);
 
-    const float radius = entry.size.x * 0.45f;
-    contactBody(root, entry, {0.0f, kFigureHeight * 0.5f, 0.0f});
+    const float radius = bodyRadius(entry);
+    kinematicBody(root);
+    meleeReach(root, entry);
     // A block reaching a little below the feet: the navigation mesh holds a
     // unit a hand's breadth over the floor, and the placement gun's rays
     // must meet the unit there, not the floor under it.
@@ -95,7 +131,7 @@ void soldier(GameObject& root, const UnitEntry& entry,
     agent.setSpeed(entry.speed);
     agent.setRadius(radius);
     agent.setHeight(kFigureHeight);
-    agent.setStoppingDistance(kStoppingDistance);
+    agent.setStoppingDistance(stoppingDistance(entry));
     unitBehaviour(root, entry);
 }
 
@@ -110,9 +146,8 @@ void paperTarget(GameObject& root, const UnitEntry& entry) {
     // A red bull's-eye facing the shooter.
     boxPart(world, "Mark", board, {0.0f, 0.1f, -0.55f}, {0.3f, 0.2f, 0.1f},
             engine::Material{{0.8f, 0.1f, 0.1f, 1.0f}});
-    const Vec3 centre{0.0f, entry.size.y * 0.5f, 0.0f};
-    contactBody(root, entry, centre);
-    root.addComponent<engine::BoxCollider>(entry.size, centre);
+    kinematicBody(root);
+    root.addComponent<engine::BoxCollider>(entry.size, Vec3(0.0f, entry.size.y * 0.5f, 0.0f));
     unitBehaviour(root, entry);
 }
 
@@ -142,9 +177,15 @@ Template unitTemplate(const UnitEntry& entry,
                           [&entry, controller = std::move(controller)](GameObject& root) {
                               root.setTag(std::string(sideTag(entry.kind)));
                               switch (entry.shape) {
-                                  case UnitShape::Figure: soldier(root, entry, controller); break;
-                                  case UnitShape::Target: paperTarget(root, entry); break;
-                                  default: constructionPiece(root, entry); break;
+                                  case UnitShape::Figure:
+                                      soldier(root, entry, controller);
+                                      break;
+                                  case UnitShape::Target:
+                                      paperTarget(root, entry);
+                                      break;
+                                  default:
+                                      constructionPiece(root, entry);
+                                      break;
                               }
                           });
 }

@@ -121,11 +121,13 @@ void ContactEvents::collectTriggers(const OverlapDispatcher& dispatcher) {
     foundTriggers_.erase(std::unique(foundTriggers_.begin(), foundTriggers_.end()),
                          foundTriggers_.end());
 
+    triggerExits_.clear();
     triggerEvents_.clear();
     compare(triggers_, foundTriggers_,
             [](const TriggerPair& pair) { return std::pair{pair.a.index, pair.b.index}; },
             [this](Phase phase, const TriggerPair& pair) {
-                triggerEvents_.push_back({phase, pair});
+                auto& events = phase == Phase::Exit ? triggerExits_ : triggerEvents_;
+                events.push_back({phase, pair});
             });
     triggers_.swap(foundTriggers_);
 }
@@ -144,7 +146,7 @@ void ContactEvents::sortTriggers() {
         const uint64_t key = (uint64_t{pair.a.index} << indexBits) | pair.b.index;
         return static_cast<uint32_t>(key >> shift) & kDigitMask;
     };
-    sortScratch_.resize(foundTriggers_.size());
+    scratch_.resize(foundTriggers_.size());
     for (int shift = 0; shift < 2 * indexBits; shift += kDigitBits) {
         std::array<uint32_t, kDigitMask + 1> starts{};
         for (const TriggerPair& pair : foundTriggers_) {
@@ -155,9 +157,9 @@ void ContactEvents::sortTriggers() {
             start += std::exchange(count, start);
         }
         for (const TriggerPair& pair : foundTriggers_) {
-            sortScratch_[starts[digit(pair, shift)]++] = pair;
+            scratch_[starts[digit(pair, shift)]++] = pair;
         }
-        foundTriggers_.swap(sortScratch_);
+        foundTriggers_.swap(scratch_);
     }
 }
 
@@ -245,26 +247,19 @@ void ContactEvents::addContacts(SolidPair& into, const SolidPair& from) {
     }
 }
 
-void ContactEvents::forget(const Collider& collider) {
-    const ObjectId id = collider.id();
-    std::erase_if(triggers_, [&](const TriggerPair& pair) { return pair.a == id || pair.b == id; });
-    const uint64_t gone = key(id);
-    std::erase_if(collisions_, [&](const SolidPair& collision) {
-        return collision.keys.a == gone || collision.keys.b == gone;
-    });
-}
-
 void ContactEvents::dispatch() {
     // A side that left the world during this dispatch left silently.
     const auto live = [](Collider* collider) {
         return collider && collider->isActiveAndEnabled();
     };
-    for (const TriggerEvent& event : triggerEvents_) {
-        Collider* a = resolve(event.pair.a);
-        Collider* b = resolve(event.pair.b);
-        if (live(a) && live(b)) {
-            deliverTrigger(*a, *b, event.phase);
-            deliverTrigger(*b, *a, event.phase);
+    for (const std::vector<TriggerEvent>* events : {&triggerExits_, &triggerEvents_}) {
+        for (const TriggerEvent& event : *events) {
+            Collider* a = resolve(event.pair.a);
+            Collider* b = resolve(event.pair.b);
+            if (live(a) && live(b)) {
+                deliverTrigger(*a, *b, event.phase);
+                deliverTrigger(*b, *a, event.phase);
+            }
         }
     }
     for (const CollisionEvent& event : collisionEvents_) {
@@ -294,6 +289,64 @@ void ContactEvents::deliverCollision(Collider& self, Collider& other, const Soli
                     : ContactPoint{contact.pointOnA, -contact.normalOnB, contact.separation};
     }
     notify(self.gameObject(), kCollisionHooks[static_cast<size_t>(phase)], seen);
+}
+
+// --- colliders leaving and coming back ------------------------------------
+
+bool ContactEvents::leave(const Collider& collider) {
+    endCollisions(collider);
+    const ObjectId id = collider.id();
+    if (collider.isTrigger()) {
+        const auto involves = [id](const TriggerPair& pair) { return pair.has(id); };
+        std::erase_if(triggers_, involves);
+        std::erase_if(held_, involves);
+        return false;
+    }
+    return movePairsOf(id, triggers_, held_) > 0;
+}
+
+void ContactEvents::comeBack(const Collider& collider) {
+    // Out of the world it met nothing new, so none of its pairs is in the
+    // last step's list: they go back in among the rest, in order.
+    const size_t rest = triggers_.size();
+    if (movePairsOf(collider.id(), held_, triggers_) == 0) {
+        return;
+    }
+    const auto byIndices = [](const TriggerPair& left, const TriggerPair& right) {
+        return std::pair{left.a.index, left.b.index} < std::pair{right.a.index, right.b.index};
+    };
+    const auto middle = triggers_.begin() + static_cast<std::ptrdiff_t>(rest);
+    std::sort(middle, triggers_.end(), byIndices);
+    scratch_.resize(triggers_.size());
+    std::merge(triggers_.begin(), middle, middle, triggers_.end(), scratch_.begin(), byIndices);
+    triggers_.swap(scratch_);
+}
+
+void ContactEvents::drop(const Collider& collider) {
+    const ObjectId id = collider.id();
+    std::erase_if(held_, [id](const TriggerPair& pair) { return pair.has(id); });
+}
+
+void ContactEvents::endCollisions(const Collider& collider) {
+    const uint64_t gone = key(collider.id());
+    std::erase_if(collisions_, [&](const SolidPair& collision) {
+        return collision.keys.a == gone || collision.keys.b == gone;
+    });
+}
+
+size_t ContactEvents::movePairsOf(ObjectId id, std::vector<TriggerPair>& from,
+                                  std::vector<TriggerPair>& to) {
+    const size_t before = to.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < from.size(); ++i) {
+        if (from[i].has(id)) {
+            to.push_back(from[i]);
+        } else {
+            from[kept++] = from[i];
+        }
+    }
+    from.resize(kept);
+    return to.size() - before;
 }
 
 }  // namespace engine

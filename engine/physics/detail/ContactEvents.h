@@ -22,14 +22,30 @@ class ContactEvents {
 public:
     // Reads this step's touching pairs and works out what changed.
     void collect(const OverlapDispatcher& dispatcher);
-    // Calls the hooks for what collect found: the triggers', then the
-    // collisions'.
+    // Calls the hooks for what collect found: the triggers' (exits first),
+    // then the collisions'.
     void dispatch();
-    // The collider left the world: its pairs end with no exit event, so
-    // coming back inside a volume is a fresh enter.
-    void forget(const Collider& collider);
+    // The collider left the world (switched off, its object too, or gone):
+    // its collisions end with no exit event. A trigger volume forgets who
+    // was inside it, so switched on again it hears them enter afresh. Any
+    // other collider stays inside the volumes it was in, as far as they
+    // know, until it comes back. Whether anything was kept for it.
+    bool leave(const Collider& collider);
+    // The collider is in the world again: the volumes it was inside when it
+    // left judge it at the next step like any collider that moved, keeping
+    // it where the shapes still overlap and hearing it leave where they no
+    // longer do.
+    void comeBack(const Collider& collider);
+    // The collider that left is destroyed: what was kept for it ends with no
+    // exit event, as no hook can be handed a collider that is no more.
+    void drop(const Collider& collider);
+    // The body the collider was part of went, and the collider stands
+    // alone now: its collisions end with no exit event.
+    void endCollisions(const Collider& collider);
 
-    size_t pairCount() const { return triggers_.size() + collisions_.size(); }
+    // The pairs touching after the last step and those kept for colliders
+    // that left the world.
+    size_t pairCount() const { return triggers_.size() + held_.size() + collisions_.size(); }
 
 private:
     static constexpr size_t kMaxContacts = 4;
@@ -46,6 +62,7 @@ private:
         ObjectId a;
         ObjectId b;
         bool operator==(const TriggerPair&) const = default;
+        bool has(ObjectId id) const { return a == id || b == id; }
     };
     struct Contact {
         Vec3 pointOnA;
@@ -82,6 +99,10 @@ private:
     static void compare(const std::vector<Pair>& was, const std::vector<Pair>& now,
                         KeysOf keysOf, Changed changed);
     void sortTriggers();
+    // Moves the pairs of `id` from `from` to the end of `to`, keeping the
+    // order of the rest; how many moved.
+    static size_t movePairsOf(ObjectId id, std::vector<TriggerPair>& from,
+                              std::vector<TriggerPair>& to);
     void collectTriggers(const OverlapDispatcher& dispatcher);
     void collectCollisions(const OverlapDispatcher& dispatcher);
     void addContacts(SolidPair& into, const SolidPair& from);
@@ -92,12 +113,20 @@ private:
     // Touching after the last step, sorted.
     std::vector<TriggerPair> triggers_;
     std::vector<SolidPair> collisions_;
+    // Pairs of volumes with colliders that left the world inside them, kept
+    // until the collider comes back, is destroyed or the volume leaves.
+    std::vector<TriggerPair> held_;
     // This step's, as found, then sorted and merged.
     std::vector<TriggerPair> foundTriggers_;
-    std::vector<TriggerPair> sortScratch_;
+    // The sort's passes and the merge of pairs that came back.
+    std::vector<TriggerPair> scratch_;
     std::vector<SolidPair> foundCollisions_;
     std::vector<Order> order_;
     std::vector<SolidPair> merged_;
+    // A step's trigger exits are heard before its enters and stays: a
+    // collider that went from one volume into another leaves the first
+    // before it enters the second.
+    std::vector<TriggerEvent> triggerExits_;
     std::vector<TriggerEvent> triggerEvents_;
     std::vector<CollisionEvent> collisionEvents_;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/engine/physics/PhysicsTest.h"
 #include "tests/engine/support/NamedCase.h"
@@ -64,58 +65,202 @@ TEST_F(TriggerTest, StaysOnEveryPhysicsStepWhateverTheFrameRate) {
     EXPECT_EQ(volumeLog.count("triggerStay Crate"), 50u);
 }
 
-struct Leave : testing_support::NamedCase {
-    void (*leave)(GameObject& crate);
-    void (*comeBack)(GameObject& crate);
+// Where a collider taken out of the volume is put.
+constexpr Vec3 kFarAway{20.0f, 0.0f, 0.0f};
+
+// A way of taking a collider inside the volume far away between two steps.
+struct Away : testing_support::NamedCase {
+    // The character controller rather than the crate.
+    bool walker;
+    void (*takeAway)(GameObject& subject);
 };
 
-class SilentLeaveTest : public TriggerTest, public ::testing::WithParamInterface<Leave> {};
+class TakenAwayTest : public TriggerTest, public ::testing::WithParamInterface<Away> {
+protected:
+    GameObject& Subject() {
+        if (!GetParam().walker) {
+            return crate;
+        }
+        GameObject& walker = world().createObject("Walker");
+        walker.addComponent<engine::CharacterController>();
+        Watch(walker);
+        return walker;
+    }
+};
 
-TEST_P(SilentLeaveTest, LeavesWithoutAnExitAndComesBackWithAFreshEnter) {
-    crate.transform().setPosition(Vec3(0.0f));
+TEST_P(TakenAwayTest, IsHeardLeavingAtTheNextStepAndNoMoreAfter) {
+    GameObject& subject = Subject();
+    testing_support::ContactLog& subjectLog = *subject.getComponent<testing_support::ContactLog>();
+    subject.transform().setPosition(Vec3(0.0f));
     PhysicsStep();
-    volumeLog.take();
-    crateLog.take();
+    ASSERT_EQ(volumeLog.take(), Events{"triggerEnter " + subject.name()});
+    subjectLog.take();
 
-    GetParam().leave(crate);
+    GetParam().takeAway(subject);
+    PhysicsStep();
+    EXPECT_EQ(volumeLog.take(), Events{"triggerExit " + subject.name()});
+    EXPECT_EQ(subjectLog.take(), Events{"triggerExit Volume"});
+    PhysicsStep();
+    EXPECT_EQ(volumeLog.take(), Events{});
+    EXPECT_EQ(subjectLog.take(), Events{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, TakenAwayTest,
+    ::testing::Values(Away{{"BodyMoved"},
+                           false,
+                           [](GameObject& crate) { crate.transform().setPosition(kFarAway); }},
+                      Away{{"MoverPlaced"},
+                           true,
+                           [](GameObject& walker) { walker.transform().setPosition(kFarAway); }},
+                      Away{{"MoverMoved"},
+                           true,
+                           [](GameObject& walker) {
+                               walker.getComponent<engine::CharacterController>()->move(
+                                   kFarAway - walker.transform().position());
+                           }},
+                      // Switched off, put far away and switched on again before the step:
+                      // the way the test panel takes the character to another place.
+                      Away{{"MoverTeleported"},
+                           true,
+                           [](GameObject& walker) {
+                               auto& mover = *walker.getComponent<engine::CharacterController>();
+                               mover.setEnabled(false);
+                               walker.transform().setPosition(kFarAway);
+                               mover.setEnabled(true);
+                           }},
+                      Away{{"BodyTeleported"},
+                           false,
+                           [](GameObject& crate) {
+                               crate.setActive(false);
+                               crate.transform().setPosition(kFarAway);
+                               crate.setActive(true);
+                           }},
+                      Away{{"ColliderTeleported"},
+                           false,
+                           [](GameObject& crate) {
+                               auto& box = *crate.getComponent<engine::BoxCollider>();
+                               box.setEnabled(false);
+                               crate.transform().setPosition(kFarAway);
+                               box.setEnabled(true);
+                           }}),
+    testing_support::CaseName{});
+
+// A way of switching the crate off and on again.
+struct SwitchOff : testing_support::NamedCase {
+    void (*off)(GameObject& crate);
+    void (*on)(GameObject& crate);
+};
+
+class SwitchedOffTest : public TriggerTest, public ::testing::WithParamInterface<SwitchOff> {
+protected:
+    // The crate inside the volume, both told of it.
+    void CrateInside() {
+        crate.transform().setPosition(Vec3(0.0f));
+        PhysicsStep();
+        volumeLog.take();
+        crateLog.take();
+    }
+};
+
+// Boarding a vehicle and leaving it at an exit point inside its volume.
+TEST_P(SwitchedOffTest, IsHeardOfNeitherWhileOffNorWhenOnAgainInside) {
+    CrateInside();
+    GetParam().off(crate);
     Step(5, 0.02f);
     EXPECT_EQ(volumeLog.take(), Events{});
     EXPECT_EQ(crateLog.take(), Events{});
 
-    GetParam().comeBack(crate);
+    GetParam().on(crate);
     PhysicsStep();
-    EXPECT_EQ(volumeLog.take(), Events{"triggerEnter Crate"});
-    EXPECT_EQ(crateLog.take(), Events{"triggerEnter Volume"});
+    EXPECT_EQ(volumeLog.take(), Events{"triggerStay Crate"});
+    EXPECT_EQ(crateLog.take(), Events{"triggerStay Volume"});
 }
 
-TEST_P(SilentLeaveTest, OffAndOnAgainBetweenTwoStepsIsAFreshEnter) {
-    crate.transform().setPosition(Vec3(0.0f));
+TEST_P(SwitchedOffTest, OffAndOnAgainBetweenTwoStepsGoesOnStaying) {
+    CrateInside();
+    GetParam().off(crate);
+    GetParam().on(crate);
     PhysicsStep();
-    volumeLog.take();
+    EXPECT_EQ(volumeLog.take(), Events{"triggerStay Crate"});
+}
 
-    GetParam().leave(crate);
-    GetParam().comeBack(crate);
+TEST_P(SwitchedOffTest, OnAgainFarAwayAfterAWhileIsHeardLeaving) {
+    CrateInside();
+    GetParam().off(crate);
+    Step(5, 0.02f);
+    crate.transform().setPosition(kFarAway);
+    EXPECT_EQ(volumeLog.take(), Events{});
+
+    GetParam().on(crate);
     PhysicsStep();
-    EXPECT_EQ(volumeLog.take(), Events{"triggerEnter Crate"});
+    EXPECT_EQ(volumeLog.take(), Events{"triggerExit Crate"});
+    EXPECT_EQ(crateLog.take(), Events{"triggerExit Volume"});
+    PhysicsStep();
+    EXPECT_EQ(volumeLog.take(), Events{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Ways, SilentLeaveTest,
-    ::testing::Values(
-        Leave{{"ObjectInactive"},
-              [](GameObject& crate) { crate.setActive(false); },
-              [](GameObject& crate) { crate.setActive(true); }},
-        Leave{
-            {"ColliderDisabled"},
-            [](GameObject& crate) { crate.getComponent<engine::BoxCollider>()->setEnabled(false); },
-            [](GameObject& crate) { crate.getComponent<engine::BoxCollider>()->setEnabled(true); }},
-        Leave{
-            {"BodyDisabled"},
-            [](GameObject& crate) { crate.getComponent<engine::Rigidbody>()->setEnabled(false); },
-            [](GameObject& crate) { crate.getComponent<engine::Rigidbody>()->setEnabled(true); }}),
+    Ways, SwitchedOffTest,
+    ::testing::Values(SwitchOff{{"ObjectInactive"},
+                                [](GameObject& crate) { crate.setActive(false); },
+                                [](GameObject& crate) { crate.setActive(true); }},
+                      SwitchOff{{"ColliderDisabled"},
+                                [](GameObject& crate) {
+                                    crate.getComponent<engine::BoxCollider>()->setEnabled(false);
+                                },
+                                [](GameObject& crate) {
+                                    crate.getComponent<engine::BoxCollider>()->setEnabled(true);
+                                }}),
     testing_support::CaseName{});
 
-TEST_F(TriggerTest, TheVolumeSwitchedOffLeavesSilentlyToo) {
+TEST_F(TriggerTest, OnAgainInsideOneOfTwoVolumesIsHeardLeavingOnlyTheOther) {
+    GameObject& second = Trigger("Second", Vec3(1.5f, 0.0f, 0.0f), Vec3(2.0f));
+    testing_support::ContactLog& secondLog = Watch(second);
+    crate.transform().setPosition(Vec3(1.0f, 0.0f, 0.0f));
+    PhysicsStep();
+    ASSERT_EQ(volumeLog.take(), Events{"triggerEnter Crate"});
+    ASSERT_EQ(secondLog.take(), Events{"triggerEnter Crate"});
+
+    crate.setActive(false);
+    crate.transform().setPosition(Vec3(-0.5f, 0.0f, 0.0f));
+    crate.setActive(true);
+    PhysicsStep();
+    EXPECT_EQ(volumeLog.take(), Events{"triggerStay Crate"});
+    EXPECT_EQ(secondLog.take(), Events{"triggerExit Crate"});
+}
+
+// Whichever of the two volumes the pairs' order puts first.
+TEST_F(TriggerTest, GoingFromOneVolumeIntoAnotherInOneStepLeavesTheFirstBeforeEnteringTheSecond) {
+    Trigger("Second", kFarAway, Vec3(2.0f));
+    crate.transform().setPosition(Vec3(0.0f));
+    PhysicsStep();
+    crateLog.take();
+
+    crate.transform().setPosition(kFarAway);
+    PhysicsStep();
+    EXPECT_EQ(crateLog.take(), (Events{"triggerExit Volume", "triggerEnter Second"}));
+    crate.transform().setPosition(Vec3(0.0f));
+    PhysicsStep();
+    EXPECT_EQ(crateLog.take(), (Events{"triggerExit Second", "triggerEnter Volume"}));
+}
+
+TEST_F(TriggerTest, ABodySwitchedOffLeavesFixedGeometryThatAFixedVolumeHearsLeaving) {
+    crate.transform().setPosition(Vec3(0.0f));
+    PhysicsStep();
+    volumeLog.take();
+    auto& body = *crate.getComponent<engine::Rigidbody>();
+    body.setEnabled(false);
+    PhysicsStep();
+    EXPECT_EQ(volumeLog.take(), Events{"triggerExit Crate"});
+    Step(3, 0.02f);
+    EXPECT_EQ(volumeLog.take(), Events{});
+    body.setEnabled(true);
+    PhysicsStep();
+    EXPECT_EQ(volumeLog.take(), Events{"triggerEnter Crate"});
+}
+
+TEST_F(TriggerTest, TheVolumeSwitchedOffForgetsWhoWasInsideAndHearsThemEnterAfresh) {
     crate.transform().setPosition(Vec3(0.0f));
     PhysicsStep();
     crateLog.take();
@@ -127,16 +272,46 @@ TEST_F(TriggerTest, TheVolumeSwitchedOffLeavesSilentlyToo) {
     EXPECT_EQ(crateLog.take(), Events{"triggerEnter Volume"});
 }
 
-TEST_F(TriggerTest, DestroyedInsideLeavesSilently) {
+TEST_F(TriggerTest, BothSwitchedOffMeetAfreshOnlyWhenTheVolumeIsOnAgain) {
+    crate.transform().setPosition(Vec3(0.0f));
+    PhysicsStep();
+    crateLog.take();
+    volumeLog.take();
+    crate.setActive(false);
+    volume.setActive(false);
+    crate.setActive(true);
+    Step(3, 0.02f);
+    EXPECT_EQ(crateLog.take(), Events{});
+    volume.setActive(true);
+    PhysicsStep();
+    EXPECT_EQ(crateLog.take(), Events{"triggerEnter Volume"});
+    EXPECT_EQ(volumeLog.take(), Events{"triggerEnter Crate"});
+}
+
+TEST_F(TriggerTest, AVolumeDestroyedWhileTheColliderIsOffIsNeverHeardOf) {
+    crate.transform().setPosition(Vec3(0.0f));
+    PhysicsStep();
+    crateLog.take();
+    crate.setActive(false);
+    // Destruction waits for the end of the frame.
+    world().destroy(volume);
+    PhysicsStep();
+    crate.setActive(true);
+    Step(3, 0.02f);
+    EXPECT_EQ(crateLog.take(), Events{});
+    EXPECT_EQ(engine().physics().touchingPairCount(), 0u);
+}
+
+TEST_F(TriggerTest, DestroyedInsideLeavesSilentlyAndLeavesNothingBehind) {
     crate.transform().setPosition(Vec3(0.0f));
     PhysicsStep();
     volumeLog.take();
-    // Destruction waits for the end of the frame.
     world().destroy(crate);
     PhysicsStep();
     volumeLog.take();
     Step(3, 0.02f);
     EXPECT_EQ(volumeLog.take(), Events{});
+    EXPECT_EQ(engine().physics().touchingPairCount(), 0u);
 }
 
 TEST_F(TriggerTest, FixedCollidersInsideAVolumeSetOffNothing) {

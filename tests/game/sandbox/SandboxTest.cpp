@@ -5,6 +5,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavigationService.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/ContactSensor.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -82,7 +83,7 @@ engine::Template SandboxTest::UnitTemplate(const UnitSpec& spec) {
         root.setTag(enemySide ? "Enemy" : spec.type == game::ITEM_TYPE::ALLIES ? "Allies" : "");
         root.addComponent<engine::BoxCollider>();
         root.addComponent<engine::Rigidbody>().setKinematic(true);
-        root.addComponent<engine::BoxCollider>(Vec3(2.0f)).setTrigger(true);
+        root.addComponent<engine::ContactSensor>(Vec3(2.0f));
         if (spec.animator) {
             root.addComponent<engine::Animator>().setController(UnitController());
         }

@@ -40,8 +40,8 @@ protected:
 
     // Builds the navigation mesh of a level floor at y = 0.
     void InstallFloor();
-    // A unit template: its tag by side, a 1 m solid body, a 2 m trigger
-    // volume, and the parts `spec` asks for.
+    // A unit template: its tag by side, a 1 m solid body, a 2 m contact
+    // sensor, and the parts `spec` asks for.
     static engine::Template UnitTemplate(const UnitSpec& spec);
     // Places the unit of `type` and `index` at `position` through the manager.
     void Place(game::ITEM_TYPE type, int32_t index, engine::Vec3 position);

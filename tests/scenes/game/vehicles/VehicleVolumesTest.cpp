@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
+#include "engine/input/Input.h"
 #include "game/core/GameState.h"
 #include "game/hud/GameCanvas.h"
 #include "game/vehicles/Ship.h"
 #include "game/vehicles/Turret.h"
+#include "tests/engine/support/NamedCase.h"
 #include "tests/scenes/game/vehicles/PlayVehicleTest.h"
 
 namespace {
@@ -42,5 +46,70 @@ TEST_F(PlayVehicleVolumesTest, AnEraseWhileInAVolumeConnectsItAgainOnlyAfterStep
     Click(kEnter);
     EXPECT_TRUE(PlazaTurret().driving);
 }
+
+// A vehicle whose volume the character stands in.
+struct Vehicle : testing_support::NamedCase {
+    bool ship;
+};
+
+class PlayVehicleTripTest : public testing_support::PlayVehicleTest,
+                            public ::testing::WithParamInterface<Vehicle> {
+protected:
+    // Takes the character into the vehicle's volume: up to the plaza's
+    // turret, or a fighter put down round it.
+    void WalkIn() {
+        if (GetParam().ship) {
+            ship_ = &PlaceFighter();
+        } else {
+            WalkUpToTurret();
+        }
+        ASSERT_TRUE(Shows(kEnter));
+    }
+
+    bool Driving() { return ship_ ? ship_->driving : PlazaTurret().driving; }
+
+    std::string_view ExitButton() const { return ship_ ? kShipExit : kTurretExit; }
+
+    // The desktop's key for the board and leave buttons.
+    void TypeE() {
+        engine().input().pressKey(engine::Key::E);
+        Step();
+        engine().input().releaseKey(engine::Key::E);
+        Step();
+    }
+
+private:
+    game::Ship* ship_ = nullptr;
+};
+
+TEST_P(PlayVehicleTripTest, TeleportedAwayThePlayerLosesTheBoardButtonAndEBoardsNothing) {
+    WalkIn();
+    TestPanel("Place1");
+    Step(2);
+    EXPECT_FALSE(Shows(kEnter));
+    EXPECT_FALSE(State().vehicleEvents.AddedEvent);
+    TypeE();
+    EXPECT_FALSE(Driving());
+    EXPECT_TRUE(Player().activeSelf());
+    EXPECT_TRUE(Shows(kControls));
+}
+
+TEST_P(PlayVehicleTripTest, LeftAtItsExitPointThePlayerIsStillConnectedAndBoardsAgain) {
+    WalkIn();
+    Click(kEnter);
+    ASSERT_TRUE(Driving());
+    Simulate(0.5f);
+    Click(ExitButton());
+    ASSERT_FALSE(Driving());
+    Simulate(0.5f);
+    EXPECT_TRUE(Shows(kEnter));
+    EXPECT_TRUE(State().vehicleEvents.AddedEvent);
+    TypeE();
+    EXPECT_TRUE(Driving());
+}
+
+INSTANTIATE_TEST_SUITE_P(Vehicles, PlayVehicleTripTest,
+                         ::testing::Values(Vehicle{{"Turret"}, false}, Vehicle{{"Ship"}, true}),
+                         testing_support::CaseName{});
 
 }  // namespace
