@@ -29,6 +29,9 @@ struct GameNews {
     // The enemy side became empty: its last unit went back to the pool, and
     // any fight stopped.
     engine::Signal<> fightEnded;
+    // A burning area went out: the character stops burning, whether or not
+    // it stood in that one.
+    engine::Signal<> burningAreaOut;
     // The play scene's hub shows the character's controls and no popup.
     engine::Signal<> playScreenShown;
 

@@ -5,12 +5,14 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SignalTarget.h"
 #include "engine/time/Clock.h"
 #include "game/core/DataMgr.h"
 #include "game/core/GameNews.h"
 #include "game/core/MissingReference.h"
 #include "game/core/PoolMgr.h"
 #include "game/player/Character_Animation.h"
+#include "game/weapons/GravyTool.h"
 #include "game/weapons/Weapon.h"
 
 namespace game {
@@ -166,8 +168,39 @@ void Character::die() {
     gameObject().setActive(false);
 }
 
+GravyTool* Character::PlacementAim() const {
+    GravyTool* aim = gravyTool.get();
+    if (!aim) {
+        setupFaults.Missing(*this, kClassName, "gravyTool");
+    }
+    return aim;
+}
+
+void Character::CrossFade(const std::string& name, float duration, int layer, float timeOffset) {
+    if (Character_Animation* model = animation.get()) {
+        model->CrossFade(name, duration, layer, timeOffset);
+    }
+}
+
+void Character::TakeMainWeapon(int32_t id) {
+    MainWeapon(GetWeapon(id));
+    Switch_Weapon(1);
+}
+
+void Character::TakeDamage(float damage, engine::GameObject*) {
+    Hurt(damage);
+}
+
+void Character::StandInFire(bool inFire) {
+    Flaming(inFire);
+}
+
 void Character::awake() {
     Instance.take(*this);
+    WeaponHolder::Instance.take(*this);
+    GameNews::of(services()).burningAreaOut.add({engine::signalTarget(*this), "Flaming", [this] {
+                                                     Flaming(false);
+                                                 }});
 }
 
 void Character::start() {

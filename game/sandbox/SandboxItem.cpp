@@ -6,7 +6,6 @@
 #include "engine/time/Clock.h"
 #include "game/core/Loudness.h"
 #include "game/core/PoolMgr.h"
-#include "game/player/Character.h"
 #include "game/sandbox/SandboxMgr.h"
 #include "game/vehicles/Ship.h"
 
@@ -68,6 +67,24 @@ void SandboxItem::Init(bool fight) {
 void SandboxItem::Hurt(engine::GameObject* item, float hurt) {
     attacker = item;
     currHealth -= hurt;
+}
+
+void SandboxItem::TakeDamage(float blow, engine::GameObject* from) {
+    Hurt(from, blow);
+}
+
+bool SandboxItem::CatchFire() {
+    if (!flammable) {
+        return false;
+    }
+    Flaming();
+    return true;
+}
+
+void SandboxItem::StandInFire(bool inFire) {
+    if (inFire) {
+        CatchFire();
+    }
 }
 
 void SandboxItem::Flaming() {
@@ -291,12 +308,8 @@ void SandboxItem::onTriggerStay(engine::Collider& other) {
         return;
     }
     Strike();
-    if (body.compareTag("Player")) {
-        if (Character* character = body.getComponent<Character>()) {
-            character->Hurt(damage);
-        }
-    } else if (SandboxItem* unit = body.getComponent<SandboxItem>()) {
-        unit->Hurt(&gameObject(), damage);
+    if (Damageable* opponent = body.getComponent<Damageable>()) {
+        opponent->TakeDamage(damage, &gameObject());
     }
 }
 

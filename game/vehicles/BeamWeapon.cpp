@@ -3,7 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/time/Clock.h"
-#include "game/sandbox/SandboxItem.h"
+#include "game/core/Damageable.h"
 
 namespace game {
 
@@ -74,8 +74,8 @@ void BeamWeapon::DamageEnemy() {
     // What the gate ran over this frame counts toward the next hit, so the
     // hits keep one pace whatever the frame rate.
     interval += damageInterval;
-    if (SandboxItem* item = collider->gameObject().getComponent<SandboxItem>()) {
-        item->Hurt(&gameObject(), damage);
+    if (Damageable* enemy = collider->gameObject().getComponent<Damageable>()) {
+        enemy->TakeDamage(damage, &gameObject());
     }
 }
 

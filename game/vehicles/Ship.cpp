@@ -31,8 +31,12 @@ bool Ship::HurtBoardedShip(engine::GameObject& hit, float damage) {
     if (!ship || !ship->driving || ship->death) {
         return false;
     }
-    ship->Hurt(damage);
+    ship->TakeDamage(damage, nullptr);
     return true;
+}
+
+void Ship::TakeDamage(float damage, engine::GameObject*) {
+    Hurt(damage);
 }
 
 void Ship::Enter() {

@@ -1,8 +1,8 @@
 #include "game/weapons/Bullet.h"
 
 #include "engine/core/Log.h"
+#include "game/core/Damageable.h"
 #include "game/core/PoolMgr.h"
-#include "game/sandbox/SandboxItem.h"
 #include "game/weapons/ProjectileFlight.h"
 
 namespace game {
@@ -34,10 +34,10 @@ void Bullet::onCollisionEnter(const engine::Collision& collision) {
     if (enemy || hit.compareTag("Allies")) {
         CreateEffect(rocket || shipBullet ? explosion : blood);
         if (enemy && !enemyBullet) {
-            if (SandboxItem* item = hit.getComponent<SandboxItem>()) {
-                item->Hurt(attacker.get(), damage);
+            if (Damageable* target = hit.getComponent<Damageable>()) {
+                target->TakeDamage(damage, attacker.get());
             } else {
-                engine::Log::error(hit.name() + ": tagged Enemy without a SandboxItem; not hurt");
+                engine::Log::error(hit.name() + ": tagged Enemy with nothing to hurt; not hurt");
             }
         }
     } else {

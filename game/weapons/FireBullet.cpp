@@ -1,7 +1,7 @@
 #include "game/weapons/FireBullet.h"
 
+#include "game/core/Damageable.h"
 #include "game/core/PoolMgr.h"
-#include "game/sandbox/SandboxItem.h"
 #include "game/weapons/ProjectileFlight.h"
 
 namespace game {
@@ -24,10 +24,8 @@ void FireBullet::onCollisionEnter(const engine::Collision& collision) {
     if (!inited) {
         return;
     }
-    SandboxItem* item = collision.gameObject().getComponent<SandboxItem>();
-    if (item && item->flammable) {
-        item->Flaming();
-    } else {
+    Damageable* hit = collision.gameObject().getComponent<Damageable>();
+    if (!hit || !hit->CatchFire()) {
         LeaveField(collision);
     }
     Recycle();

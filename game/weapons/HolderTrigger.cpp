@@ -3,8 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/core/Constant.h"
 #include "game/core/GameState.h"
-#include "game/player/Character.h"
-#include "game/weapons/Weapon.h"
+#include "game/weapons/WeaponHolder.h"
 
 namespace game {
 
@@ -41,9 +40,8 @@ void HolderTrigger::onTriggerEnter(engine::Collider& other) {
 void HolderTrigger::Pickup() {
     if (type == HOLDER_TYPE::JETPACK) {
         GameState::of(services()).Energy = GameState::kFullEnergy;
-    } else if (Character* character = Character::Instance.in(*this)) {
-        character->MainWeapon(character->GetWeapon(weaponID));
-        character->Switch_Weapon(1);
+    } else if (WeaponHolder* holder = WeaponHolder::Instance.in(*this)) {
+        holder->TakeMainWeapon(weaponID);
     } else {
         engine::Log::error(gameObject().name() + ": no Character in the scene; nothing is given");
     }

@@ -7,11 +7,10 @@
 #include "game/core/MessageMgr.h"
 #include "game/core/PoolMgr.h"
 #include "game/core/ShowObject.h"
-#include "game/player/Character.h"
-#include "game/player/Character_Animation.h"
 #include "game/weapons/Bullet.h"
 #include "game/weapons/FireBullet.h"
 #include "game/weapons/GravyTool.h"
+#include "game/weapons/WeaponHolder.h"
 
 namespace game {
 
@@ -23,14 +22,9 @@ constexpr float kCrossFadeLength = 0.05f;
 constexpr float kFlashSeconds = 0.1f;
 constexpr float kNoSpotToastSeconds = 2.0f;
 
-Character_Animation* CharacterAnimation(const engine::Component& weapon) {
-    Character* character = Character::Instance.in(weapon);
-    return character ? character->animation.get() : nullptr;
-}
-
 void CrossFadeCharacter(const engine::Component& weapon, const char* state, int layer) {
-    if (Character_Animation* animation = CharacterAnimation(weapon)) {
-        animation->CrossFade(state, kCrossFadeLength, layer, 0.0f);
+    if (WeaponHolder* holder = WeaponHolder::Instance.in(weapon)) {
+        holder->CrossFade(state, kCrossFadeLength, layer, 0.0f);
     }
 }
 
@@ -128,14 +122,13 @@ void Weapon::StartReload() {
 }
 
 void Weapon::PlaceUnit() {
-    Character* character = Character::Instance.in(*this);
-    if (!character) {
+    WeaponHolder* holder = WeaponHolder::Instance.in(*this);
+    if (!holder) {
         faults_.Absent(*this, "Character", "nothing is placed");
         return;
     }
-    GravyTool* aim = character->gravyTool.get();
+    GravyTool* aim = holder->PlacementAim();
     if (!aim) {
-        faults_.Missing(*character, "Character", "gravyTool");
         return;
     }
     if (audioSource) {
