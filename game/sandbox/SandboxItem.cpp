@@ -6,6 +6,7 @@
 #include "engine/time/Clock.h"
 #include "game/core/Loudness.h"
 #include "game/core/PoolMgr.h"
+#include "game/core/Tags.h"
 #include "game/sandbox/SandboxMgr.h"
 #include "game/vehicles/Ship.h"
 
@@ -116,7 +117,7 @@ void SandboxItem::AxisLookAt() {
         return;
     }
     const engine::Vec3 point = aim->position();
-    if (aim->gameObject().compareTag("Player")) {
+    if (aim->gameObject().compareTag(Tag::Player)) {
         transform().lookAt(point);
     } else {
         transform().lookAt({point.x, transform().position().y, point.z}, engine::kVec3Up);
@@ -167,7 +168,7 @@ bool SandboxItem::DecideState() {
         return true;
     }
     const engine::Vec3 goal = aim->position();
-    if (aim->gameObject().compareTag("Player") &&
+    if (aim->gameObject().compareTag(Tag::Player) &&
         std::abs(goal.y - transform().position().y) > kReachableHeight) {
         state = ITEM_STATE::IDLE;
         FindTarget();
@@ -270,9 +271,9 @@ void SandboxItem::Recycle() {
 
 bool SandboxItem::HitsTag(const engine::GameObject& other) const {
     if (EnemySide()) {
-        return other.compareTag("Player") || other.compareTag("Allies");
+        return other.compareTag(Tag::Player) || other.compareTag(Tag::Allies);
     }
-    return type == ITEM_TYPE::ALLIES && other.compareTag("Enemy");
+    return type == ITEM_TYPE::ALLIES && other.compareTag(Tag::Enemy);
 }
 
 bool SandboxItem::EnemySide() const {

@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/time/Clock.h"
 #include "game/core/Damageable.h"
+#include "game/core/Tags.h"
 
 namespace game {
 
@@ -67,7 +68,7 @@ void BeamWeapon::OpenDamageGate(float frameTime) {
 
 void BeamWeapon::DamageEnemy() {
     engine::Collider* collider = hitInfo.collider.get();
-    if (!collider || !collider->gameObject().compareTag("Enemy") || !hasDamage) {
+    if (!collider || !collider->gameObject().compareTag(Tag::Enemy) || !hasDamage) {
         return;
     }
     hasDamage = false;

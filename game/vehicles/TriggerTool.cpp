@@ -6,6 +6,7 @@
 #include "engine/scene/SignalTarget.h"
 #include "game/core/GameNews.h"
 #include "game/core/GameState.h"
+#include "game/core/Tags.h"
 #include "game/vehicles/Ship.h"
 #include "game/vehicles/Turret.h"
 
@@ -72,7 +73,7 @@ VehicleEvents& TriggerTool::events() const {
 }
 
 void TriggerTool::onTriggerEnter(engine::Collider& other) {
-    if (!other.gameObject().compareTag("Player") || !KnownType()) {
+    if (!other.gameObject().compareTag(Tag::Player) || !KnownType()) {
         return;
     }
     VehicleEvents& shared = events();
@@ -84,7 +85,7 @@ void TriggerTool::onTriggerEnter(engine::Collider& other) {
 }
 
 void TriggerTool::onTriggerExit(engine::Collider& other) {
-    if (!other.gameObject().compareTag("Player") || !KnownType()) {
+    if (!other.gameObject().compareTag(Tag::Player) || !KnownType()) {
         return;
     }
     Disconnect();

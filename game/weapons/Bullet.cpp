@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/core/Damageable.h"
 #include "game/core/PoolMgr.h"
+#include "game/core/Tags.h"
 #include "game/weapons/ProjectileFlight.h"
 
 namespace game {
@@ -30,8 +31,8 @@ void Bullet::onCollisionEnter(const engine::Collision& collision) {
         return;
     }
     engine::GameObject& hit = collision.gameObject();
-    const bool enemy = hit.compareTag("Enemy");
-    if (enemy || hit.compareTag("Allies")) {
+    const bool enemy = hit.compareTag(Tag::Enemy);
+    if (enemy || hit.compareTag(Tag::Allies)) {
         CreateEffect(rocket || shipBullet ? explosion : blood);
         if (enemy && !enemyBullet) {
             if (Damageable* target = hit.getComponent<Damageable>()) {

@@ -2,6 +2,7 @@
 
 #include "game/core/Damageable.h"
 #include "game/core/PoolMgr.h"
+#include "game/core/Tags.h"
 #include "game/weapons/ProjectileFlight.h"
 
 namespace game {
@@ -37,7 +38,7 @@ void FireBullet::LeaveField(const engine::Collision& hit) {
         return;
     }
     // The area's forward axis points away from the ground it burns on.
-    const engine::Vec3 away = hit.gameObject().compareTag("Concrete") && hit.contactCount > 0
+    const engine::Vec3 away = hit.gameObject().compareTag(Tag::Concrete) && hit.contactCount > 0
                                   ? hit.points[0].normal
                                   : engine::kVec3Up;
     PoolMgr::Instance(*this).Get(field, transform().position(), engine::quatLookRotation(away));

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/core/Constant.h"
 #include "game/core/GameState.h"
+#include "game/core/Tags.h"
 #include "game/weapons/WeaponHolder.h"
 
 namespace game {
@@ -14,7 +15,7 @@ constexpr float kHiddenSeconds = 30.0f;
 }  // namespace
 
 void HolderTrigger::onTriggerEnter(engine::Collider& other) {
-    if (!other.gameObject().compareTag("Player")) {
+    if (!other.gameObject().compareTag(Tag::Player)) {
         return;
     }
     if (!reward) {
