@@ -71,8 +71,8 @@ inline std::optional<SampledUnit> sampleUnit(PlayFight& play, game::ITEM_TYPE ty
 
 // The radius of the main gun's bullet, from a copy of its template; none
 // when it is not a ball.
-inline std::optional<float> bulletRadius() {
-    game::PoolMgr& pool = game::PoolMgr::Instance();
+inline std::optional<float> bulletRadius(PlayFight& play) {
+    game::PoolMgr& pool = game::PoolMgr::Instance(play.engine().world());
     engine::GameObject& shot = pool.Get(scenes::shotTemplates().bullet);
     std::optional<float> radius;
     if (const auto* ball = shot.getComponent<engine::SphereCollider>()) {

@@ -22,6 +22,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/DataMgr.h"
+#include "game/core/GameState.h"
 #include "game/core/PoolMgr.h"
 #include "game/player/Character.h"
 #include "game/sandbox/SandboxItem.h"
@@ -79,7 +80,8 @@ public:
     // melee would otherwise kill it, which ends the fight.
     void stageFight(int units, engine::Vec3 centre) {
         game::SandboxMgr& manager = sandbox();
-        if (game::Character* character = game::Character::Instance.get()) {
+        if (game::Character* character =
+                game::Character::Instance.in(engine_->world().services())) {
             character->health = kOutOfReach;
         }
         placeBlock(manager, game::ITEM_TYPE::ALLIES, units / 2, centre, -1.0f);
@@ -102,8 +104,8 @@ public:
     void launchBullets(int count, engine::Vec3 centre) {
         const engine::Quat up = engine::quatFromEuler({-90.0f, 0.0f, 0.0f});
         for (const engine::Vec3& at : fight_layout::bulletPlaces(count, origin() + centre)) {
-            engine::GameObject& shot =
-                game::PoolMgr::Instance().Get(scenes::shotTemplates().bullet, at, up);
+            engine::GameObject& shot = game::PoolMgr::Instance(engine_->world())
+                                           .Get(scenes::shotTemplates().bullet, at, up);
             if (game::Bullet* bullet = shot.getComponent<game::Bullet>()) {
                 bullet->Init(fight_layout::kBulletSpeed, 1.0f, fight_layout::kBulletRange, nullptr);
                 bullets_.emplace_back(bullet);
@@ -120,15 +122,17 @@ public:
     // its template carries no unit behaviour.
     game::SandboxItem* placeOne(game::ITEM_TYPE type, engine::Vec3 at) {
         game::SandboxMgr& manager = sandbox();
-        game::DataMgr::ItemType = type;
-        game::DataMgr::ItemIndex = 0;
+        game::GameState::of(engine_->world().services()).ItemType = type;
+        game::GameState::of(engine_->world().services()).ItemIndex = 0;
         manager.Create(origin() + at);
         engine::GameObject* placed =
             manager.allItems.empty() ? nullptr : manager.allItems.back().get();
         return placed ? placed->getComponent<game::SandboxItem>() : nullptr;
     }
 
-    game::SandboxMgr& sandbox() { return *game::SandboxMgr::Instance.get(); }
+    game::SandboxMgr& sandbox() {
+        return *game::SandboxMgr::Instance.in(engine_->world().services());
+    }
 
     // Units still in the fight, and bullets still in flight.
     int fighting() { return static_cast<int>(sandbox().movableItems.size()); }
@@ -182,8 +186,8 @@ private:
     // A block of `count` units of the picker's first choice of `type`.
     void placeBlock(game::SandboxMgr& manager, game::ITEM_TYPE type, int count, engine::Vec3 centre,
                     float side) {
-        game::DataMgr::ItemType = type;
-        game::DataMgr::ItemIndex = 0;
+        game::GameState::of(engine_->world().services()).ItemType = type;
+        game::GameState::of(engine_->world().services()).ItemIndex = 0;
         for (const engine::Vec3& at : fight_layout::blockPlaces(count, origin() + centre, side)) {
             manager.Create(at);
         }

@@ -103,7 +103,7 @@ void raw_fight(benchmark::State& state) {
         }
         const auto ally = bench::sampleUnit(play, game::ITEM_TYPE::ALLIES);
         const auto enemy = bench::sampleUnit(play, game::ITEM_TYPE::ENEMIES);
-        const auto bulletRadius = bench::bulletRadius();
+        const auto bulletRadius = bench::bulletRadius(play);
         if (!ally || !enemy || !bulletRadius) {
             state.SkipWithError(
                 "the first ally and enemy need an agent, a box and a contact "

@@ -4,9 +4,9 @@
 
 namespace game {
 
-ManagerInstance<MessageMgr> MessageMgr::Instance;
-
-void MessageMgr::awake() { Instance.take(*this); }
+void MessageMgr::awake() {
+    Instance.take(*this);
+}
 
 void MessageMgr::Show(std::string_view str, float duration) {
     engine::GameObject* panel = content.get();

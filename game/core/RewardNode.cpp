@@ -21,18 +21,18 @@ void RewardNode::update() {
     if (input->wentDown(engine::Key::Delete)) {
         service<engine::KeyValueStore>().deleteAll();
         engine::Log::warning("the Delete key cleared every stored setting and all progress");
-        storeCleared.invoke();
+        storeCleared.raise();
     }
 }
 
 void RewardNode::RewardSuccess() {
     engine::Log::info("RewardSuccess");
-    Constant* constant = Constant::instance.get();
+    Constant* constant = Constant::instance.in(*this);
     if (!constant) {
         engine::Log::error("RewardSuccess: no Constant is registered in this scene; no reward");
         return;
     }
-    constant->rewardEvent.invoke();
+    constant->rewardEvent.raise();
 }
 
 }  // namespace game

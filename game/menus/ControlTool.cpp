@@ -10,9 +10,15 @@ namespace game {
 
 void ControlTool::start() {
     switch (type) {
-        case CONTROL_TYPE::VIEW: Init_View(); break;
-        case CONTROL_TYPE::SOUND: Init_Sound(); break;
-        case CONTROL_TYPE::VIBRATION: Init_Vibration(); break;
+        case CONTROL_TYPE::VIEW:
+            Init_View();
+            break;
+        case CONTROL_TYPE::SOUND:
+            Init_Sound();
+            break;
+        case CONTROL_TYPE::VIBRATION:
+            Init_Vibration();
+            break;
     }
 }
 
@@ -38,7 +44,7 @@ void ControlTool::showValue(float value) {
 void ControlTool::Init_View() {
     findSliderAndLabel();
     if (engine::Slider* slider = sliderCom.get()) {
-        slider->setValueWithoutNotify(static_cast<float>(DataMgr::View()));
+        slider->setValueWithoutNotify(static_cast<float>(DataMgr::View(services())));
     }
     showValue(sliderValue() / 10.0f);
 }
@@ -46,7 +52,7 @@ void ControlTool::Init_View() {
 void ControlTool::Init_Sound() {
     findSliderAndLabel();
     if (engine::Slider* slider = sliderCom.get()) {
-        slider->setValueWithoutNotify(static_cast<float>(DataMgr::Volume()));
+        slider->setValueWithoutNotify(static_cast<float>(DataMgr::Volume(services())));
     }
     showValue(sliderValue());
 }
@@ -54,19 +60,19 @@ void ControlTool::Init_Sound() {
 void ControlTool::Init_Vibration() {
     toggleCom = getComponent<engine::Toggle>();
     if (engine::Toggle* toggle = toggleCom.get()) {
-        toggle->setIsOnWithoutNotify(DataMgr::Vibration());
+        toggle->setIsOnWithoutNotify(DataMgr::Vibration(services()));
     } else {
         engine::Log::error("ControlTool: \"" + gameObject().name() + "\" has no switch");
     }
 }
 
 void ControlTool::Update_View() {
-    DataMgr::View(static_cast<int32_t>(sliderValue()));
+    DataMgr::View(services(), static_cast<int32_t>(sliderValue()));
     showValue(sliderValue() / 10.0f);
 }
 
 void ControlTool::Update_Sound() {
-    DataMgr::Volume(static_cast<int32_t>(sliderValue()));
+    DataMgr::Volume(services(), static_cast<int32_t>(sliderValue()));
     showValue(sliderValue());
     if (MainMgr* menu = main.get()) {
         menu->UpdateVolume();
@@ -75,7 +81,7 @@ void ControlTool::Update_Sound() {
 
 void ControlTool::Update_Vibration() {
     if (const engine::Toggle* toggle = toggleCom.get()) {
-        DataMgr::Vibration(toggle->isOn());
+        DataMgr::Vibration(services(), toggle->isOn());
     }
 }
 

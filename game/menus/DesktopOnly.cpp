@@ -7,7 +7,7 @@
 namespace game {
 
 void DesktopOnly::start() {
-    const Constant* bridge = Constant::instance.get();
+    const Constant* bridge = Constant::instance.in(*this);
     if (!bridge) {
         engine::Log::error("DesktopOnly on \"" + gameObject().name() +
                            "\": no Constant in the scene; it shows as on desktop");

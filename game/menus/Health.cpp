@@ -27,12 +27,14 @@ void Health::Initialize(engine::SceneManager& scenes) {
     scenes.loadScene(kHealthScene);
 }
 
-void Health::awake() { defineOperation("DownHealth", [this] { DownHealth(); }); }
+void Health::awake() {
+    defineOperation("DownHealth", [this] { DownHealth(); });
+}
 
 void Health::start() {
     std::string channel;
     bool onPhone = false;
-    if (Constant* bridge = Constant::instance.get()) {
+    if (Constant* bridge = Constant::instance.in(*this)) {
         channel = bridge->getChannel();
         onPhone = bridge->onAndroid();
     } else {
@@ -62,6 +64,8 @@ void Health::start() {
     }
 }
 
-void Health::DownHealth() { service<engine::SceneManager>().loadScene(Scene); }
+void Health::DownHealth() {
+    service<engine::SceneManager>().loadScene(Scene);
+}
 
 }  // namespace game

@@ -18,12 +18,12 @@ void LanguageButton::awake() {
 }
 
 void LanguageButton::Choose() {
-    LocalizationManager::GetInstance().setLang(lan);
+    LocalizationManager::GetInstance(services()).setLang(lan);
 }
 
 void LanguageButton::update() {
     if (engine::GameObject* mark = selected.get()) {
-        const std::string& current = LocalizationManager::GetInstance().language;
+        const std::string& current = LocalizationManager::GetInstance(services()).language;
         mark->setActive(readsChinese(current) == readsChinese(lan));
     }
 }

@@ -21,11 +21,11 @@ void MainMgr::start() {
     Switch_View(MAIN_VIEW::MAIN);
     if (engine::SoundPlayer* music = audio_BGM.get()) {
         PlayAtVolume(*music);
-    } else if (Loudness()) {
+    } else if (Loudness(services())) {
         LogMissingReference(*this, "MainMgr", "audio_BGM");
     }
     if (engine::GameObject* hint = guide.get()) {
-        hint->setActive(DataMgr::Guide());
+        hint->setActive(DataMgr::Guide(services()));
     }
 }
 
@@ -37,18 +37,25 @@ void MainMgr::Switch_View(MAIN_VIEW view) {
     }
     int32_t screen = 0;
     switch (view) {
-        case MAIN_VIEW::MAIN: screen = kMainScreen; break;
-        case MAIN_VIEW::MAP: screen = kMapScreen; break;
-        case MAIN_VIEW::SETTING: screen = kSettingScreen; break;
-        case MAIN_VIEW::NONE: return;
+        case MAIN_VIEW::MAIN:
+            screen = kMainScreen;
+            break;
+        case MAIN_VIEW::MAP:
+            screen = kMapScreen;
+            break;
+        case MAIN_VIEW::SETTING:
+            screen = kSettingScreen;
+            break;
+        case MAIN_VIEW::NONE:
+            return;
     }
-    if (Constant* bridge = Constant::instance.get()) {
+    if (Constant* bridge = Constant::instance.in(*this)) {
         bridge->changeState(screen);
     }
 }
 
 void MainMgr::Button_Click(std::string_view name) {
-    const auto loudness = Loudness();
+    const auto loudness = Loudness(services());
     if (engine::SoundPlayer* click = audio_Click.get(); loudness && click) {
         click->playOneShot(clip_Click, *loudness);
     }
@@ -69,7 +76,7 @@ void MainMgr::UpdateVolume() {
     if (!music) {
         return;
     }
-    const auto loudness = Loudness();
+    const auto loudness = Loudness(services());
     if (!loudness) {
         music->setEnabled(false);
         return;

@@ -9,8 +9,8 @@ namespace game {
 
 namespace {
 
-Weapon* currentWeapon() {
-    Character* character = Character::Instance.get();
+Weapon* currentWeapon(const engine::Component& model) {
+    Character* character = Character::Instance.in(model);
     return character ? character->CurrentWeapon() : nullptr;
 }
 
@@ -44,7 +44,7 @@ void Character_Animation::CrossFade(const std::string& name, float duration, int
 }
 
 void Character_Animation::OnAnimationEndedHolster() {
-    if (Character* character = Character::Instance.get()) {
+    if (Character* character = Character::Instance.in(*this)) {
         character->AnimationEndedHolster();
     }
 }
@@ -54,13 +54,13 @@ void Character_Animation::OnEjectCasing() {}
 void Character_Animation::OnAmmunitionFill() {}
 
 void Character_Animation::OnSetActiveMagazine() {
-    if (Weapon* weapon = currentWeapon()) {
+    if (Weapon* weapon = currentWeapon(*this)) {
         weapon->SetActiveMagazine(true);
     }
 }
 
 void Character_Animation::OnAnimationEndedReload() {
-    if (Weapon* weapon = currentWeapon()) {
+    if (Weapon* weapon = currentWeapon(*this)) {
         weapon->CanShoot = true;
     }
 }

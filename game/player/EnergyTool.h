@@ -12,6 +12,7 @@
 namespace game {
 
 class Character_Movement;
+struct GameState;
 
 // The jetpack button: held, it lifts the character while fuel lasts; the
 // gauge shows the fuel.
@@ -27,6 +28,7 @@ public:
     void Release();
 
 protected:
+    void awake() override;
     void update() override;
     void onPointerDown(const engine::PointerEvent& event) override;
     void onPointerUp(const engine::PointerEvent& event) override;
@@ -39,6 +41,8 @@ private:
 
     // Thrust is on: held, and fuel was left at the press.
     bool used = false;
+    // Where the fuel is kept: the world's.
+    GameState* state = nullptr;
     SetupFaults setupFaults;
 };
 

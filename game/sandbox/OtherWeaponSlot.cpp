@@ -9,8 +9,8 @@
 namespace game {
 namespace {
 
-Character* TheCharacter() {
-    Character* character = Character::Instance.get();
+Character* TheCharacter(const engine::Component& picker) {
+    Character* character = Character::Instance.in(picker);
     if (!character) {
         engine::Log::error("sandbox picker: there is no character to arm");
     }
@@ -19,8 +19,8 @@ Character* TheCharacter() {
 
 }  // namespace
 
-void ArmOtherWeaponSlot(size_t slot) {
-    Character* character = TheCharacter();
+void ArmOtherWeaponSlot(const engine::Component& picker, size_t slot) {
+    Character* character = TheCharacter(picker);
     if (!character) {
         return;
     }
@@ -33,8 +33,8 @@ void ArmOtherWeaponSlot(size_t slot) {
     character->Switch_Weapon(2);
 }
 
-void SwitchCharacterWeapon(int type) {
-    if (Character* character = TheCharacter()) {
+void SwitchCharacterWeapon(const engine::Component& picker, int type) {
+    if (Character* character = TheCharacter(picker)) {
         character->Switch_Weapon(type);
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
+#include "game/core/Damageable.h"
 #include "game/core/ItemType.h"
 #include "game/core/SetupFaults.h"
 
@@ -30,7 +31,7 @@ enum class ITEM_STATE : int32_t { IDLE = 0, MOVE = 1, ATTACK = 2, DEATH = 3 };
 
 // A placed thing that can be hurt: it seeks, follows and hits its opponent
 // during a fight, burns, dies and returns itself to the pool.
-class SandboxItem : public engine::Component {
+class SandboxItem : public engine::Component, public Damageable {
 public:
     bool invincible = true;
     // Takes part in fights.
@@ -77,6 +78,12 @@ public:
     void Init(bool fight);
     void Hurt(engine::GameObject* item, float damage);
     void Flaming();
+    // Hurt by the blow, which `from` dealt.
+    void TakeDamage(float blow, engine::GameObject* from) override;
+    // Burns when flammable, from a flame or a burning area alike; leaving
+    // the area does not put it out.
+    bool CatchFire() override;
+    void StandInFire(bool inFire) override;
     void FindTarget();
     void RemoveTarget();
     void AxisLookAt();

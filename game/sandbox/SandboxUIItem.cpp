@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/Constant.h"
-#include "game/core/DataMgr.h"
+#include "game/core/GameState.h"
 #include "game/sandbox/OtherWeaponSlot.h"
 #include "game/sandbox/SandboxUIParent.h"
 
@@ -83,7 +83,7 @@ void SandboxUIItem::Clicked() {
         Selected();
         return;
     }
-    Constant* bridge = Constant::instance.get();
+    Constant* bridge = Constant::instance.in(*this);
     if (!bridge) {
         engine::Log::error("SandboxUIItem on \"" + gameObject().name() +
                            "\": no Constant to ask for a rewarded video");
@@ -117,16 +117,16 @@ void SandboxUIItem::Selected() {
             break;
         case ITEM_TYPE::OTHERS:
             if (name == "水 枪") {
-                ArmOtherWeaponSlot(kWaterGunSlot);
+                ArmOtherWeaponSlot(*this, kWaterGunSlot);
             } else if (name == "喷火器") {
-                ArmOtherWeaponSlot(kFlamethrowerSlot);
+                ArmOtherWeaponSlot(*this, kFlamethrowerSlot);
             } else {
-                SwitchCharacterWeapon(2);
+                SwitchCharacterWeapon(*this, 2);
             }
             break;
         default:
-            DataMgr::ItemType = type;
-            DataMgr::ItemIndex = index;
+            GameState::of(services()).ItemType = type;
+            GameState::of(services()).ItemIndex = index;
             break;
     }
 }

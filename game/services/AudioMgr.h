@@ -18,7 +18,7 @@ struct AudioClips {
 // holds it opened again) removes itself.
 class AudioMgr : public engine::Component {
 public:
-    static ManagerInstance<AudioMgr> Instance;
+    static constexpr ManagerInstance<AudioMgr> Instance{};
 
     AudioClips clips;
 

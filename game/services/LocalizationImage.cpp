@@ -11,12 +11,12 @@ void LocalizationImage::start() {
     if (!image) {
         engine::Log::error("LocalizationImage on \"" + gameObject().name() + "\" has no image");
     }
-    key = LocalizationManager::GetInstance().language;
+    key = LocalizationManager::GetInstance(services()).language;
     apply();
 }
 
 void LocalizationImage::update() {
-    const std::string& language = LocalizationManager::GetInstance().language;
+    const std::string& language = LocalizationManager::GetInstance(services()).language;
     if (key != language) {
         key = language;
         apply();

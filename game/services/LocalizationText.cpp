@@ -23,7 +23,7 @@ void LocalizationText::apply() {
     if (!text) {
         return;
     }
-    const std::string* value = LocalizationManager::GetInstance().GetValue(key);
+    const std::string* value = LocalizationManager::GetInstance(services()).GetValue(key);
     const std::string_view wanted = value ? std::string_view(*value) : std::string_view();
     if (text->text() != wanted) {
         text->setText(wanted);

@@ -2,8 +2,9 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/time/Time.h"
-#include "game/sandbox/SandboxItem.h"
+#include "engine/time/Clock.h"
+#include "game/core/Damageable.h"
+#include "game/core/Tags.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ void BeamWeapon::start() {
 }
 
 void BeamWeapon::update() {
-    OpenDamageGate(engine::Time::deltaTime());
+    OpenDamageGate(service<engine::Clock>().deltaTime());
     if (!shooting) {
         ShowNode(hitEffect, false);
         ShowNode(shootEffect, false);
@@ -67,15 +68,15 @@ void BeamWeapon::OpenDamageGate(float frameTime) {
 
 void BeamWeapon::DamageEnemy() {
     engine::Collider* collider = hitInfo.collider.get();
-    if (!collider || !collider->gameObject().compareTag("Enemy") || !hasDamage) {
+    if (!collider || !collider->gameObject().compareTag(Tag::Enemy) || !hasDamage) {
         return;
     }
     hasDamage = false;
     // What the gate ran over this frame counts toward the next hit, so the
     // hits keep one pace whatever the frame rate.
     interval += damageInterval;
-    if (SandboxItem* item = collider->gameObject().getComponent<SandboxItem>()) {
-        item->Hurt(&gameObject(), damage);
+    if (Damageable* enemy = collider->gameObject().getComponent<Damageable>()) {
+        enemy->TakeDamage(damage, &gameObject());
     }
 }
 

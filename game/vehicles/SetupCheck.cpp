@@ -2,8 +2,8 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/canvas/GameCanvas.h"
 #include "game/player/Character.h"
+#include "game/player/PlayControls.h"
 
 namespace game {
 
@@ -22,14 +22,16 @@ bool SetupCheck::requireManager(bool present, const engine::Component& owner,
     return present;
 }
 
-GameCanvas* SetupCheck::Canvas(const engine::Component& owner) {
-    requireManager(static_cast<bool>(GameCanvas::Instance), owner, "GameCanvas");
-    return GameCanvas::Instance.get();
+const PlayControls* SetupCheck::Controls(const engine::Component& owner) {
+    const PlayControls* controls = PlayControls::Instance.in(owner);
+    requireManager(controls != nullptr, owner, "GameCanvas");
+    return controls;
 }
 
 Character* SetupCheck::TheCharacter(const engine::Component& owner) {
-    requireManager(static_cast<bool>(Character::Instance), owner, "Character");
-    return Character::Instance.get();
+    Character* character = Character::Instance.in(owner);
+    requireManager(character != nullptr, owner, "Character");
+    return character;
 }
 
 }  // namespace game

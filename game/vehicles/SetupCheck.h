@@ -12,7 +12,7 @@ class Component;
 namespace game {
 
 class Character;
-class GameCanvas;
+class PlayControls;
 
 // A vehicle's guard for references the scene set-up must fill: an empty one
 // is reported once per field (through SetupFaults), naming the object, and
@@ -26,8 +26,8 @@ public:
     // The same for a manager the vehicle reaches through its instance.
     bool requireManager(bool present, const engine::Component& owner, std::string_view manager);
 
-    // The hub and the character, logged once when the scene has none.
-    GameCanvas* Canvas(const engine::Component& owner);
+    // The hub's look pads and the character, logged once when the scene has none.
+    const PlayControls* Controls(const engine::Component& owner);
     Character* TheCharacter(const engine::Component& owner);
 
 private:

@@ -13,7 +13,7 @@ void ShipWeapon::Shoot() {
     if (setup_.require(!bullet.name().empty(), *this, "bullet") &&
         setup_.require(static_cast<bool>(spawn), *this, "spawn")) {
         engine::GameObject& shot =
-            PoolMgr::Instance().Get(bullet, spawn->position(), spawn->rotation());
+            PoolMgr::Instance(*this).Get(bullet, spawn->position(), spawn->rotation());
         if (Bullet* launched = shot.getComponent<Bullet>()) {
             launched->Init(speed_Bullet, damage_Bullet, distance_Bullet, &gameObject());
         } else {
@@ -23,7 +23,7 @@ void ShipWeapon::Shoot() {
     }
     waitSecond = std::make_shared<engine::WaitRealSeconds>(0.1f);
     startRoutine(FlashOff(waitSecond));
-    if (const auto loudness = Loudness(); loudness && audioSource) {
+    if (const auto loudness = Loudness(services()); loudness && audioSource) {
         audioSource->setVolume(*loudness);
         audioSource->play();
     }

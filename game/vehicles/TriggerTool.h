@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "game/core/VehicleEvents.h"
 #include "game/vehicles/SetupCheck.h"
 
 namespace game {
@@ -28,10 +29,8 @@ protected:
     void onDisable() override;
 
 private:
-    // The volume whose vehicle holds the hub's events while AddedEvent is
-    // true; it belongs to the process like the events themselves.
-    static engine::Handle<TriggerTool> connectedTool;
-
+    // The hub's events, which the world keeps with the volume connected to them.
+    VehicleEvents& events() const;
     bool IsConnected() const;
     void Disconnect();
     bool KnownType() const;

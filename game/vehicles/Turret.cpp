@@ -1,11 +1,12 @@
 #include "game/vehicles/Turret.h"
 
-#include "engine/time/Time.h"
+#include "engine/time/Clock.h"
+#include "game/core/GameNews.h"
 #include "game/core/Loudness.h"
 #include "game/core/ShowObject.h"
-#include "game/core/canvas/GameCanvas.h"
 #include "game/player/Character.h"
 #include "game/player/LookJoystick.h"
+#include "game/player/PlayControls.h"
 #include "game/vehicles/BeamWeapon.h"
 
 namespace game {
@@ -27,15 +28,11 @@ void Turret::Enter() {
     if (Character* character = setup_.TheCharacter(*this)) {
         character->gameObject().setActive(false);
     }
-    if (GameCanvas* canvas = setup_.Canvas(*this)) {
-        canvas->Switch_Control(GAME_CONTROLS::TURRET);
-    }
+    GameNews::of(services()).controlsChanged.raise(GAME_CONTROLS::TURRET);
 }
 
 void Turret::Exit() {
-    if (GameCanvas* canvas = setup_.Canvas(*this)) {
-        canvas->Switch_Control(GAME_CONTROLS::CHARACTER);
-    }
+    GameNews::of(services()).controlsChanged.raise(GAME_CONTROLS::CHARACTER);
     if (Character* character = setup_.TheCharacter(*this)) {
         if (setup_.require(static_cast<bool>(exitPoint), *this, "exitPoint")) {
             character->transform().setPosition(exitPoint->position());
@@ -54,7 +51,7 @@ void Turret::Shoot_Start() {
     if (setup_.require(static_cast<bool>(weapon), *this, "weapon")) {
         weapon->shooting = true;
     }
-    const auto loudness = Loudness();
+    const auto loudness = Loudness(services());
     if (loudness && audioSource && !audioSource->isPlaying()) {
         audioSource->setEnabled(true);
         audioSource->setVolume(*loudness);
@@ -75,8 +72,8 @@ void Turret::start() {
     ShowObject(disabled, true);
     ShowObject(active, false);
     audioSource = gameObject().getComponent<engine::SoundPlayer>();
-    if (GameCanvas* canvas = setup_.Canvas(*this)) {
-        joy_Looked = canvas->turretLooked;
+    if (const PlayControls* controls = setup_.Controls(*this)) {
+        joy_Looked = controls->turretLooked;
     }
 }
 
@@ -88,7 +85,7 @@ void Turret::update() {
         !setup_.require(horizontal && vertical, *this, "horizontal or vertical")) {
         return;
     }
-    const float frameTime = engine::Time::deltaTime();
+    const float frameTime = service<engine::Clock>().deltaTime();
     const float yaw = joy_Looked->Horizontal() * speed_Hor * frameTime;
     const float pitch = joy_Looked->vertical() * speed_Ver * frameTime;
     horizontal->rotate(engine::kVec3Up, yaw, engine::Space::Self);

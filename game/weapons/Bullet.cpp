@@ -1,8 +1,9 @@
 #include "game/weapons/Bullet.h"
 
 #include "engine/core/Log.h"
+#include "game/core/Damageable.h"
 #include "game/core/PoolMgr.h"
-#include "game/sandbox/SandboxItem.h"
+#include "game/core/Tags.h"
 #include "game/weapons/ProjectileFlight.h"
 
 namespace game {
@@ -30,14 +31,14 @@ void Bullet::onCollisionEnter(const engine::Collision& collision) {
         return;
     }
     engine::GameObject& hit = collision.gameObject();
-    const bool enemy = hit.compareTag("Enemy");
-    if (enemy || hit.compareTag("Allies")) {
+    const bool enemy = hit.compareTag(Tag::Enemy);
+    if (enemy || hit.compareTag(Tag::Allies)) {
         CreateEffect(rocket || shipBullet ? explosion : blood);
         if (enemy && !enemyBullet) {
-            if (SandboxItem* item = hit.getComponent<SandboxItem>()) {
-                item->Hurt(attacker.get(), damage);
+            if (Damageable* target = hit.getComponent<Damageable>()) {
+                target->TakeDamage(damage, attacker.get());
             } else {
-                engine::Log::error(hit.name() + ": tagged Enemy without a SandboxItem; not hurt");
+                engine::Log::error(hit.name() + ": tagged Enemy with nothing to hurt; not hurt");
             }
         }
     } else {
@@ -50,7 +51,7 @@ void Bullet::CreateEffect(const engine::Template& effect) {
     if (effect.name().empty()) {
         return;
     }
-    PoolMgr::Instance().Get(effect, transform().position());
+    PoolMgr::Instance(*this).Get(effect, transform().position());
 }
 
 void Bullet::Recycle() {

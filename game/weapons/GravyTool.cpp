@@ -4,6 +4,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/core/Tags.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ constexpr float kStepRounding = 1e-5f;
 
 bool OnConcrete(const engine::RaycastHit& hit) {
     const engine::Collider* collider = hit.collider.get();
-    return collider && collider->gameObject().compareTag("Concrete");
+    return collider && collider->gameObject().compareTag(Tag::Concrete);
 }
 
 }  // namespace

@@ -2,28 +2,27 @@
 
 #include "engine/core/Log.h"
 #include "game/core/Constant.h"
-#include "game/player/Character.h"
-#include "game/weapons/Weapon.h"
+#include "game/core/GameState.h"
+#include "game/core/Tags.h"
+#include "game/weapons/WeaponHolder.h"
 
 namespace game {
 
 namespace {
 
-// A full jetpack, in seconds of thrust.
-constexpr float kFullEnergy = 10.0f;
 constexpr float kHiddenSeconds = 30.0f;
 
 }  // namespace
 
 void HolderTrigger::onTriggerEnter(engine::Collider& other) {
-    if (!other.gameObject().compareTag("Player")) {
+    if (!other.gameObject().compareTag(Tag::Player)) {
         return;
     }
     if (!reward) {
         Pickup();
         return;
     }
-    Constant* bridge = Constant::instance.get();
+    Constant* bridge = Constant::instance.in(*this);
     if (!bridge) {
         engine::Log::error(gameObject().name() +
                            ": no Constant in the scene; the reward pickup is not offered");
@@ -41,10 +40,9 @@ void HolderTrigger::onTriggerEnter(engine::Collider& other) {
 
 void HolderTrigger::Pickup() {
     if (type == HOLDER_TYPE::JETPACK) {
-        Character::Energy = kFullEnergy;
-    } else if (Character* character = Character::Instance.get()) {
-        character->MainWeapon(character->GetWeapon(weaponID));
-        character->Switch_Weapon(1);
+        GameState::of(services()).Energy = GameState::kFullEnergy;
+    } else if (WeaponHolder* holder = WeaponHolder::Instance.in(*this)) {
+        holder->TakeMainWeapon(weaponID);
     } else {
         engine::Log::error(gameObject().name() + ": no Character in the scene; nothing is given");
     }

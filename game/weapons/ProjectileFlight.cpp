@@ -26,7 +26,7 @@ void Return(engine::Component& projectile, const engine::Handle<engine::Rigidbod
     if (body) {
         body->setVelocity(engine::Vec3(0.0f));
     }
-    PoolMgr::Instance().Push(projectile.gameObject());
+    PoolMgr::Instance(projectile).Push(projectile.gameObject());
 }
 
 }  // namespace game::ProjectileFlight

@@ -1,20 +1,16 @@
 #include "game/weapons/Weapon.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/time/Time.h"
+#include "engine/time/Clock.h"
+#include "game/core/GameNews.h"
 #include "game/core/Loudness.h"
 #include "game/core/MessageMgr.h"
 #include "game/core/PoolMgr.h"
 #include "game/core/ShowObject.h"
-#include "game/core/canvas/GameCanvas.h"
-#include "game/menus/GuideMgr.h"
-#include "game/player/Character.h"
-#include "game/player/Character_Animation.h"
-#include "game/player/LookJoystick.h"
-#include "game/sandbox/SandboxMgr.h"
 #include "game/weapons/Bullet.h"
 #include "game/weapons/FireBullet.h"
 #include "game/weapons/GravyTool.h"
+#include "game/weapons/WeaponHolder.h"
 
 namespace game {
 
@@ -22,22 +18,13 @@ namespace {
 
 // The id of the weapon that reloads after every shot.
 constexpr int32_t kReloadingWeaponId = 5;
-// Tutorial steps that wait for a weapon shot.
-constexpr int32_t kGuidePlaceFirst = 5;
-constexpr int32_t kGuidePlaceSecond = 10;
-constexpr int32_t kGuideMainGunShot = 12;
 constexpr float kCrossFadeLength = 0.05f;
 constexpr float kFlashSeconds = 0.1f;
 constexpr float kNoSpotToastSeconds = 2.0f;
 
-Character_Animation* CharacterAnimation() {
-    Character* character = Character::Instance.get();
-    return character ? character->animation.get() : nullptr;
-}
-
-void CrossFadeCharacter(const char* state, int layer) {
-    if (Character_Animation* animation = CharacterAnimation()) {
-        animation->CrossFade(state, kCrossFadeLength, layer, 0.0f);
+void CrossFadeCharacter(const engine::Component& weapon, const char* state, int layer) {
+    if (WeaponHolder* holder = WeaponHolder::Instance.in(weapon)) {
+        holder->CrossFade(state, kCrossFadeLength, layer, 0.0f);
     }
 }
 
@@ -86,7 +73,8 @@ bool Weapon::ShootFlame() {
     if (!start) {
         return false;
     }
-    engine::GameObject& flame = PoolMgr::Instance().Get(bullet);
+    GameNews::of(services()).shotFired.raise(type);
+    engine::GameObject& flame = PoolMgr::Instance(*this).Get(bullet);
     flame.transform().setPositionAndRotation(start->position(), start->rotation());
     if (FireBullet* fire = flame.getComponent<FireBullet>()) {
         fire->Init();
@@ -104,12 +92,9 @@ bool Weapon::ShootBullet() {
     if (audioSource) {
         PlayAtVolume(*audioSource);
     }
-    // The tutorial's last step asks for this shot.
-    if (GuideMgr::tip_Index == kGuideMainGunShot && GuideMgr::Instance) {
-        GuideMgr::Instance->CompleteGuide();
-    }
+    GameNews::of(services()).shotFired.raise(type);
     engine::GameObject& shot =
-        PoolMgr::Instance().Get(bullet, start->position(), start->rotation());
+        PoolMgr::Instance(*this).Get(bullet, start->position(), start->rotation());
     if (Bullet* projectile = shot.getComponent<Bullet>()) {
         projectile->Init(bulletSpeed, Damage(), maxDistance, &gameObject());
     } else {
@@ -118,7 +103,7 @@ bool Weapon::ShootBullet() {
     if (flash) {
         startRoutine(FlashRoutine());
     }
-    CrossFadeCharacter("Fire", 3);
+    CrossFadeCharacter(*this, "Fire", 3);
     if (id == kReloadingWeaponId) {
         StartReload();
     }
@@ -127,73 +112,43 @@ bool Weapon::ShootBullet() {
 
 void Weapon::StartReload() {
     SetActiveMagazine(false);
-    CrossFadeCharacter("Reload", 4);
+    CrossFadeCharacter(*this, "Reload", 4);
     if (engine::Animator* own = gameObject().getComponent<engine::Animator>()) {
         own->crossFade("Reload", kCrossFadeLength, 0, 0.0f);
     }
-    if (reloadAudio && Loudness()) {
+    if (reloadAudio && Loudness(services())) {
         reloadAudio->play();
     }
 }
 
 void Weapon::PlaceUnit() {
-    Character* character = Character::Instance.get();
-    if (!character) {
+    WeaponHolder* holder = WeaponHolder::Instance.in(*this);
+    if (!holder) {
         faults_.Absent(*this, "Character", "nothing is placed");
         return;
     }
-    GravyTool* aim = character->gravyTool.get();
+    GravyTool* aim = holder->PlacementAim();
     if (!aim) {
-        faults_.Missing(*character, "Character", "gravyTool");
         return;
     }
     if (audioSource) {
         PlayAtVolume(*audioSource);
     }
     if (!aim->CanGravy()) {
-        if (MessageMgr* messages = MessageMgr::Instance.get()) {
+        if (MessageMgr* messages = MessageMgr::Instance.in(*this)) {
             messages->Show("请选择空旷区域放置", kNoSpotToastSeconds);
         } else {
             faults_.Absent(*this, "MessageMgr", "no toast asks for an open area");
         }
         return;
     }
-    AdvanceGuide();
-    if (SandboxMgr* sandbox = SandboxMgr::Instance.get()) {
-        sandbox->Create(aim->GravyPos());
-    } else {
-        faults_.Absent(*this, "SandboxMgr", "nothing is placed");
-    }
+    GameNews& news = GameNews::of(services());
+    news.shotFired.raise(type);
+    news.placeRequested.raise(aim->GravyPos());
 }
 
 void Weapon::StartFight() {
-    if (SandboxMgr* sandbox = SandboxMgr::Instance.get()) {
-        sandbox->Fight();
-    } else {
-        faults_.Absent(*this, "SandboxMgr", "no fight starts");
-    }
-}
-
-void Weapon::AdvanceGuide() {
-    const int32_t tip = GuideMgr::tip_Index;
-    if (tip != kGuidePlaceFirst && tip != kGuidePlaceSecond) {
-        return;
-    }
-    // As if the fire button went up: fire stops while the tutorial moves on.
-    GameCanvas* canvas = GameCanvas::Instance.get();
-    if (canvas && canvas->characterLooked) {
-        canvas->characterLooked->shootUpEvent.invoke();
-    }
-    GuideMgr* guide = GuideMgr::Instance.get();
-    if (!guide) {
-        faults_.Absent(*this, "GuideMgr", "the tutorial does not move on");
-        return;
-    }
-    if (tip == kGuidePlaceFirst) {
-        guide->SetGuideMask(guide->guideRects.sandbox_Btn.get(), 6);
-    } else {
-        guide->SetGuideMask(guide->guideRects.weapon_Btn.get(), 11);
-    }
+    GameNews::of(services()).fightRequested.raise();
 }
 
 engine::Routine Weapon::FlashRoutine() {
@@ -216,7 +171,7 @@ void Weapon::ShootState(bool state) {
         faults_.Missing(*this, "Weapon", "audioSource");
         return;
     }
-    if (const auto loudness = Loudness(); state && loudness) {
+    if (const auto loudness = Loudness(services()); state && loudness) {
         sound->setVolume(*loudness);
         sound->setEnabled(true);
         sound->setLoop(true);
@@ -276,7 +231,7 @@ void Weapon::update() {
     if (currentTime <= 0.0f) {
         CanShoot = true;
     } else {
-        currentTime -= engine::Time::deltaTime();
+        currentTime -= service<engine::Clock>().deltaTime();
     }
 }
 

@@ -13,7 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Routine.h"
 #include "game/core/SetupFaults.h"
-#include "game/weapons/WeaponType.h"
+#include "game/core/WeaponType.h"
 
 namespace game {
 
@@ -83,8 +83,6 @@ private:
     void PlaceUnit();
     void StartReload();
     void StartFight();
-    // Points the tutorial at its next control after a placement shot.
-    void AdvanceGuide();
     engine::Routine FlashRoutine();
     // The continuous effects that follow the fire button.
     void SetHeldEffects(bool state);

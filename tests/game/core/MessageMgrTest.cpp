@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(MessageMgrTest, ShowsForItsSecondsThenShrinksInNineStepsAndHides) {
-    EXPECT_EQ(MessageMgr::Instance.get(), manager);
+    EXPECT_EQ(MessageMgr::Instance.in(world().services()), manager);
     EXPECT_FALSE(Shown()) << "the component does not hide or show anything by itself";
 
     manager->Show("已清除所有单位", 2.0f);

@@ -222,7 +222,7 @@ TEST_F(SandboxItemTest, AUnitWhoseTargetLeftIdlesAndTakesTheNearestRemaining) {
     Step(3);
     ASSERT_EQ(ally.target.get(), &near.transform());
     ASSERT_EQ(ally.state, ITEM_STATE::MOVE);
-    game::PoolMgr::Instance().Push(near.gameObject());
+    game::PoolMgr::Instance(world()).Push(near.gameObject());
     Step();
     EXPECT_EQ(ally.state, ITEM_STATE::IDLE);
     // The manager still lists it until it is cleared.
@@ -233,7 +233,7 @@ TEST_F(SandboxItemTest, AUnitWhoseTargetLeftIdlesAndTakesTheNearestRemaining) {
 }
 
 TEST_F(SandboxItemTest, InitStartsAFreshLifeButKeepsTargetAndCountdown) {
-    game::DataMgr::Volume(40);
+    game::DataMgr::Volume(world().services(), 40);
     SandboxItem& ally = PlaceUnit(ITEM_TYPE::ALLIES, {0, 0, 0});
     auto& sound = ally.gameObject().addComponent<engine::SoundPlayer>();
     sound.setClip(std::make_shared<engine::AudioClip>("Steps", std::vector<float>(4800, 0.1f)));

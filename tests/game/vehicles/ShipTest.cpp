@@ -32,7 +32,7 @@ float Signed(float degrees) {
 
 class ShipTest : public testing_support::VehicleTest {
 protected:
-    ShipTest() { game::DataMgr::Volume(0); }
+    ShipTest() { game::DataMgr::Volume(world().services(), 0); }
 
     Ship& ship = PlaceShip("Ship", {0.0f, 10.0f, 0.0f});
     Vec3 ExitPoint() const { return ship.exitPoint->position(); }
@@ -269,7 +269,7 @@ TEST_F(ShipTest, EngineSoundFollowsBoardingAndBoostAtTheStoredVolume) {
     engine::SoundPlayer& player = ship.gameObject().addComponent<engine::SoundPlayer>();
     ship.audioSource = player;
 
-    game::DataMgr::Volume(50);
+    game::DataMgr::Volume(world().services(), 50);
     ship.Enter();
     EXPECT_TRUE(player.enabled());
     EXPECT_TRUE(player.isPlaying());
@@ -282,7 +282,7 @@ TEST_F(ShipTest, EngineSoundFollowsBoardingAndBoostAtTheStoredVolume) {
     ship.Exit();
     EXPECT_FALSE(player.enabled());
 
-    game::DataMgr::Volume(0);
+    game::DataMgr::Volume(world().services(), 0);
     ship.Enter();
     EXPECT_FALSE(player.enabled()) << "silent at volume 0";
     ship.Nitro_Start();
@@ -292,7 +292,7 @@ TEST_F(ShipTest, EngineSoundFollowsBoardingAndBoostAtTheStoredVolume) {
 TEST_F(ShipTest, HurtLowersHealthAndDestroysAnEmptyShipWithoutTheDeathPopup) {
     int explosions = 0;
     ship.explosion = engine::Template("Explosion", [&](engine::GameObject&) { ++explosions; });
-    game::GameCanvas::AddedEvent = true;
+    Events().AddedEvent = true;
     ship.Hurt(30.0f);
     EXPECT_EQ(ship.health, 70.0f);
     EXPECT_FALSE(ship.death);
@@ -304,7 +304,7 @@ TEST_F(ShipTest, HurtLowersHealthAndDestroysAnEmptyShipWithoutTheDeathPopup) {
     EXPECT_EQ(explosions, 1);
     EXPECT_EQ(deathObjectsMade, 0);
     EXPECT_FALSE(PopupShown(GAME_POPUPS::DEATH));
-    EXPECT_TRUE(game::GameCanvas::AddedEvent) << "the events are left alone";
+    EXPECT_TRUE(Events().AddedEvent) << "the events are left alone";
 
     ship.Hurt(10.0f);
     EXPECT_EQ(ship.health, 0.0f) << "a destroyed ship takes no more damage";
@@ -314,7 +314,7 @@ TEST_F(ShipTest, HurtLowersHealthAndDestroysAnEmptyShipWithoutTheDeathPopup) {
 TEST_F(ShipTest, DestroyedWithThePlayerAboardTheCharacterDiesAtTheShip) {
     ship.transform().setEulerAngles({0.0f, 30.0f, 0.0f});
     ship.Enter();
-    game::GameCanvas::AddedEvent = true;
+    Events().AddedEvent = true;
     ship.Hurt(150.0f);
 
     EXPECT_TRUE(PopupShown(GAME_POPUPS::DEATH));
@@ -322,7 +322,7 @@ TEST_F(ShipTest, DestroyedWithThePlayerAboardTheCharacterDiesAtTheShip) {
          {GAME_CONTROLS::CHARACTER, GAME_CONTROLS::SHIP, GAME_CONTROLS::TURRET}) {
         EXPECT_FALSE(ControlShown(control));
     }
-    EXPECT_FALSE(game::GameCanvas::AddedEvent);
+    EXPECT_FALSE(Events().AddedEvent);
     ASSERT_EQ(deathObjectsMade, 1);
     EXPECT_FALSE(ship.transform().parent()->gameObject().activeSelf());
 }

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/Constant.h"
+#include "game/core/GameState.h"
 #include "game/core/RewardNode.h"
 #include "game/player/Character.h"
 #include "game/weapons/HolderTrigger.h"
@@ -33,7 +34,7 @@ public:
 class HolderTriggerTest : public testing_support::WeaponsTest {
 protected:
     HolderTriggerTest() {
-        Character::Energy = 3.0f;
+        game::GameState::of(world().services()).Energy = 3.0f;
         walker.setTag("Player");
         walker.transform().setPosition(Vec3(-5.0f, 0.0f, 0.0f));
         walker.addComponent<engine::BoxCollider>();
@@ -44,7 +45,7 @@ protected:
         PhysicsSteps();
     }
 
-    ~HolderTriggerTest() override { Character::Energy = 0.0f; }
+    ~HolderTriggerTest() override { game::GameState::of(world().services()).Energy = 0.0f; }
 
     void WalkIn(GameObject& who) {
         who.transform().setPosition(Vec3(0.0f));
@@ -68,7 +69,7 @@ protected:
 
 TEST_F(HolderTriggerTest, AJetpackFillsTheEnergyHidesAndComesBackAfterThirtySeconds) {
     WalkIn(walker);
-    EXPECT_EQ(Character::Energy, 10.0f);
+    EXPECT_EQ(game::GameState::of(world().services()).Energy, 10.0f);
     EXPECT_FALSE(pickup.activeSelf());
 
     WalkOut(walker);
@@ -79,14 +80,14 @@ TEST_F(HolderTriggerTest, AJetpackFillsTheEnergyHidesAndComesBackAfterThirtySeco
 
     // Taken again at full energy: still 10.
     WalkIn(walker);
-    EXPECT_EQ(Character::Energy, 10.0f);
+    EXPECT_EQ(game::GameState::of(world().services()).Energy, 10.0f);
     EXPECT_FALSE(pickup.activeSelf());
 }
 
 TEST_F(HolderTriggerTest, OnlyThePlayerTakesIt) {
     walker.setTag("Enemy");
     WalkIn(walker);
-    EXPECT_EQ(Character::Energy, 3.0f);
+    EXPECT_EQ(game::GameState::of(world().services()).Energy, 3.0f);
     EXPECT_TRUE(pickup.activeSelf());
 }
 
@@ -102,12 +103,12 @@ TEST_F(HolderTriggerTest, AWeaponPickupMakesItsWeaponTheMainOneInHand) {
         character.weapons[slot] = &weapon;
     }
     Step();
-    Character::Energy = 3.0f;
+    game::GameState::of(world().services()).Energy = 3.0f;
     WalkIn(walker);
     ASSERT_NE(character.MainWeapon(), nullptr);
     EXPECT_EQ(character.MainWeapon()->id, 3);
     EXPECT_EQ(character.CurrentWeapon(), character.MainWeapon());
-    EXPECT_EQ(Character::Energy, 3.0f);
+    EXPECT_EQ(game::GameState::of(world().services()).Energy, 3.0f);
     EXPECT_FALSE(pickup.activeSelf());
 }
 
@@ -119,7 +120,8 @@ TEST_F(HolderTriggerTest, ARewardPickupWaitsForTheHostsSuccess) {
 
     WalkIn(walker);
     EXPECT_EQ(log.count("openVideo"), 1u);
-    EXPECT_EQ(Character::Energy, 3.0f) << "nothing before the video has earned it";
+    EXPECT_EQ(game::GameState::of(world().services()).Energy, 3.0f)
+        << "nothing before the video has earned it";
     EXPECT_TRUE(pickup.activeSelf());
     WalkOut(walker);
     WalkIn(walker);
@@ -128,7 +130,7 @@ TEST_F(HolderTriggerTest, ARewardPickupWaitsForTheHostsSuccess) {
     engine().hostMessages().post({"RewardNode", "RewardSuccess", ""});
     Step();
     EXPECT_EQ(log.count("激励拾取"), 1u);
-    EXPECT_EQ(Character::Energy, 10.0f);
+    EXPECT_EQ(game::GameState::of(world().services()).Energy, 10.0f);
     EXPECT_FALSE(pickup.activeSelf());
     engine().setHost(nullptr);
 }
@@ -138,7 +140,7 @@ TEST_F(HolderTriggerTest, InTestModeTheRewardIsGrantedAtOnce) {
     holder->reward = true;
     WalkIn(walker);
     EXPECT_EQ(log.count("激励拾取"), 1u);
-    EXPECT_EQ(Character::Energy, 10.0f);
+    EXPECT_EQ(game::GameState::of(world().services()).Energy, 10.0f);
     EXPECT_FALSE(pickup.activeSelf());
 }
 
