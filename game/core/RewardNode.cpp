@@ -5,10 +5,14 @@
 #include "engine/scene/World.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/Constant.h"
+#include "game/core/RequiredReferences.h"
 
 namespace game {
 
 void RewardNode::awake() {
+    RequireReferences(
+        *this, "RewardNode",
+        {InScene("Constant", [this] { return Constant::instance.in(*this) != nullptr; })});
     input = &service<engine::Input>();
     defineOperation("RewardSuccess", [this] { RewardSuccess(); });
 }
@@ -27,12 +31,9 @@ void RewardNode::update() {
 
 void RewardNode::RewardSuccess() {
     engine::Log::info("RewardSuccess");
-    Constant* constant = Constant::instance.in(*this);
-    if (!constant) {
-        engine::Log::error("RewardSuccess: no Constant is registered in this scene; no reward");
-        return;
+    if (Constant* constant = Constant::instance.in(*this)) {
+        constant->rewardEvent.raise();
     }
-    constant->rewardEvent.raise();
 }
 
 }  // namespace game

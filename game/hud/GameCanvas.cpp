@@ -14,9 +14,10 @@
 #include "game/core/GameState.h"
 #include "game/core/GeneralNumber.h"
 #include "game/core/Loudness.h"
-#include "game/core/MissingReference.h"
+#include "game/core/RequiredReferences.h"
 #include "game/core/ShowObject.h"
 #include "game/player/CrosshairTool.h"
+#include "game/player/LookJoystick.h"
 #include "game/sandbox/SandboxMgr.h"
 
 namespace game {
@@ -64,12 +65,9 @@ void GameCanvas::Open_Popup(GAME_POPUPS popup) {
 }
 
 void GameCanvas::ChangeState(int Num) {
-    if (!Constant::instance.in(*this)) {
-        engine::Log::error("GameCanvas: no Constant is registered; host state " +
-                           std::to_string(Num) + " not reported");
-        return;
+    if (Constant* bridge = Constant::instance.in(*this)) {
+        bridge->changeState(Num);
     }
-    Constant::instance.in(*this)->changeState(Num);
 }
 
 void GameCanvas::playClick() {
@@ -80,11 +78,9 @@ void GameCanvas::playClick() {
 }
 
 void GameCanvas::erase() {
-    if (!SandboxMgr::Instance.in(*this)) {
-        engine::Log::error("GameCanvas: no SandboxMgr is registered; nothing to erase");
-        return;
+    if (SandboxMgr* sandbox = SandboxMgr::Instance.in(*this)) {
+        sandbox->Erase();
     }
-    SandboxMgr::Instance.in(*this)->Erase();
 }
 
 void GameCanvas::leaveFor(const std::string& scene) {
@@ -106,11 +102,9 @@ void GameCanvas::Button_Click(const std::string& name) {
     } else if (name == "Erase") {
         if (DataMgr::EraseCount(services()) > 0) {
             erase();
-        } else if (!Constant::instance.in(*this)) {
-            engine::Log::error("GameCanvas: no Constant is registered; no video, no erase");
-        } else {
+        } else if (Constant* bridge = Constant::instance.in(*this)) {
             engine::Handle<GameCanvas> self(*this);
-            Constant::instance.in(*this)->openVideo([self] {
+            bridge->openVideo([self] {
                 engine::Log::info("激励清除");
                 if (GameCanvas* canvas = self.get()) {
                     canvas->erase();
@@ -199,6 +193,15 @@ void GameCanvas::ShipBoarded(engine::Transform& ship, bool boostMeter) {
 }
 
 void GameCanvas::awake() {
+    // The look pads and the board button are what the subsystems need of the hub.
+    RequireReferences(
+        *this, kClassName,
+        {Field("health_Player", health_Player), Field("audio_Click", audio_Click),
+         Field("enterBtn", enterBtn), Field("characterLooked", characterLooked),
+         Field("shipLooked", shipLooked), Field("turretLooked", turretLooked),
+         Field("shipMovement", shipMovement),
+         InScene("Constant", [this] { return Constant::instance.in(*this) != nullptr; }),
+         InScene("SandboxMgr", [this] { return SandboxMgr::Instance.in(*this) != nullptr; })});
     Instance.take(*this);
     PlayControls::Instance.take(*this);
     GameState::of(services()).BeginPlayScene();
@@ -206,8 +209,6 @@ void GameCanvas::awake() {
 }
 
 void GameCanvas::start() {
-    CheckReference(health_Player, *this, kClassName, "health_Player");
-    CheckReference(audio_Click, *this, kClassName, "audio_Click");
     Open_Popup(GAME_POPUPS::NONE);
     Switch_Control(GAME_CONTROLS::CHARACTER);
     GameNews::of(services()).playScreenShown.raise();

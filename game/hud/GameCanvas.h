@@ -69,8 +69,8 @@ public:
     void UpdateNitro(float value);
 
 protected:
-    // Registers, starts the play scene afresh (GameState::BeginPlayScene) and
-    // listens to the subsystems' news.
+    // Registers, names what the set-up must give, starts the play scene
+    // afresh (GameState::BeginPlayScene) and listens to the subsystems' news.
     void awake() override;
     void start() override;
 

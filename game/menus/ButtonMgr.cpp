@@ -8,6 +8,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Image.h"
 #include "game/core/Constant.h"
+#include "game/core/RequiredReferences.h"
 #include "game/services/LocalizationManager.h"
 
 namespace game {
@@ -18,11 +19,7 @@ constexpr int32_t kAdultAge = 18;
 
 // Every button asks the bridge; without one it shows what test mode would.
 Constant* bridge(const engine::Component& button) {
-    Constant* constant = Constant::instance.in(button);
-    if (!constant) {
-        engine::Log::error("ButtonMgr: no Constant in the scene; the host is not asked");
-    }
-    return constant;
+    return Constant::instance.in(button);
 }
 
 std::string channel(const engine::Component& button) {
@@ -34,6 +31,9 @@ std::string channel(const engine::Component& button) {
 
 void ButtonMgr::awake() {
     btn = getComponent<engine::Button>();
+    RequireReferences(
+        *this, "ButtonMgr",
+        {InScene("Constant", [this] { return Constant::instance.in(*this) != nullptr; })});
 }
 
 void ButtonMgr::start() {

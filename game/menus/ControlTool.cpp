@@ -2,11 +2,23 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
 #include "game/core/DataMgr.h"
 #include "game/core/GeneralNumber.h"
+#include "game/core/RequiredReferences.h"
 
 namespace game {
+
+void ControlTool::awake() {
+    // A slider or a switch on the control's own object, by the setting's kind.
+    RequireReferences(
+        *this, "ControlTool",
+        {Field(
+             "sliderCom",
+             [this] { return type == CONTROL_TYPE::VIBRATION || getComponent<engine::Slider>(); }),
+         Field("toggleCom", [this] {
+             return type != CONTROL_TYPE::VIBRATION || getComponent<engine::Toggle>();
+         })});
+}
 
 void ControlTool::start() {
     switch (type) {
@@ -25,9 +37,6 @@ void ControlTool::start() {
 void ControlTool::findSliderAndLabel() {
     textCom = gameObject().getComponentInChildren<engine::Text>(true);
     sliderCom = getComponent<engine::Slider>();
-    if (!sliderCom) {
-        engine::Log::error("ControlTool: \"" + gameObject().name() + "\" has no slider");
-    }
 }
 
 float ControlTool::sliderValue() const {
@@ -61,8 +70,6 @@ void ControlTool::Init_Vibration() {
     toggleCom = getComponent<engine::Toggle>();
     if (engine::Toggle* toggle = toggleCom.get()) {
         toggle->setIsOnWithoutNotify(DataMgr::Vibration(services()));
-    } else {
-        engine::Log::error("ControlTool: \"" + gameObject().name() + "\" has no switch");
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/scene/SignalTarget.h"
@@ -9,6 +11,7 @@
 #include "game/core/DataMgr.h"
 #include "game/core/GameNews.h"
 #include "game/core/MessageMgr.h"
+#include "game/core/RequiredReferences.h"
 #include "game/menus/GuideMask.h"
 #include "game/menus/GuideStep.h"
 #include "game/player/Camera_Rotation.h"
@@ -83,7 +86,7 @@ const Advance* findAdvance(const std::string& name, int32_t step) {
     return nullptr;
 }
 
-// The rectangle fields by name, for the set-up's log lines.
+// The rectangle fields by name, as the set-up's faults name them.
 struct RectFieldName {
     RectField field;
     const char* name;
@@ -99,18 +102,15 @@ const RectFieldName kRectFieldNames[] = {
     {&GuideRects::weapon_Btn, "guideRects.weapon_Btn"},
 };
 
-const char* nameOf(RectField field) {
-    for (const RectFieldName& entry : kRectFieldNames) {
-        if (entry.field == field) {
-            return entry.name;
-        }
-    }
-    return "guideRects";
-}
-
 }  // namespace
 
 void GuideMgr::awake() {
+    std::vector<Required> required = {Field("mask", mask), Field("hand", hand),
+                                      Field("rotation", rotation)};
+    for (const RectFieldName& rect : kRectFieldNames) {
+        required.push_back(Field(rect.name, guideRects.*rect.field));
+    }
+    RequireReferences(*this, "GuideMgr", std::move(required));
     Instance.take(*this);
     GameNews& news = GameNews::of(services());
     const engine::SignalTarget self = engine::signalTarget(*this);
@@ -162,18 +162,7 @@ void GuideMgr::FightEnded() {
     state().tip_Index = GuideStep::Done;
     if (MessageMgr* messages = MessageMgr::Instance.in(*this)) {
         messages->Show("探索更多的区域，尽情打造属于你的沙盒世界吧", kClosingToastSeconds);
-    } else {
-        setupFaults.Absent(*this, "MessageMgr", "the practice fight closes without its toast");
     }
-}
-
-template <class T>
-T* GuideMgr::required(const engine::Handle<T>& reference, const char* field) {
-    T* target = reference.get();
-    if (!target) {
-        setupFaults.Missing(*this, "GuideMgr", field);
-    }
-    return target;
 }
 
 void GuideMgr::SetGuideMask(engine::RectTransform* target, int32_t tip) {
@@ -182,11 +171,11 @@ void GuideMgr::SetGuideMask(engine::RectTransform* target, int32_t tip) {
         engine::Log::error("GuideMgr on \"" + gameObject().name() + "\": step " +
                            std::to_string(tip) + " has no control to point at");
     }
-    if (GuideMask* shownMask = required(mask, "mask")) {
+    if (GuideMask* shownMask = mask.get()) {
         shownMask->gameObject().setActive(true);
         shownMask->SetTarget(target);
     }
-    if (engine::GameObject* shownHand = required(hand, "hand")) {
+    if (engine::GameObject* shownHand = hand.get()) {
         shownHand->setActive(true);
         if (target) {
             moveOnScreen(*shownHand, shownHand->transform().position(), GetCornerScreenPos(target));
@@ -238,33 +227,29 @@ void GuideMgr::GuideClick(engine::GameObject* obj) {
         return;
     }
     if (advance->angle) {
-        if (Camera_Rotation* camera = required(rotation, "rotation")) {
+        if (Camera_Rotation* camera = rotation.get()) {
             camera->SetGuideAngle(advance->angle->pitch, advance->angle->heading);
         }
     }
-    SetGuideMask(required(guideRects.*advance->hole, nameOf(advance->hole)), advance->nextStep);
+    SetGuideMask((guideRects.*advance->hole).get(), advance->nextStep);
 }
 
 void GuideMgr::HideGuideMask() {
     state().guiding = false;
-    if (engine::GameObject* shownHand = required(hand, "hand")) {
+    if (engine::GameObject* shownHand = hand.get()) {
         shownHand->setActive(false);
     }
-    if (GuideMask* shownMask = required(mask, "mask")) {
+    if (GuideMask* shownMask = mask.get()) {
         shownMask->gameObject().setActive(false);
     }
 }
 
 void GuideMgr::CompleteGuide() {
-    if (Camera_Rotation* camera = required(rotation, "rotation")) {
+    if (Camera_Rotation* camera = rotation.get()) {
         camera->StopGuideAngle();
     }
     HideGuideMask();
     SetGuideTip(-1);
-    if (!DataMgr::Instance.in(*this)) {
-        engine::Log::error("GuideMgr: no DataMgr in the scene; the tutorial is not marked done");
-        return;
-    }
     DataMgr::Guide(services(), false);
 }
 

@@ -11,7 +11,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameState.h"
 #include "game/core/ManagerInstance.h"
-#include "game/core/SetupFaults.h"
 #include "game/core/WeaponType.h"
 #include "game/menus/GuideRects.h"
 #include "game/menus/TipPlacement.h"
@@ -59,8 +58,8 @@ public:
     engine::Vec3 GetCornerScreenPos(engine::RectTransform* rt);
 
 protected:
-    // Registers, and listens to the news the tutorial follows: the play
-    // screen shown, the shots and the end of a fight.
+    // Registers, names what the set-up must give, and listens to the news
+    // the tutorial follows: the play screen shown, the shots and the end of a fight.
     void awake() override;
 
 private:
@@ -74,9 +73,6 @@ private:
     void ReleaseFire();
     // The practice fight is over: the closing toast, once.
     void FightEnded();
-    // The reference's target; an empty one is logged once, naming the field.
-    template <class T>
-    T* required(const engine::Handle<T>& reference, const char* field);
     // Moves an interface object so that its point at `from` on the screen
     // comes to `to`.
     static void moveOnScreen(engine::GameObject& shown, const engine::Vec3& from,
@@ -84,9 +80,6 @@ private:
     // Moves the tip of `step` up or down so that it covers neither the hole
     // over `target` nor the hand.
     void keepTipClear(int32_t step, const engine::RectTransform& target);
-
-    // The fields already reported empty.
-    SetupFaults setupFaults;
 };
 
 }  // namespace game

@@ -1,10 +1,9 @@
 #include "game/menus/Health.h"
 
-#include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/Constant.h"
-#include "game/core/MissingReference.h"
+#include "game/core/RequiredReferences.h"
 
 namespace game {
 namespace {
@@ -28,6 +27,9 @@ void Health::Initialize(engine::SceneManager& scenes) {
 }
 
 void Health::awake() {
+    RequireReferences(*this, "Health", {Field("health", health), InScene("Constant", [this] {
+                                            return Constant::instance.in(*this) != nullptr;
+                                        })});
     defineOperation("DownHealth", [this] { DownHealth(); });
 }
 
@@ -37,13 +39,8 @@ void Health::start() {
     if (Constant* bridge = Constant::instance.in(*this)) {
         channel = bridge->getChannel();
         onPhone = bridge->onAndroid();
-    } else {
-        engine::Log::error("Health: no Constant in the scene; the advisory shows");
     }
     engine::GameObject* panel = health.get();
-    if (!panel) {
-        LogMissingReference(*this, "Health", "health");
-    }
     if (skipsAdvisory(channel)) {
         if (panel) {
             panel->setActive(false);

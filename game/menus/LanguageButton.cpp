@@ -1,7 +1,7 @@
 #include "game/menus/LanguageButton.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/core/MissingReference.h"
+#include "game/core/RequiredReferences.h"
 #include "game/services/LocalizationManager.h"
 
 namespace game {
@@ -14,7 +14,7 @@ bool readsChinese(const std::string& code) {
 }  // namespace
 
 void LanguageButton::awake() {
-    CheckReference(selected, *this, "LanguageButton", "selected");
+    RequireReferences(*this, "LanguageButton", {Field("selected", selected)});
 }
 
 void LanguageButton::Choose() {

@@ -5,7 +5,7 @@
 #include "game/core/Constant.h"
 #include "game/core/DataMgr.h"
 #include "game/core/Loudness.h"
-#include "game/core/MissingReference.h"
+#include "game/core/RequiredReferences.h"
 
 namespace game {
 namespace {
@@ -17,12 +17,14 @@ constexpr int32_t kSettingScreen = 4;
 
 }  // namespace
 
+void MainMgr::awake() {
+    RequireReferences(*this, "MainMgr", {Field("audio_BGM", audio_BGM)});
+}
+
 void MainMgr::start() {
     Switch_View(MAIN_VIEW::MAIN);
     if (engine::SoundPlayer* music = audio_BGM.get()) {
         PlayAtVolume(*music);
-    } else if (Loudness(services())) {
-        LogMissingReference(*this, "MainMgr", "audio_BGM");
     }
     if (engine::GameObject* hint = guide.get()) {
         hint->setActive(DataMgr::Guide(services()));

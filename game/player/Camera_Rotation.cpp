@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/time/Clock.h"
 #include "game/core/DataMgr.h"
-#include "game/core/MissingReference.h"
+#include "game/core/RequiredReferences.h"
 #include "game/player/LookJoystick.h"
 #include "game/player/PlayControls.h"
 
@@ -28,15 +27,16 @@ float viewFactor(const engine::Services& world) {
 
 }  // namespace
 
+void Camera_Rotation::awake() {
+    RequireReferences(*this, kClassName, {Field("root", root), InScene("GameCanvas", [this] {
+                                              return PlayControls::Instance.in(*this) != nullptr;
+                                          })});
+}
+
 void Camera_Rotation::start() {
-    CheckReference(root, *this, kClassName, "root");
-    const PlayControls* controls = PlayControls::Instance.in(*this);
-    if (!controls) {
-        engine::Log::error("Camera_Rotation: no GameCanvas is registered; the view does not turn");
-        return;
+    if (const PlayControls* controls = PlayControls::Instance.in(*this)) {
+        joy = controls->characterLooked;
     }
-    joy = controls->characterLooked;
-    CheckReference(joy, *this, kClassName, "characterLooked of the GameCanvas");
 }
 
 void Camera_Rotation::update() {

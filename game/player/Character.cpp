@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SignalTarget.h"
 #include "engine/time/Clock.h"
 #include "game/core/DataMgr.h"
 #include "game/core/GameNews.h"
-#include "game/core/MissingReference.h"
 #include "game/core/PoolMgr.h"
+#include "game/core/RequiredReferences.h"
 #include "game/player/Character_Animation.h"
+#include "game/player/Character_Movement.h"
 #include "game/weapons/GravyTool.h"
 #include "game/weapons/Weapon.h"
 
@@ -160,20 +160,14 @@ void Character::Hurt(float damage) {
 void Character::die() {
     dead = true;
     GameNews::of(services()).playerDied.raise();
-    if (deathObj.name().empty()) {
-        LogMissingReference(*this, kClassName, "deathObj");
-    } else {
+    if (!deathObj.name().empty()) {
         PoolMgr::Instance(*this).Get(deathObj, transform().position(), transform().rotation());
     }
     gameObject().setActive(false);
 }
 
 GravyTool* Character::PlacementAim() const {
-    GravyTool* aim = gravyTool.get();
-    if (!aim) {
-        setupFaults.Missing(*this, kClassName, "gravyTool");
-    }
-    return aim;
+    return gravyTool.get();
 }
 
 void Character::CrossFade(const std::string& name, float duration, int layer, float timeOffset) {
@@ -196,6 +190,10 @@ void Character::StandInFire(bool inFire) {
 }
 
 void Character::awake() {
+    RequireReferences(
+        *this, kClassName,
+        {Field("animation", animation), Field("movement", movement), Field("gravyTool", gravyTool),
+         Field("gravyWeapon", gravyWeapon), Field("deathObj", deathObj)});
     Instance.take(*this);
     WeaponHolder::Instance.take(*this);
     GameNews::of(services()).burningAreaOut.add({engine::signalTarget(*this), "Flaming", [this] {
@@ -204,8 +202,6 @@ void Character::awake() {
 }
 
 void Character::start() {
-    CheckReference(gravyWeapon, *this, kClassName, "gravyWeapon");
-    CheckReference(animation, *this, kClassName, "animation");
     GameNews::of(services()).healthChanged.raise(true, health);
 }
 

@@ -9,7 +9,6 @@
 #include "engine/scene/Template.h"
 #include "game/core/Damageable.h"
 #include "game/core/ManagerInstance.h"
-#include "game/core/SetupFaults.h"
 #include "game/weapons/WeaponHolder.h"
 
 namespace game {
@@ -68,6 +67,8 @@ public:
     void StandInFire(bool inFire) override;
 
 protected:
+    // Registers, names what the set-up must give and listens for the end of
+    // a burning area.
     void awake() override;
     void start() override;
     void update() override;
@@ -89,8 +90,6 @@ private:
     bool shooting = false;
     bool gravity = false;
     bool dead = false;
-    // The fields already reported empty.
-    mutable SetupFaults setupFaults;
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/player/Character_Animation.h"
 
-#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/RequiredReferences.h"
 #include "game/player/Character.h"
 #include "game/weapons/Weapon.h"
 
@@ -67,10 +67,7 @@ void Character_Animation::OnAnimationEndedReload() {
 
 void Character_Animation::awake() {
     animator = getComponent<engine::Animator>();
-    if (!animator) {
-        engine::Log::error("Character_Animation on \"" + gameObject().name() +
-                           "\": no Animator on the object; the model stays still");
-    }
+    RequireReferences(*this, "Character_Animation", {Field("animator", animator)});
     defineOperation("OnAnimationEndedHolster", [this] { OnAnimationEndedHolster(); });
     defineOperation("OnEjectCasing", [this] { OnEjectCasing(); });
     defineOperation("OnSetActiveMagazine", [this] { OnSetActiveMagazine(); });

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Clock.h"
 #include "game/core/GameState.h"
 #include "game/core/Loudness.h"
+#include "game/core/RequiredReferences.h"
 #include "game/player/Character.h"
 #include "game/player/Character_Animation.h"
 
@@ -52,10 +52,7 @@ void Character_Movement::awake() {
     state = &GameState::of(services());
     audioSource = getComponent<engine::SoundPlayer>();
     character = getComponent<engine::CharacterController>();
-    if (!character) {
-        engine::Log::error("Character_Movement on \"" + gameObject().name() +
-                           "\": no CharacterController on the object; the character stays put");
-    }
+    RequireReferences(*this, "Character_Movement", {Field("character", character)});
 }
 
 void Character_Movement::update() {

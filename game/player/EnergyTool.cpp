@@ -3,6 +3,7 @@
 #include "engine/time/Clock.h"
 #include "game/core/GameState.h"
 #include "game/core/Loudness.h"
+#include "game/core/RequiredReferences.h"
 #include "game/player/Character.h"
 #include "game/player/Character_Movement.h"
 
@@ -16,15 +17,14 @@ constexpr float kHopSeconds = 0.5f;
 
 Character_Movement* EnergyTool::movement() {
     Character* character = Character::Instance.in(*this);
-    Character_Movement* found = character ? character->movement.get() : nullptr;
-    if (!found) {
-        setupFaults.Absent(*this, "character with a movement", "the jetpack lifts nothing");
-    }
-    return found;
+    return character ? character->movement.get() : nullptr;
 }
 
 void EnergyTool::awake() {
     state = &GameState::of(services());
+    RequireReferences(
+        *this, "EnergyTool",
+        {InScene("Character", [this] { return Character::Instance.in(*this) != nullptr; })});
 }
 
 void EnergyTool::Press() {

@@ -7,7 +7,6 @@
 #include "engine/time/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandler.h"
-#include "game/core/SetupFaults.h"
 
 namespace game {
 
@@ -28,6 +27,7 @@ public:
     void Release();
 
 protected:
+    // Takes the world's fuel and names the character the set-up must give.
     void awake() override;
     void update() override;
     void onPointerDown(const engine::PointerEvent& event) override;
@@ -36,14 +36,13 @@ protected:
 private:
     // A short jump on an empty tank: up for half a second of real time.
     engine::Routine Hop();
-    // The registered character's movement; a scene without one is logged once.
+    // The registered character's movement, or none.
     Character_Movement* movement();
 
     // Thrust is on: held, and fuel was left at the press.
     bool used = false;
     // Where the fuel is kept: the world's.
     GameState* state = nullptr;
-    SetupFaults setupFaults;
 };
 
 }  // namespace game

@@ -10,11 +10,7 @@ namespace game {
 namespace {
 
 Character* TheCharacter(const engine::Component& picker) {
-    Character* character = Character::Instance.in(picker);
-    if (!character) {
-        engine::Log::error("sandbox picker: there is no character to arm");
-    }
-    return character;
+    return Character::Instance.in(picker);
 }
 
 }  // namespace

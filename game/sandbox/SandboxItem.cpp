@@ -6,6 +6,7 @@
 #include "engine/time/Clock.h"
 #include "game/core/Loudness.h"
 #include "game/core/PoolMgr.h"
+#include "game/core/RequiredReferences.h"
 #include "game/core/Tags.h"
 #include "game/sandbox/SandboxMgr.h"
 #include "game/vehicles/Ship.h"
@@ -24,6 +25,9 @@ constexpr float kReachableHeight = 1.0f;
 }  // namespace
 
 void SandboxItem::awake() {
+    RequireReferences(
+        *this, "SandboxItem",
+        {InScene("SandboxMgr", [this] { return SandboxMgr::Instance.in(*this) != nullptr; })});
     // Reached by name: the delayed return after death and the clips' events.
     defineOperation("Recycle", [this] { Recycle(); });
     defineOperation("RemoveTarget", [this] { RemoveTarget(); });
@@ -104,7 +108,6 @@ void SandboxItem::FindTarget() {
         return;
     }
     target.reset();
-    faults_.Absent(*this, "SandboxMgr", "the unit finds no target");
 }
 
 void SandboxItem::RemoveTarget() {
@@ -263,8 +266,6 @@ void SandboxItem::Recycle() {
     }
     if (SandboxMgr* manager = SandboxMgr::Instance.in(*this)) {
         manager->ClearItem(*this);
-    } else {
-        faults_.Absent(*this, "SandboxMgr", "the unit leaves no list");
     }
     PoolMgr::Instance(*this).Push(gameObject());
 }

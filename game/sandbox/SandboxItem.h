@@ -13,7 +13,6 @@
 #include "engine/scene/Transform.h"
 #include "game/core/Damageable.h"
 #include "game/core/ItemType.h"
-#include "game/core/SetupFaults.h"
 
 namespace game {
 
@@ -118,7 +117,6 @@ private:
 
     // The unit's contact sensor, looked up at initialisation; may be absent.
     engine::Handle<engine::ContactSensor> reach_;
-    SetupFaults faults_;
 };
 
 }  // namespace game

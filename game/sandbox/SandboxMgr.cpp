@@ -9,9 +9,9 @@
 #include "game/core/GameNews.h"
 #include "game/core/GameState.h"
 #include "game/core/MessageMgr.h"
-#include "game/core/MissingReference.h"
 #include "game/core/PoolMgr.h"
 #include "game/core/PooledObject.h"
+#include "game/core/RequiredReferences.h"
 #include "game/player/Character.h"
 #include "game/sandbox/SandboxItem.h"
 #include "game/vehicles/Ship.h"
@@ -31,14 +31,17 @@ void RemoveFirst(List& list, const Value& value) {
 void ShowToast(const engine::Component& manager, std::string_view text, float seconds) {
     if (MessageMgr* messages = MessageMgr::Instance.in(manager)) {
         messages->Show(text, seconds);
-    } else {
-        engine::Log::error("SandboxMgr: no MessageMgr to show \"" + std::string(text) + "\"");
     }
 }
 
 }  // namespace
 
 void SandboxMgr::awake() {
+    RequireReferences(
+        *this, "SandboxMgr",
+        {Field("video", video),
+         InScene("Character", [this] { return Character::Instance.in(*this) != nullptr; }),
+         InScene("MessageMgr", [this] { return MessageMgr::Instance.in(*this) != nullptr; })});
     Instance.take(*this);
     GameNews& news = GameNews::of(services());
     const engine::SignalTarget self = engine::signalTarget(*this);
@@ -55,7 +58,6 @@ void SandboxMgr::start() {
     movableItems.clear();
     // Every load of the play scene gives one free erase.
     DataMgr::EraseCount(services(), 1);
-    CheckReference(video, *this, "SandboxMgr", "video");
     ShowVideoMarker();
 }
 
@@ -102,8 +104,6 @@ void SandboxMgr::Create(engine::Vec3 createPos) {
     object.transform().setPosition(createPos);
     if (Character* character = Character::Instance.in(*this)) {
         object.transform().setRotation(character->transform().rotation());
-    } else {
-        engine::Log::error("SandboxMgr: no character to turn " + object.name() + " like");
     }
     allItems.emplace_back(object);
 

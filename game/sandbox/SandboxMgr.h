@@ -50,7 +50,8 @@ public:
     engine::Transform* NearestTarget(const SandboxItem& item) const;
 
 protected:
-    // Registers, and places and fights what the hand weapons ask for.
+    // Registers, names what the set-up must give, and places and fights
+    // what the hand weapons ask for.
     void awake() override;
     void start() override;
 

@@ -4,6 +4,8 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/core/Constant.h"
 #include "game/core/GameState.h"
+#include "game/core/RequiredReferences.h"
+#include "game/player/Character.h"
 #include "game/sandbox/OtherWeaponSlot.h"
 #include "game/sandbox/SandboxUIParent.h"
 
@@ -15,6 +17,14 @@ constexpr size_t kWaterGunSlot = 8;
 constexpr size_t kFlamethrowerSlot = 9;
 
 }  // namespace
+
+void SandboxUIItem::awake() {
+    RequireReferences(
+        *this, "SandboxUIItem",
+        {InScene("Constant", [this] { return !reward || Constant::instance.in(*this) != nullptr; }),
+         InScene("Character",
+                 [this] { return type != ITEM_TYPE::OTHERS || Character::Instance.in(*this); })});
+}
 
 void SandboxUIItem::LookUp() {
     if (lookedUp_) {
@@ -85,8 +95,6 @@ void SandboxUIItem::Clicked() {
     }
     Constant* bridge = Constant::instance.in(*this);
     if (!bridge) {
-        engine::Log::error("SandboxUIItem on \"" + gameObject().name() +
-                           "\": no Constant to ask for a rewarded video");
         return;
     }
     // The entry may be gone by the time the host reports the video.
@@ -107,9 +115,6 @@ void SandboxUIItem::Selected() {
     if (SandboxUIParent* page = parent.get()) {
         page->Selection(this);
         page->Update_Items();
-    } else {
-        engine::Log::error("SandboxUIItem on \"" + gameObject().name() +
-                           "\": `parent` is not set; the choice is not shown");
     }
     switch (type) {
         case ITEM_TYPE::SYRINGES:

@@ -1,6 +1,8 @@
 #include "game/sandbox/SandboxUIParent.h"
 
 #include "game/core/GameState.h"
+#include "game/core/RequiredReferences.h"
+#include "game/player/Character.h"
 #include "game/sandbox/OtherWeaponSlot.h"
 #include "game/sandbox/SandboxUIItem.h"
 
@@ -26,6 +28,12 @@ SandboxUIItem* SandboxUIParent::Selection() const {
 
 void SandboxUIParent::Selection(SandboxUIItem* item) {
     selection = item;
+}
+
+void SandboxUIParent::awake() {
+    RequireReferences(
+        *this, "SandboxUIParent",
+        {InScene("Character", [this] { return Character::Instance.in(*this) != nullptr; })});
 }
 
 void SandboxUIParent::onEnable() {

@@ -13,7 +13,7 @@ struct AudioClips {
     engine::AudioClipRef click;
 };
 
-// The one audio object of the process: it outlives scene changes and holds
+// The one audio object of the run: it outlives scene changes and holds
 // the interface click sound and a sound player. A later copy (a scene that
 // holds it opened again) removes itself.
 class AudioMgr : public engine::Component {

@@ -1,16 +1,18 @@
 #include "game/services/LocalizationText.h"
 
-#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/RequiredReferences.h"
 #include "game/services/LocalizationManager.h"
 
 namespace game {
 
+void LocalizationText::awake() {
+    RequireReferences(*this, "LocalizationText",
+                      {Field("label", [this] { return getComponent<engine::Text>() != nullptr; })});
+}
+
 void LocalizationText::start() {
     label = gameObject().getComponent<engine::Text>();
-    if (!label) {
-        engine::Log::error("LocalizationText on \"" + gameObject().name() + "\" has no label");
-    }
     apply();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/time/Clock.h"
 #include "game/core/Damageable.h"
+#include "game/core/RequiredReferences.h"
 #include "game/core/Tags.h"
 
 namespace game {
@@ -22,6 +23,10 @@ void ShowNode(const engine::Handle<engine::Transform>& node, bool shown) {
 
 }  // namespace
 
+void BeamWeapon::awake() {
+    RequireReferences(*this, "BeamWeapon", {Field("unit", unit), Field("beamLine", beamLine)});
+}
+
 void BeamWeapon::start() {
     shooting = false;
     ShowNode(hitEffect, false);
@@ -36,7 +41,7 @@ void BeamWeapon::update() {
         return;
     }
     ShowNode(shootEffect, true);
-    if (!setup_.require(static_cast<bool>(unit), *this, "unit")) {
+    if (!unit) {
         return;
     }
     hitInfo = engine::RaycastHit{};
@@ -82,7 +87,7 @@ void BeamWeapon::DamageEnemy() {
 
 void BeamWeapon::SetLineLength(float length) {
     linePosition.z = length;
-    if (setup_.require(static_cast<bool>(beamLine), *this, "beamLine")) {
+    if (beamLine) {
         beamLine->setPoint(1, linePosition);
     }
 }

@@ -6,6 +6,7 @@
 #include "game/core/GameState.h"
 #include "game/core/Loudness.h"
 #include "game/core/PoolMgr.h"
+#include "game/core/RequiredReferences.h"
 #include "game/core/ShowObject.h"
 #include "game/player/Character.h"
 #include "game/player/LookJoystick.h"
@@ -47,7 +48,7 @@ void Ship::Enter() {
     sprinting = false;
     ShowObject(active, true);
     ShowObject(exhausts, true);
-    if (Character* character = setup_.TheCharacter(*this)) {
+    if (Character* character = Character::Instance.in(*this)) {
         character->gameObject().setActive(false);
     }
     GameNews& news = GameNews::of(services());
@@ -66,8 +67,8 @@ void Ship::Enter() {
 void Ship::Exit() {
     GameNews& news = GameNews::of(services());
     news.controlsChanged.raise(GAME_CONTROLS::CHARACTER);
-    if (Character* character = setup_.TheCharacter(*this)) {
-        if (setup_.require(static_cast<bool>(exitPoint), *this, "exitPoint")) {
+    if (Character* character = Character::Instance.in(*this)) {
+        if (exitPoint) {
             character->transform().setPosition(exitPoint->position());
         }
         character->gameObject().setActive(true);
@@ -126,7 +127,7 @@ void Ship::Init() {
     ShowObject(active, false);
     ShowObject(exhausts, false);
     rigidbody = gameObject().getComponent<engine::Rigidbody>();
-    if (const PlayControls* controls = setup_.Controls(*this)) {
+    if (const PlayControls* controls = PlayControls::Instance.in(*this)) {
         joy_Looked = controls->shipLooked;
         joy_Movement = controls->shipMovement;
     }
@@ -147,6 +148,14 @@ void Ship::Hurt(float damage) {
         death = true;
         Recycle();
     }
+}
+
+void Ship::awake() {
+    RequireReferences(
+        *this, "Ship",
+        {Field("exitPoint", exitPoint),
+         InScene("GameCanvas", [this] { return PlayControls::Instance.in(*this) != nullptr; }),
+         InScene("Character", [this] { return Character::Instance.in(*this) != nullptr; })});
 }
 
 void Ship::start() {
@@ -202,7 +211,7 @@ void Ship::FireVolley(float frameTime) {
 }
 
 void Ship::Look(float frameTime) {
-    if (!setup_.require(static_cast<bool>(joy_Looked), *this, "joy_Looked")) {
+    if (!joy_Looked) {
         return;
     }
     const float yaw = joy_Looked->Horizontal() * speed_Rotate * frameTime;
@@ -246,9 +255,8 @@ void Ship::Recycle() {
         // The player goes down with the ship, which lets go of the vehicle buttons.
         GameNews::of(services()).playerDied.raise();
         GameState::of(services()).vehicleEvents.ClearAllEvents();
-        Character* character = setup_.TheCharacter(*this);
-        if (character && setup_.require(!character->deathObj.name().empty(), *this,
-                                        "deathObj of the character")) {
+        Character* character = Character::Instance.in(*this);
+        if (character && !character->deathObj.name().empty()) {
             PoolMgr::Instance(*this).Get(character->deathObj, position, rotation);
         }
     }

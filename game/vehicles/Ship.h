@@ -13,7 +13,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Joystick.h"
 #include "game/core/Damageable.h"
-#include "game/vehicles/SetupCheck.h"
 
 namespace game {
 
@@ -91,6 +90,8 @@ public:
     static bool HurtBoardedShip(engine::GameObject& hit, float damage);
 
 protected:
+    // Names what the set-up must give.
+    void awake() override;
     void start() override;
     void update() override;
 
@@ -104,8 +105,6 @@ private:
     // Destroys the ship: the player aboard dies with it; the unit goes back to the pool.
     void Recycle();
     void PlayEngineSound(const engine::AudioClipRef& clip, float loudness);
-
-    SetupCheck setup_{"Ship"};
 };
 
 }  // namespace game

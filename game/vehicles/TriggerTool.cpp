@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "engine/core/Log.h"
 #include "engine/scene/SignalTarget.h"
 #include "game/core/GameNews.h"
 #include "game/core/GameState.h"
+#include "game/core/RequiredReferences.h"
 #include "game/core/Tags.h"
 #include "game/vehicles/Ship.h"
 #include "game/vehicles/Turret.h"
@@ -72,6 +72,13 @@ VehicleEvents& TriggerTool::events() const {
     return GameState::of(services()).vehicleEvents;
 }
 
+void TriggerTool::awake() {
+    RequireReferences(*this, "TriggerTool", {Field("parent (with its Ship or Turret)", [this] {
+        return parent && (type == TRIGGER_TYPE::SHIP ? parent->getComponent<Ship>() != nullptr
+                                                     : parent->getComponent<Turret>() != nullptr);
+    })});
+}
+
 void TriggerTool::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag(Tag::Player) || !KnownType()) {
         return;
@@ -124,7 +131,7 @@ bool TriggerTool::KnownType() const {
 }
 
 bool TriggerTool::ConnectVehicle(bool connect) {
-    if (!setup_.require(static_cast<bool>(parent), *this, "parent")) {
+    if (!parent) {
         return false;
     }
     if (type == TRIGGER_TYPE::SHIP) {
@@ -136,8 +143,7 @@ bool TriggerTool::ConnectVehicle(bool connect) {
         Connect(events(), *turret, kTurretLinks, connect);
         return true;
     }
-    return setup_.require(false, *this,
-                          type == TRIGGER_TYPE::SHIP ? "parent (its Ship)" : "parent (its Turret)");
+    return false;
 }
 
 void TriggerTool::ShowEnterButton(bool shown) {

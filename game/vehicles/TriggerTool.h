@@ -7,7 +7,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "game/core/VehicleEvents.h"
-#include "game/vehicles/SetupCheck.h"
 
 namespace game {
 
@@ -24,6 +23,8 @@ public:
     engine::Handle<engine::GameObject> parent;
 
 protected:
+    // Names the vehicle the set-up must give.
+    void awake() override;
     void onTriggerEnter(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
     void onDisable() override;
@@ -37,8 +38,6 @@ private:
     // Adds (or removes) the vehicle's handlers; false when `parent` has no such vehicle.
     bool ConnectVehicle(bool connect);
     void ShowEnterButton(bool shown);
-
-    SetupCheck setup_{"TriggerTool"};
 };
 
 }  // namespace game

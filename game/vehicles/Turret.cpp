@@ -3,6 +3,7 @@
 #include "engine/time/Clock.h"
 #include "game/core/GameNews.h"
 #include "game/core/Loudness.h"
+#include "game/core/RequiredReferences.h"
 #include "game/core/ShowObject.h"
 #include "game/player/Character.h"
 #include "game/player/LookJoystick.h"
@@ -25,7 +26,7 @@ void Turret::Enter() {
     if (horizontal) {
         horizontal->setLocalEulerAngles(engine::Vec3(0.0f));
     }
-    if (Character* character = setup_.TheCharacter(*this)) {
+    if (Character* character = Character::Instance.in(*this)) {
         character->gameObject().setActive(false);
     }
     GameNews::of(services()).controlsChanged.raise(GAME_CONTROLS::TURRET);
@@ -33,8 +34,8 @@ void Turret::Enter() {
 
 void Turret::Exit() {
     GameNews::of(services()).controlsChanged.raise(GAME_CONTROLS::CHARACTER);
-    if (Character* character = setup_.TheCharacter(*this)) {
-        if (setup_.require(static_cast<bool>(exitPoint), *this, "exitPoint")) {
+    if (Character* character = Character::Instance.in(*this)) {
+        if (exitPoint) {
             character->transform().setPosition(exitPoint->position());
         }
         character->gameObject().setActive(true);
@@ -48,7 +49,7 @@ void Turret::Exit() {
 }
 
 void Turret::Shoot_Start() {
-    if (setup_.require(static_cast<bool>(weapon), *this, "weapon")) {
+    if (weapon) {
         weapon->shooting = true;
     }
     const auto loudness = Loudness(services());
@@ -68,11 +69,20 @@ void Turret::Shoot_Stop() {
     }
 }
 
+void Turret::awake() {
+    RequireReferences(
+        *this, "Turret",
+        {Field("weapon", weapon), Field("horizontal", horizontal), Field("vertical", vertical),
+         Field("exitPoint", exitPoint),
+         InScene("GameCanvas", [this] { return PlayControls::Instance.in(*this) != nullptr; }),
+         InScene("Character", [this] { return Character::Instance.in(*this) != nullptr; })});
+}
+
 void Turret::start() {
     ShowObject(disabled, true);
     ShowObject(active, false);
     audioSource = gameObject().getComponent<engine::SoundPlayer>();
-    if (const PlayControls* controls = setup_.Controls(*this)) {
+    if (const PlayControls* controls = PlayControls::Instance.in(*this)) {
         joy_Looked = controls->turretLooked;
     }
 }
@@ -81,8 +91,7 @@ void Turret::update() {
     if (!driving) {
         return;
     }
-    if (!setup_.require(static_cast<bool>(joy_Looked), *this, "joy_Looked") ||
-        !setup_.require(horizontal && vertical, *this, "horizontal or vertical")) {
+    if (!joy_Looked || !horizontal || !vertical) {
         return;
     }
     const float frameTime = service<engine::Clock>().deltaTime();

@@ -3,10 +3,15 @@
 #include "engine/core/Log.h"
 #include "game/core/Damageable.h"
 #include "game/core/PoolMgr.h"
+#include "game/core/RequiredReferences.h"
 #include "game/core/Tags.h"
 #include "game/weapons/ProjectileFlight.h"
 
 namespace game {
+
+void Bullet::awake() {
+    RequireReferences(*this, "Bullet", {ProjectileFlight::RigidbodyOf(*this, rigidbody)});
+}
 
 void Bullet::Init(float s, float d, float dis, engine::GameObject* obj) {
     speed = s;
@@ -15,9 +20,7 @@ void Bullet::Init(float s, float d, float dis, engine::GameObject* obj) {
     attacker = obj;
     inited = true;
     initPos = transform().position();
-    if (!ProjectileFlight::Launch(*this, rigidbody, speed)) {
-        faults_.Missing(*this, "Bullet", "rigidbody");
-    }
+    ProjectileFlight::Launch(*this, rigidbody, speed);
 }
 
 void Bullet::fixedUpdate() {

@@ -2,17 +2,21 @@
 
 #include "game/core/Damageable.h"
 #include "game/core/PoolMgr.h"
+#include "game/core/RequiredReferences.h"
 #include "game/core/Tags.h"
 #include "game/weapons/ProjectileFlight.h"
 
 namespace game {
 
+void FireBullet::awake() {
+    RequireReferences(*this, "FireBullet",
+                      {ProjectileFlight::RigidbodyOf(*this, rigidbody), Field("field", field)});
+}
+
 void FireBullet::Init() {
     inited = true;
     initPos = transform().position();
-    if (!ProjectileFlight::Launch(*this, rigidbody, kSpeed)) {
-        faults_.Missing(*this, "FireBullet", "rigidbody");
-    }
+    ProjectileFlight::Launch(*this, rigidbody, kSpeed);
 }
 
 void FireBullet::fixedUpdate() {
@@ -34,7 +38,6 @@ void FireBullet::onCollisionEnter(const engine::Collision& collision) {
 
 void FireBullet::LeaveField(const engine::Collision& hit) {
     if (field.name().empty()) {
-        faults_.Missing(*this, "FireBullet", "field");
         return;
     }
     // The area's forward axis points away from the ground it burns on.

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/core/Constant.h"
 #include "game/core/GameState.h"
+#include "game/core/RequiredReferences.h"
 #include "game/core/Tags.h"
 #include "game/weapons/WeaponHolder.h"
 
@@ -14,6 +15,15 @@ constexpr float kHiddenSeconds = 30.0f;
 
 }  // namespace
 
+void HolderTrigger::awake() {
+    RequireReferences(
+        *this, "HolderTrigger",
+        {InScene("Constant", [this] { return !reward || Constant::instance.in(*this) != nullptr; }),
+         InScene("Character", [this] {
+             return type != HOLDER_TYPE::WEAPON || WeaponHolder::Instance.in(*this);
+         })});
+}
+
 void HolderTrigger::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag(Tag::Player)) {
         return;
@@ -24,8 +34,6 @@ void HolderTrigger::onTriggerEnter(engine::Collider& other) {
     }
     Constant* bridge = Constant::instance.in(*this);
     if (!bridge) {
-        engine::Log::error(gameObject().name() +
-                           ": no Constant in the scene; the reward pickup is not offered");
         return;
     }
     // The host may grant long after this pickup was taken or destroyed.
@@ -43,8 +51,6 @@ void HolderTrigger::Pickup() {
         GameState::of(services()).Energy = GameState::kFullEnergy;
     } else if (WeaponHolder* holder = WeaponHolder::Instance.in(*this)) {
         holder->TakeMainWeapon(weaponID);
-    } else {
-        engine::Log::error(gameObject().name() + ": no Character in the scene; nothing is given");
     }
     // Runs while the pickup is inactive: delayed calls outlive the object's activity.
     callLater([this] { Show(); }, kHiddenSeconds);

@@ -6,6 +6,7 @@
 #include "game/core/Loudness.h"
 #include "game/core/MessageMgr.h"
 #include "game/core/PoolMgr.h"
+#include "game/core/RequiredReferences.h"
 #include "game/core/ShowObject.h"
 #include "game/weapons/Bullet.h"
 #include "game/weapons/FireBullet.h"
@@ -55,17 +56,28 @@ void Weapon::Shoot() {
     }
 }
 
-const engine::Transform* Weapon::Muzzle() {
-    if (bullet.name().empty()) {
-        faults_.Missing(*this, "Weapon", "bullet");
-        return nullptr;
-    }
-    engine::GameObject* start = muzzle.get();
-    if (!start) {
-        faults_.Missing(*this, "Weapon", "muzzle");
-        return nullptr;
-    }
-    return &start->transform();
+void Weapon::awake() {
+    const auto fires = [this] { return type == WEAPON_TYPE::MAIN || type == WEAPON_TYPE::FIRE; };
+    const auto holds = [this] { return type == WEAPON_TYPE::FIRE || type == WEAPON_TYPE::WATER; };
+    RequireReferences(
+        *this, "Weapon",
+        {Field("bullet", [this, fires] { return !fires() || !bullet.name().empty(); }),
+         Field("muzzle", [this, fires] { return !fires() || muzzle; }),
+         Field("flamethrower", [this] { return type != WEAPON_TYPE::FIRE || flamethrower; }),
+         Field("water1", [this] { return type != WEAPON_TYPE::WATER || water1; }),
+         Field("water2", [this] { return type != WEAPON_TYPE::WATER || water2; }),
+         Field("audioSource",
+               [this, holds] {
+                   return !holds() || audioSource || getComponent<engine::SoundPlayer>();
+               }),
+         InScene("Character", [this] {
+             return type != WEAPON_TYPE::GRAVY || WeaponHolder::Instance.in(*this);
+         })});
+}
+
+const engine::Transform* Weapon::Muzzle() const {
+    const engine::GameObject* start = muzzle.get();
+    return start && !bullet.name().empty() ? &start->transform() : nullptr;
 }
 
 bool Weapon::ShootFlame() {
@@ -78,8 +90,6 @@ bool Weapon::ShootFlame() {
     flame.transform().setPositionAndRotation(start->position(), start->rotation());
     if (FireBullet* fire = flame.getComponent<FireBullet>()) {
         fire->Init();
-    } else {
-        faults_.Missing(*this, "Weapon", "bullet (a template carrying FireBullet)");
     }
     return true;
 }
@@ -97,8 +107,6 @@ bool Weapon::ShootBullet() {
         PoolMgr::Instance(*this).Get(bullet, start->position(), start->rotation());
     if (Bullet* projectile = shot.getComponent<Bullet>()) {
         projectile->Init(bulletSpeed, Damage(), maxDistance, &gameObject());
-    } else {
-        faults_.Missing(*this, "Weapon", "bullet (a template carrying Bullet)");
     }
     if (flash) {
         startRoutine(FlashRoutine());
@@ -123,11 +131,7 @@ void Weapon::StartReload() {
 
 void Weapon::PlaceUnit() {
     WeaponHolder* holder = WeaponHolder::Instance.in(*this);
-    if (!holder) {
-        faults_.Absent(*this, "Character", "nothing is placed");
-        return;
-    }
-    GravyTool* aim = holder->PlacementAim();
+    GravyTool* aim = holder ? holder->PlacementAim() : nullptr;
     if (!aim) {
         return;
     }
@@ -137,8 +141,6 @@ void Weapon::PlaceUnit() {
     if (!aim->CanGravy()) {
         if (MessageMgr* messages = MessageMgr::Instance.in(*this)) {
             messages->Show("请选择空旷区域放置", kNoSpotToastSeconds);
-        } else {
-            faults_.Absent(*this, "MessageMgr", "no toast asks for an open area");
         }
         return;
     }
@@ -168,7 +170,6 @@ void Weapon::ShootState(bool state) {
     SetHeldEffects(state);
     engine::SoundPlayer* sound = audioSource.get();
     if (!sound) {
-        faults_.Missing(*this, "Weapon", "audioSource");
         return;
     }
     if (const auto loudness = Loudness(services()); state && loudness) {
@@ -183,17 +184,12 @@ void Weapon::ShootState(bool state) {
 
 void Weapon::SetHeldEffects(bool state) {
     if (type == WEAPON_TYPE::FIRE) {
-        if (!flamethrower) {
-            faults_.Missing(*this, "Weapon", "flamethrower");
-        }
         ShowObject(flamethrower, state);
         return;
     }
     for (const auto* jet : {&water1, &water2}) {
         if (engine::ParticleEmitter* emitter = jet->get()) {
             emitter->gameObject().setActive(state);
-        } else {
-            faults_.Missing(*this, "Weapon", jet == &water1 ? "water1" : "water2");
         }
     }
 }

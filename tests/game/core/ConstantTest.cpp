@@ -203,10 +203,12 @@ TEST_F(ConstantTest, TheFirstLiveConstantIsRegistered) {
     EXPECT_NE(Constant::instance.in(world().services()), &second);
 }
 
-TEST_F(ConstantTest, RewardSuccessWithoutAConstantIsLogged) {
+TEST_F(ConstantTest, ARewardNodeWithoutAConstantIsASetUpFaultAndGrantsNothing) {
     AddRewardNode();
     SendRewardSuccess();
-    EXPECT_TRUE(log.contains("RewardSuccess: no Constant is registered in this scene; no reward"));
+    SendRewardSuccess();
+    EXPECT_EQ(log.count("RewardNode on \"RewardNode\": there is no Constant in the scene"), 1u);
+    EXPECT_EQ(log.count("RewardSuccess"), 2u);
 }
 
 TEST_F(ConstantTest, TheDeleteKeyClearsTheWholeStoreInAnyScene) {

@@ -15,6 +15,7 @@
 #include "game/core/GameState.h"
 #include "game/hud/GameCanvas.h"
 #include "game/player/Character_Movement.h"
+#include "game/sandbox/SandboxMgr.h"
 #include "game/services/SoundBank.h"
 #include "tests/support/EngineTest.h"
 
@@ -150,18 +151,22 @@ TEST_F(GameCanvasTest, ButtonsClickAndSoundAtTheStoredLoudnessAndActSilentlyAtZe
 
 // The erase reaches for the sandbox manager; this scene has none, which it logs.
 TEST_F(GameCanvasTest, EraseUsesAFreeEraseOrWaitsForTheRewardedVideo) {
-    constexpr const char* kErased = "GameCanvas: no SandboxMgr is registered; nothing to erase";
     Build();
+    world().createObject("SandboxMgr").addComponent<game::SandboxMgr>();
+    // An erase lets go of the vehicle in reach.
+    game::GameNews::of(world().services()).atVehicle.add([&](bool) { raised.push_back("erased"); });
     engine().store().setInt("EraseCount", 1);
     log.clear();
     canvas->Button_Click("Erase");
-    EXPECT_EQ(log.texts(), Lines{kErased});
+    EXPECT_EQ(raised, Lines{"erased"});
+    EXPECT_TRUE(log.texts().empty());
 
     // Off Android the host grants the video at once; the erase follows the grant.
     engine().store().setInt("EraseCount", 0);
-    log.clear();
+    raised.clear();
     canvas->Button_Click("Erase");
-    EXPECT_EQ(log.texts(), (Lines{"openVideo", "激励清除", kErased}));
+    EXPECT_EQ(log.texts(), (Lines{"openVideo", "激励清除"}));
+    EXPECT_EQ(raised, Lines{"erased"});
 }
 
 TEST_F(GameCanvasTest, HomeAndRespawnLeaveThroughTheLoader) {

@@ -291,6 +291,7 @@ TEST_F(GuideMgrTest, AGuideWithoutItsReferencesLogsEachOnceAndKeepsCounting) {
         bare.GuideClick(&tip);
         world().destroy(tip);
         bare.CompleteGuide();
+        Step();
     }
     EXPECT_EQ(State().tip_Index, 2);
     EXPECT_FALSE(State().guiding);
@@ -300,7 +301,7 @@ TEST_F(GuideMgrTest, AGuideWithoutItsReferencesLogsEachOnceAndKeepsCounting) {
             log.count(std::string("GuideMgr on \"BareGuide\": the field ") + field + " is not set"),
             1u);
     }
-    EXPECT_TRUE(log.contains("GuideMgr: no DataMgr in the scene; the tutorial is not marked done"));
+    EXPECT_FALSE(game::DataMgr::Guide(world().services())) << "marked done in the store";
 }
 
 }  // namespace

@@ -124,13 +124,17 @@ TEST_F(EnergyToolTest, WithoutACharacterPressesDoNothingAndTheFaultIsLoggedOnce)
     Settle();
     world().destroy(character->gameObject());
     Step();
+    game::EnergyTool& late = world().createObject("LateEnergy").addComponent<game::EnergyTool>();
     for (int press = 0; press < 3; ++press) {
         energy->Press();
         energy->Release();
+        late.Press();
+        late.Release();
+        Step();
     }
-    EXPECT_EQ(log.count("Energy: no character with a movement in the scene; the jetpack lifts "
-                        "nothing"),
-              1u);
+    EXPECT_EQ(log.count("EnergyTool on \"LateEnergy\": there is no Character in the scene"), 1u);
+    EXPECT_EQ(log.count("EnergyTool on \"Energy\": there is no Character in the scene"), 0u)
+        << "its character was there when it woke";
 }
 
 }  // namespace

@@ -274,10 +274,15 @@ TEST_F(SandboxItemTest, WithoutAManagerAFightingUnitFindsNothingAndSaysSoOnce) {
     SandboxItem& enemy = PlaceUnit(ITEM_TYPE::ENEMIES, {0, 0, 0});
     world().destroy(manager->gameObject());
     Step();
+    // A unit made now wakes in a scene without a manager.
+    game::PoolMgr::Instance(world()).Get(UnitTemplate({.name = "Stray"}));
     enemy.fighting = true;
     Step(5);
     EXPECT_EQ(enemy.target.get(), nullptr);
-    EXPECT_EQ(log.count("Enemy(Clone): no SandboxMgr in the scene; the unit finds no target"), 1u);
+    EXPECT_EQ(log.count("SandboxItem on \"Stray(Clone)\": there is no SandboxMgr in the scene"),
+              1u);
+    EXPECT_EQ(log.count("SandboxItem on \"Enemy(Clone)\": there is no SandboxMgr in the scene"), 0u)
+        << "its manager was there when it woke";
     enemy.Hurt(nullptr, 1000.0f);
     enemy.animatorCom.reset();
     Step();

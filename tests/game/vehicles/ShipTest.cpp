@@ -251,13 +251,12 @@ TEST_F(ShipVolleyTest, AShotLeavesTheMuzzleAndFlashesForATenthOfASecond) {
     EXPECT_EQ(bulletsMade, 1);
 }
 
-TEST_F(ShipVolleyTest, AGunWithoutABulletLogsOnceAndFiresNothing) {
+TEST_F(ShipVolleyTest, AGunWithoutABulletFiresNothing) {
     game::ShipWeapon& gun = *ship.weapons[0];
     gun.bullet = engine::Template();
     gun.Shoot();
     gun.Shoot();
     EXPECT_EQ(bulletsMade, 0);
-    EXPECT_EQ(log.count("ShipWeapon on \"Gun\": the field bullet is not set"), 1u);
 }
 
 TEST_F(ShipTest, EngineSoundFollowsBoardingAndBoostAtTheStoredVolume) {
@@ -340,7 +339,7 @@ TEST_F(ShipTest, EnemyContactHitsReachOnlyABoardedShipAndShowOnItsHealth) {
     EXPECT_FALSE(Ship::HurtBoardedShip(world().createObject("Elsewhere"), 10.0f));
 }
 
-TEST_F(ShipTest, WithoutAnExitPointLeavingLogsOnceAndLeavesTheCharacterWhereItWas) {
+TEST_F(ShipTest, WithoutAnExitPointLeavingLeavesTheCharacterWhereItWas) {
     ship.exitPoint = nullptr;
     const Vec3 before = character.transform().position();
     for (int trip = 0; trip < 2; ++trip) {
@@ -349,7 +348,6 @@ TEST_F(ShipTest, WithoutAnExitPointLeavingLogsOnceAndLeavesTheCharacterWhereItWa
     }
     EXPECT_TRUE(character.gameObject().activeSelf());
     EXPECT_NEAR(character.transform().position().x, before.x, kTolerance);
-    EXPECT_EQ(log.count("Ship on \"ShipBody\": the field exitPoint is not set"), 1u);
 }
 
 }  // namespace

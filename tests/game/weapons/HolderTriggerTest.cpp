@@ -45,8 +45,6 @@ protected:
         PhysicsSteps();
     }
 
-    ~HolderTriggerTest() override { game::GameState::of(world().services()).Energy = 0.0f; }
-
     void WalkIn(GameObject& who) {
         who.transform().setPosition(Vec3(0.0f));
         PhysicsSteps();
@@ -144,12 +142,22 @@ TEST_F(HolderTriggerTest, InTestModeTheRewardIsGrantedAtOnce) {
     EXPECT_FALSE(pickup.activeSelf());
 }
 
-TEST_F(HolderTriggerTest, WithoutTheHostBridgeARewardPickupIsLoggedAndStays) {
-    holder->reward = true;
+TEST_F(HolderTriggerTest, WithoutTheHostBridgeARewardPickupIsASetUpFaultAndStays) {
+    GameObject& rewarded = world().createObject("RewardJetpack");
+    rewarded.addComponent<engine::BoxCollider>(Vec3(1.0f)).setTrigger(true);
+    HolderTrigger& offer = rewarded.addComponent<HolderTrigger>();
+    offer.type = HOLDER_TYPE::JETPACK;
+    offer.reward = true;
     WalkIn(walker);
-    EXPECT_TRUE(
-        log.contains("Jetpack: no Constant in the scene; the reward pickup is not offered"));
-    EXPECT_TRUE(pickup.activeSelf());
+    EXPECT_EQ(log.count("HolderTrigger on \"RewardJetpack\": there is no Constant in the scene"),
+              1u);
+    EXPECT_TRUE(rewarded.activeSelf());
+    EXPECT_FLOAT_EQ(game::GameState::of(world().services()).Energy, 10.0f)
+        << "only the plain pickup beside it filled the jetpack";
+    WalkOut(walker);
+    WalkIn(walker);
+    EXPECT_EQ(log.count("HolderTrigger on \"RewardJetpack\": there is no Constant in the scene"),
+              1u);
 }
 
 }  // namespace

@@ -238,6 +238,8 @@ TEST_F(WeaponTest, AShotWithoutMuzzleOrBulletIsLoggedOnceAndOnlyCoolsDown) {
             weapon.muzzle.reset();
         }
         weapon.Shoot();
+        Step(2);
+        weapon.CanShoot = true;
         weapon.Shoot();
         EXPECT_FALSE(weapon.CanShoot);
         EXPECT_EQ(ActiveCopy("Bullet"), nullptr);
@@ -331,6 +333,8 @@ TEST_F(WeaponTest, ThePlacementGunWithoutItsAimIsLoggedOnce) {
     AddCharacter();
     Weapon& gun = AddWeapon(WEAPON_TYPE::GRAVY, "GravyGun");
     gun.Shoot();
+    Step(2);
+    gun.CanShoot = true;
     gun.Shoot();
     EXPECT_EQ(log.count("Character on \"Player\": the field gravyTool is not set"), 1u);
     EXPECT_FALSE(gun.CanShoot);
