@@ -68,6 +68,7 @@ BENCHMARK(fight)
     ->Arg(100)
     ->Arg(500)
     ->Arg(1000)
+    ->Arg(4000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(kTimedFrames)
     ->UseManualTime();
