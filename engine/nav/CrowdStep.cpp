@@ -464,6 +464,15 @@ void CrowdStep::findNeighbours(dtCrowdAgent& agent, int index) {
 }
 
 void CrowdStep::senseAndSteer(dtNavMeshQuery& query, dtCrowdAgent& agent, int index) {
+    dtVset(agent.dvel, 0.0f, 0.0f, 0.0f);
+    // One that may not move (nowhere to go, or a top speed of 0) slows to
+    // a stop and steers nothing: the others see it and keep off it.
+    if (agent.targetState == DT_CROWDAGENT_TARGET_NONE || agent.params.maxSpeed <= 0.0f) {
+        agent.nneis = 0;
+        agent.ncorners = 0;
+        agent.desiredSpeed = 0.0f;
+        return;
+    }
     const dtQueryFilter* filter = crowd_->getFilter(agent.params.queryFilterType);
     const float range = agent.params.collisionQueryRange;
     if (dtVdist2DSqr(agent.npos, agent.boundary.getCenter()) > squared(range * kWallsRefresh) ||
@@ -472,13 +481,6 @@ void CrowdStep::senseAndSteer(dtNavMeshQuery& query, dtCrowdAgent& agent, int in
     }
     findNeighbours(agent, index);
 
-    dtVset(agent.dvel, 0.0f, 0.0f, 0.0f);
-    if (agent.targetState == DT_CROWDAGENT_TARGET_NONE) {
-        // With nowhere to go it stands, and only steps aside for no one.
-        agent.ncorners = 0;
-        agent.desiredSpeed = 0.0f;
-        return;
-    }
     agent.desiredSpeed = agent.params.maxSpeed;
     agent.ncorners =
         agent.corridor.findCorners(agent.cornerVerts, agent.cornerFlags, agent.cornerPolys,
