@@ -56,6 +56,7 @@ NavigationService::NavigationService(SceneManager& scenes)
     : query_(nullptr, dtFreeNavMeshQuery),
       crowd_(nullptr, dtFreeCrowd),
       filter_(std::make_unique<dtQueryFilter>()),
+      workers_(std::make_unique<WorkerPool>(frameThreads(kMostThreads))),
       pathScratch_(kMaxPathPolys),
       straightScratch_(kMaxStraightPoints * 3) {
     // A mesh belongs to its scene.
@@ -78,6 +79,21 @@ NavigationService::~NavigationService() {
         agent->crowdIndex_ = -1;
         agent->serviceSlot_ = -1;
     }
+}
+
+void NavigationService::setThreads(int threads) {
+    workers_ = std::make_unique<WorkerPool>(threads);
+    if (crowd_ && !bindStep()) {
+        dropMesh();
+    }
+}
+
+bool NavigationService::bindStep() {
+    if (step_.bind(*crowd_, mesh_->detour(), crowdMaxRadius_, workers_->threads())) {
+        return true;
+    }
+    Log::error("navigation: the crowd's queries cannot be made; the crowd is left out");
+    return false;
 }
 
 void NavigationService::setNavMesh(std::unique_ptr<NavMesh> mesh) {
@@ -278,6 +294,11 @@ void NavigationService::rebuildCrowd(int capacity, float maxRadius) {
     crowdCapacity_ = capacity;
     crowdMaxRadius_ = radius;
     crowdCount_ = 0;
+    if (!bindStep()) {
+        crowd_.reset();
+        crowdCapacity_ = 0;
+        return;
+    }
     for (const Moved& m : moved) {
         dtCrowdAgentParams params{};
         m.agent->crowdIndex_ = crowd_->addAgent(raw(m.position), &params);
@@ -389,7 +410,7 @@ void NavigationService::animate(float seconds) {
         spacing_.add(*crowd_, agent->crowdIndex_, !agent->hasTarget_ || maxSpeed <= 0.0f,
                      agent->hasTarget_ ? &agent->destination_ : nullptr);
     }
-    crowd_->update(seconds, nullptr);
+    step_.update(seconds, *workers_);
     spacing_.apply(*crowd_, *query_, *crowd_->getFilter(0));
     for (NavMeshAgent* agent : agents_) {
         if (agent->crowdIndex_ >= 0) {

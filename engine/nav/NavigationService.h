@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/nav/CrowdSpacing.h"
+#include "engine/nav/CrowdStep.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/scene/EngineSystem.h"
 
@@ -28,10 +30,14 @@ class SceneManager;
 // Agents move in the animate phase of the frame, with the frame's scaled
 // time: after the update hooks, so a destination set there is acted on in
 // the same frame, and before lateUpdate, which sees where the agents went.
+// The crowd's own work for each agent is shared by worker threads; the
+// agents end where they would on one thread.
 class NavigationService : public EngineSystem {
 public:
     // How far from a point the mesh is searched for the nearest polygon.
     static constexpr Vec3 kSearchExtents{2.0f, 4.0f, 2.0f};
+    // Threads that share the crowd's work at most, the main thread included.
+    static constexpr int kMostThreads = 4;
 
     explicit NavigationService(SceneManager& scenes);
     ~NavigationService() override;
@@ -59,6 +65,11 @@ public:
     int crowdAgentCount() const { return crowdCount_; }
     int crowdCapacity() const { return crowdCapacity_; }
 
+    // Threads that share the crowd's work, the main thread included: by
+    // default frameThreads(kMostThreads).
+    int threads() const { return workers_->threads(); }
+    void setThreads(int threads);
+
     void beginFrame() override;
     void animate(float seconds) override;
 
@@ -75,6 +86,9 @@ private:
     bool join(NavMeshAgent& agent, const Vec3& position);
     void leave(NavMeshAgent& agent);
     void rebuildCrowd(int capacity, float maxRadius);
+    // Readies the crowd step for the crowd and the threads; without it
+    // there is no crowd.
+    bool bindStep();
     void applyParameters(NavMeshAgent& agent, float maxSpeed);
     std::optional<PolyPoint> nearestPoly(const Vec3& point) const;
     bool requestTarget(NavMeshAgent& agent, const Vec3& target);
@@ -103,6 +117,8 @@ private:
     int crowdCount_ = 0;
     float crowdMaxRadius_ = 0.0f;
     std::vector<NavMeshAgent*> agents_;
+    std::unique_ptr<WorkerPool> workers_;
+    CrowdStep step_;
     CrowdSpacing spacing_;
     // Scratch for path queries, sized once.
     std::vector<uint32_t> pathScratch_;
