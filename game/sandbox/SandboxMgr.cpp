@@ -122,6 +122,7 @@ void SandboxMgr::Create(engine::Vec3 createPos) {
             ship->Init();
         }
     }
+    GameNews::of(services()).itemPlaced.raise(object);
 }
 
 void SandboxMgr::SetUnitsFighting(bool fight) {
@@ -150,6 +151,7 @@ void SandboxMgr::StopFight() {
 }
 
 void SandboxMgr::Erase() {
+    GameNews::of(services()).erasingAll.raise();
     fighting = false;
     allieItems.clear();
     enemyItems.clear();
