@@ -14,13 +14,6 @@
 namespace game {
 namespace {
 
-bool Listed(const SandboxMgr& manager, const engine::GameObject& object) {
-    return std::any_of(manager.allItems.begin(), manager.allItems.end(),
-                       [&object](const engine::Handle<engine::GameObject>& placed) {
-                           return placed.get() == &object;
-                       });
-}
-
 // The units that fight or hit `object` let go of it, so that none chases or
 // blames a unit that is no longer there.
 void ForgetOpponent(const SandboxMgr& manager, engine::GameObject& object) {
@@ -72,7 +65,7 @@ void SandboxHistory::ErasingAll() {
         const auto found =
             std::find_if(standing_.begin(), standing_.end(),
                          [&placed](const Placement& p) { return p.object == placed; });
-        if (found != standing_.end() && Standing(*manager, found->id)) {
+        if (found != standing_.end() && Standing(found->id)) {
             step.removed.push_back(found->id);
         }
     }
@@ -130,7 +123,7 @@ bool SandboxHistory::Apply(const std::vector<PlacementId>& gone,
 }
 
 bool SandboxHistory::TakeOut(SandboxMgr& manager, PlacementId id) {
-    engine::GameObject* object = Standing(manager, id);
+    engine::GameObject* object = Standing(id);
     Unbind(id);
     if (!object) {
         return false;
@@ -151,11 +144,11 @@ bool SandboxHistory::TakeOut(SandboxMgr& manager, PlacementId id) {
     return true;
 }
 
-engine::GameObject* SandboxHistory::Standing(const SandboxMgr& manager, PlacementId id) const {
+engine::GameObject* SandboxHistory::Standing(PlacementId id) const {
     const auto found = std::find_if(standing_.begin(), standing_.end(),
                                     [id](const Placement& p) { return p.id == id; });
     engine::GameObject* object = found != standing_.end() ? found->object.get() : nullptr;
-    if (!object || !Listed(manager, *object)) {
+    if (!object) {
         return nullptr;
     }
     const auto* membership = object->getComponent<PooledObject>();

@@ -68,7 +68,7 @@ private:
     bool TakeOut(SandboxMgr& manager, PlacementId id);
 
     // The placement's object while it stands in the sandbox, or none.
-    engine::GameObject* Standing(const SandboxMgr& manager, PlacementId id) const;
+    engine::GameObject* Standing(PlacementId id) const;
     // Links `object` to `id`, ending whatever placement it was before.
     void Bind(PlacementId id, engine::GameObject& object);
     void Unbind(PlacementId id);

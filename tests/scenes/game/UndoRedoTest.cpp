@@ -129,26 +129,44 @@ TEST_F(UndoRedoTest, AnUndoneUnitLeavesAFightThatGoesOnAndTheLastEnemyGoneEndsIt
     EXPECT_FALSE(Sandbox().fighting);
 }
 
-TEST_F(UndoRedoTest, APlacementWhoseObjectDiedIsPassedOver) {
+// An enemy entry shot down by the player: a paper target goes back to the
+// pool at once, a trooper plays its death for two seconds first.
+struct Fallen {
+    const char* page;
+    int index;
+};
+
+class UndoAfterADeathTest : public UndoRedoTest, public ::testing::WithParamInterface<Fallen> {};
+
+TEST_P(UndoAfterADeathTest, APlacementWhoseObjectDiedIsPassedOver) {
     Pick("Allies", 0);
     PlaceFan(1);
     const engine::GameObject* ally = Sandbox().allItems[0].get();
-    Pick("Paper", 0);
+    Pick(GetParam().page, GetParam().index);
     Fire(0.1f);
-    ASSERT_EQ(Sandbox().allItems.size(), 2u);
+    ASSERT_EQ(Sandbox().enemyItems.size(), 1u);
+    const game::SandboxItem* enemy = Sandbox().enemyItems[0].get();
     Click(Control("MainGun"));
     Simulate(1.5f);
-    for (int second = 0; second < 10 && Sandbox().enemyItems.size() == 1; ++second) {
-        Fire(1.0f);
+    for (int frame = 0; frame < 600 && !enemy->Dead; ++frame) {
+        Fire(1.0f / 60.0f);
     }
-    ASSERT_TRUE(Sandbox().enemyItems.empty()) << "the paper target never fell";
-    ASSERT_EQ(Sandbox().allItems.size(), 1u);
+    ASSERT_TRUE(enemy->Dead) << "the enemy never fell";
 
-    // The target's placement has nothing left to take back: the ally goes.
+    // The enemy's placement has nothing left to take back: the ally goes,
+    // and the dying enemy leaves on its own.
+    Click(kUndo);
+    EXPECT_FALSE(ally->activeSelf());
+    EXPECT_TRUE(Sandbox().allieItems.empty());
+    Simulate(2.5f);
+    EXPECT_TRUE(Sandbox().allItems.empty());
+    EXPECT_FALSE(enemy->gameObject().activeSelf());
     Click(kUndo);
     EXPECT_TRUE(Sandbox().allItems.empty());
-    EXPECT_FALSE(ally->activeSelf());
 }
+
+INSTANTIATE_TEST_SUITE_P(PaperAndTrooper, UndoAfterADeathTest,
+                         ::testing::Values(Fallen{"Paper", 0}, Fallen{"Enemies", 0}));
 
 TEST_F(UndoRedoTest, CtrlZUndoesOnFootAndNeverRollsABoardedShip) {
     Pick("Paper", 0);
