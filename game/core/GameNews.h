@@ -25,7 +25,7 @@ struct GameNews {
     engine::Signal<WEAPON_TYPE> shotFired;
     // The placement gun asks for the chosen unit at this spot.
     engine::Signal<engine::Vec3> placeRequested;
-    // The sandbox manager placed this object; its units are filed by side.
+    // The placement gun's choice was placed as this object, filed by side.
     engine::Signal<engine::GameObject&> itemPlaced;
     // The sandbox manager is about to erase everything placed.
     engine::Signal<> erasingAll;

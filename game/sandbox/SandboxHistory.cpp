@@ -1,6 +1,7 @@
 #include "game/sandbox/SandboxHistory.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/scene/SignalTarget.h"
@@ -45,9 +46,6 @@ void SandboxHistory::awake() {
 }
 
 void SandboxHistory::Placed(engine::GameObject& object) {
-    if (replaying_) {
-        return;
-    }
     const PlacementId id = nextId_++;
     Bind(id, object);
     Record({{}, {id}});
@@ -58,21 +56,25 @@ void SandboxHistory::ErasingAll() {
     if (replaying_ || !manager) {
         return;
     }
-    Step step;
-    // In the manager's order, which decides ties between targets once they
-    // are back.
-    for (const engine::Handle<engine::GameObject>& placed : manager->allItems) {
-        const auto found =
-            std::find_if(standing_.begin(), standing_.end(),
-                         [&placed](const Placement& p) { return p.object == placed; });
-        if (found != standing_.end() && Standing(found->id)) {
-            step.removed.push_back(found->id);
-        }
-    }
+    Step step{HoldAll(*manager), {}, manager->fighting, false};
     // An erase of nothing changes nothing to take back.
     if (!step.removed.empty()) {
         Record(std::move(step));
     }
+}
+
+void SandboxHistory::Replace(const std::function<void(SandboxMgr&)>& load) {
+    SandboxMgr* manager = SandboxMgr::Instance.in(*this);
+    if (!manager) {
+        return;
+    }
+    Step step{HoldAll(*manager), {}, manager->fighting, false};
+    replaying_ = true;
+    load(*manager);
+    replaying_ = false;
+    step.added = NameAll(*manager);
+    step.fightingAfter = manager->fighting;
+    Record(std::move(step));
 }
 
 void SandboxHistory::Record(Step step) {
@@ -81,19 +83,21 @@ void SandboxHistory::Record(Step step) {
     if (done_.size() > kDepth) {
         done_.pop_front();
     }
+    ForgetUnnamed();
 }
 
 void SandboxHistory::Undo() {
     while (!done_.empty()) {
         Step step = std::move(done_.back());
         done_.pop_back();
-        if (Apply(step.added, step.removed)) {
+        if (Apply(step.added, step.removed, step.fightingBefore)) {
             undone_.push_back(std::move(step));
             return;
         }
         // Everything the step brought is gone by now: it has nothing left
         // to take back, and so nothing to do again either.
     }
+    ForgetUnnamed();
 }
 
 void SandboxHistory::Redo() {
@@ -102,31 +106,38 @@ void SandboxHistory::Redo() {
     }
     Step step = std::move(undone_.back());
     undone_.pop_back();
-    Apply(step.removed, step.added);
+    Apply(step.removed, step.added, step.fightingAfter);
     done_.push_back(std::move(step));
 }
 
 bool SandboxHistory::Apply(const std::vector<PlacementId>& gone,
-                           const std::vector<PlacementId>& back) {
+                           const std::vector<PlacementId>& back, bool fight) {
     SandboxMgr* manager = SandboxMgr::Instance.in(*this);
     if (!manager) {
         return false;
     }
-    replaying_ = true;
     bool changed = false;
     for (const PlacementId id : gone) {
         changed = TakeOut(*manager, id) || changed;
     }
-    (void)back;
-    replaying_ = false;
-    return changed;
+    bool returned = false;
+    for (const PlacementId id : back) {
+        returned = BringBack(*manager, id) || returned;
+    }
+    // Those brought back (placed not fighting) take up the fight they left.
+    if (returned && fight) {
+        manager->Fight();
+    }
+    return changed || returned;
 }
 
 bool SandboxHistory::TakeOut(SandboxMgr& manager, PlacementId id) {
     engine::GameObject* object = Standing(id);
-    Unbind(id);
     if (!object) {
         return false;
+    }
+    if (std::optional<PlacedObject> record = CaptureObject(manager, *object)) {
+        held_[id] = *record;
     }
     if (SandboxItem* unit = object->getComponent<SandboxItem>()) {
         ForgetOpponent(manager, *object);
@@ -142,6 +153,55 @@ bool SandboxHistory::TakeOut(SandboxMgr& manager, PlacementId id) {
     }
     PoolMgr::Instance(*this).Push(*object);
     return true;
+}
+
+bool SandboxHistory::BringBack(SandboxMgr& manager, PlacementId id) {
+    const auto found = held_.find(id);
+    if (found == held_.end()) {
+        return false;
+    }
+    engine::GameObject* object = RestoreObject(manager, found->second);
+    held_.erase(found);
+    if (!object) {
+        return false;
+    }
+    Bind(id, *object);
+    return true;
+}
+
+std::vector<SandboxHistory::PlacementId> SandboxHistory::HoldAll(const SandboxMgr& manager) {
+    std::vector<PlacementId> held;
+    for (const PlacementId id : NameAll(manager)) {
+        const engine::GameObject* object = Standing(id);
+        if (!object) {
+            continue;
+        }
+        if (std::optional<PlacedObject> record = CaptureObject(manager, *object)) {
+            held_[id] = *record;
+            held.push_back(id);
+        }
+    }
+    return held;
+}
+
+std::vector<SandboxHistory::PlacementId> SandboxHistory::NameAll(const SandboxMgr& manager) {
+    std::vector<PlacementId> named;
+    for (const engine::Handle<engine::GameObject>& placed : manager.allItems) {
+        engine::GameObject* object = placed.get();
+        if (!object) {
+            continue;
+        }
+        const auto found =
+            std::find_if(standing_.begin(), standing_.end(),
+                         [object](const Placement& p) { return p.object.get() == object; });
+        if (found != standing_.end()) {
+            named.push_back(found->id);
+        } else {
+            named.push_back(nextId_);
+            Bind(nextId_++, *object);
+        }
+    }
+    return named;
 }
 
 engine::GameObject* SandboxHistory::Standing(PlacementId id) const {
@@ -167,8 +227,16 @@ void SandboxHistory::Bind(PlacementId id, engine::GameObject& object) {
     standing_.push_back({id, object});
 }
 
-void SandboxHistory::Unbind(PlacementId id) {
-    std::erase_if(standing_, [id](const Placement& p) { return p.id == id; });
+void SandboxHistory::ForgetUnnamed() {
+    std::unordered_set<PlacementId> named;
+    const auto name = [&named](const Step& step) {
+        named.insert(step.removed.begin(), step.removed.end());
+        named.insert(step.added.begin(), step.added.end());
+    };
+    std::for_each(done_.begin(), done_.end(), name);
+    std::for_each(undone_.begin(), undone_.end(), name);
+    std::erase_if(standing_, [&named](const Placement& p) { return !named.contains(p.id); });
+    std::erase_if(held_, [&named](const auto& entry) { return !named.contains(entry.first); });
 }
 
 }  // namespace game

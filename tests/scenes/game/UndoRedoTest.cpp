@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -17,12 +18,34 @@ namespace {
 
 using engine::Vec3;
 
-// What an object shows of itself once placed.
-struct Placed {
+// What a placed object shows of itself.
+struct Seen {
     const engine::GameObject* object;
+    std::string name;
     Vec3 position;
     engine::Quat rotation;
+    // A unit's side, health and fire; an object that is no unit has none.
+    bool unit = false;
+    game::ITEM_TYPE side = game::ITEM_TYPE::PAPER;
+    float health = 0.0f;
+    bool burning = false;
 };
+
+// `now` holds what `before` held, in order, each as it was.
+void ExpectAsBefore(const std::vector<Seen>& before, const std::vector<Seen>& now,
+                    float healthDrift = 0.0f) {
+    ASSERT_EQ(now.size(), before.size());
+    for (size_t i = 0; i < now.size(); ++i) {
+        SCOPED_TRACE(before[i].name);
+        EXPECT_EQ(now[i].name, before[i].name);
+        EXPECT_LT(glm::distance(now[i].position, before[i].position), 0.001f);
+        EXPECT_GT(std::abs(glm::dot(now[i].rotation, before[i].rotation)), 0.99999f);
+        EXPECT_EQ(now[i].unit, before[i].unit);
+        EXPECT_EQ(now[i].side, before[i].side);
+        EXPECT_NEAR(now[i].health, before[i].health, healthDrift);
+        EXPECT_EQ(now[i].burning, before[i].burning);
+    }
+}
 
 constexpr std::string_view kUndo = "GameCanvas/CharacterControls/Undo";
 constexpr std::string_view kRedo = "GameCanvas/CharacterControls/Redo";
@@ -41,13 +64,29 @@ protected:
         }
     }
 
-    std::vector<Placed> Standing() {
-        std::vector<Placed> standing;
-        for (const auto& object : Sandbox().allItems) {
-            standing.push_back(
-                {object.get(), object->transform().position(), object->transform().rotation()});
+    std::vector<Seen> Standing() {
+        std::vector<Seen> standing;
+        for (const auto& placed : Sandbox().allItems) {
+            const engine::GameObject& object = *placed;
+            Seen seen{&object, object.name(), object.transform().position(),
+                      object.transform().rotation()};
+            if (const auto* unit = object.getComponent<game::SandboxItem>()) {
+                seen.unit = true;
+                seen.side = unit->type;
+                seen.health = unit->currHealth;
+                seen.burning = unit->flaming;
+            }
+            standing.push_back(seen);
         }
         return standing;
+    }
+
+    // Takes the main gun in hand and shoots into the sky, which starts the fight.
+    void StartTheFight() {
+        Click(Control("MainGun"));
+        Simulate(1.5f);
+        Turn(150.0f);
+        Fire(0.2f);
     }
 
     // Types a chord: the modifiers held, the key pressed and released.
@@ -68,10 +107,10 @@ protected:
     int EraseCount() { return engine().store().getInt("EraseCount", -1); }
 };
 
-TEST_F(UndoRedoTest, UndoTakesPlacementsBackLatestFirstWithoutTouchingTheFreeErase) {
+TEST_F(UndoRedoTest, PlaceThreeUndoTwiceRedoOnce) {
     Pick("Paper", 0);
     PlaceFan(3);
-    const std::vector<Placed> placed = Standing();
+    const std::vector<Seen> placed = Standing();
     ASSERT_EQ(placed.size(), 3u);
 
     Click(kUndo);
@@ -86,6 +125,79 @@ TEST_F(UndoRedoTest, UndoTakesPlacementsBackLatestFirstWithoutTouchingTheFreeEra
     EXPECT_FALSE(log.contains("已清除所有单位"));
     EXPECT_EQ(EraseCount(), 1);
     EXPECT_FALSE(Shows(Control("Erase/Video")));
+
+    // The second comes back where it stood, turned as it was.
+    Click(kRedo);
+    ExpectAsBefore({placed[0], placed[1]}, Standing());
+    EXPECT_EQ(Sandbox().enemyItems.size(), 2u);
+    // A new placement drops the third for good.
+    Turn(80.0f);
+    Fire(0.1f);
+    ASSERT_EQ(Sandbox().allItems.size(), 3u);
+    Click(kRedo);
+    EXPECT_EQ(Sandbox().allItems.size(), 3u);
+    EXPECT_EQ(EraseCount(), 1);
+}
+
+TEST_F(UndoRedoTest, AnUndoneEraseBringsEveryObjectBackAsItWasAndTheFightGoesOn) {
+    // Round the character: a ship, a construction piece, a paper target
+    // hurt and set burning by the flamethrower, a steel target that outlasts
+    // the ally's blows and the ally.
+    Pick("Ships", 0);
+    PlaceFan(1);
+    Turn(110.0f);
+    Pick("Construction", 0);
+    PlaceFan(1);
+    Turn(20.0f);
+    Pick("Paper", 0);
+    Fire(0.1f);
+    Pick("Others", 1);
+    Simulate(1.5f);
+    Fire(0.5f);
+    Simulate(0.5f);
+    Turn(60.0f);
+    Pick("Paper", 1);
+    PlaceFan(1);
+    Turn(100.0f);
+    Pick("Allies", 2);
+    PlaceFan(1);
+    ASSERT_EQ(Sandbox().allItems.size(), 5u);
+    StartTheFight();
+    ASSERT_TRUE(Sandbox().fighting);
+    Simulate(1.0f);
+
+    const std::vector<Seen> before = Standing();
+    ASSERT_TRUE(before[2].burning);
+    ASSERT_LT(before[2].health, 95.0f);
+    Click(Control("Erase"));
+    ASSERT_TRUE(Sandbox().allItems.empty());
+    ASSERT_EQ(EraseCount(), 0);
+
+    Click(kUndo);
+    // The frames of the click burn and hit a little between the picture
+    // taken before and the erase.
+    ExpectAsBefore(before, Standing(), 2.0f);
+    EXPECT_EQ(Sandbox().enemyItems.size(), 2u);
+    EXPECT_EQ(Sandbox().allieItems.size(), 1u);
+    EXPECT_TRUE(Sandbox().fighting);
+    for (const auto& unit : Sandbox().movableItems) {
+        EXPECT_TRUE(unit->fighting);
+    }
+    // Undoing spends no erase and gives none back.
+    EXPECT_EQ(EraseCount(), 0);
+    EXPECT_TRUE(Shows(Control("Erase/Video")));
+    EXPECT_FALSE(log.contains("openVideo"));
+
+    // Redo erases again, still without an erase of its own.
+    Click(kRedo);
+    EXPECT_TRUE(Sandbox().allItems.empty());
+    EXPECT_FALSE(Sandbox().fighting);
+    EXPECT_EQ(EraseCount(), 0);
+    EXPECT_FALSE(log.contains("openVideo"));
+    // And the steps before the erase are still there to take back.
+    Click(kUndo);
+    Click(kUndo);
+    EXPECT_EQ(Sandbox().allItems.size(), 4u);
 }
 
 TEST_F(UndoRedoTest, AnUndoneUnitLeavesAFightThatGoesOnAndTheLastEnemyGoneEndsIt) {
@@ -94,10 +206,7 @@ TEST_F(UndoRedoTest, AnUndoneUnitLeavesAFightThatGoesOnAndTheLastEnemyGoneEndsIt
     Turn(300.0f);
     Pick("Allies", 2);
     PlaceFan(2);
-    Click(Control("MainGun"));
-    Simulate(1.5f);
-    Turn(150.0f);
-    Fire(0.2f);
+    StartTheFight();
     ASSERT_TRUE(Sandbox().fighting);
     // Long enough for every unit to take an opponent, too short for a death.
     Simulate(2.0f);
@@ -121,10 +230,18 @@ TEST_F(UndoRedoTest, AnUndoneUnitLeavesAFightThatGoesOnAndTheLastEnemyGoneEndsIt
                   Sandbox().allieItems[0].get());
     }
 
+    // Redone, it joins the fight that runs.
+    Click(kRedo);
+    ASSERT_EQ(Sandbox().allieItems.size(), 2u);
+    game::SandboxItem& redone = *Sandbox().allieItems[1];
+    EXPECT_TRUE(redone.fighting);
+    Simulate(1.0f);
+    EXPECT_NE(redone.target.get(), nullptr);
+
     // Taking the whole enemy side back ends the fight for everyone.
-    Click(kUndo);
-    Click(kUndo);
-    Click(kUndo);
+    for (int step = 0; step < 4; ++step) {
+        Click(kUndo);
+    }
     EXPECT_TRUE(Sandbox().allItems.empty());
     EXPECT_FALSE(Sandbox().fighting);
 }
@@ -168,11 +285,20 @@ TEST_P(UndoAfterADeathTest, APlacementWhoseObjectDiedIsPassedOver) {
 INSTANTIATE_TEST_SUITE_P(PaperAndTrooper, UndoAfterADeathTest,
                          ::testing::Values(Fallen{"Paper", 0}, Fallen{"Enemies", 0}));
 
-TEST_F(UndoRedoTest, CtrlZUndoesOnFootAndNeverRollsABoardedShip) {
+TEST_F(UndoRedoTest, CtrlZUndoesCtrlYAndCtrlShiftZRedoAndNoneRollsABoardedShip) {
+    using engine::Key;
     Pick("Paper", 0);
     PlaceFan(1);
-    Chord({engine::Key::LeftControl}, engine::Key::Z);
+    Chord({Key::LeftControl}, Key::Z);
     EXPECT_TRUE(Sandbox().allItems.empty());
+    Chord({Key::RightControl}, Key::Y);
+    EXPECT_EQ(Sandbox().allItems.size(), 1u);
+    Chord({Key::LeftControl}, Key::Z);
+    EXPECT_TRUE(Sandbox().allItems.empty());
+    Chord({Key::LeftControl, Key::LeftShift}, Key::Z);
+    EXPECT_EQ(Sandbox().allItems.size(), 1u);
+    Chord({Key::LeftControl}, Key::Z);
+    ASSERT_TRUE(Sandbox().allItems.empty());
 
     game::Ship& ship = PlaceFighter();
     Click(kEnter);
@@ -189,6 +315,7 @@ TEST_F(UndoRedoTest, CtrlZUndoesOnFootAndNeverRollsABoardedShip) {
     }
     // Aboard, the history waits: the ship is still there to fly.
     EXPECT_EQ(Sandbox().allItems.size(), 1u);
+    EXPECT_TRUE(ship.gameObject().activeInHierarchy());
     EXPECT_TRUE(ship.driving);
 }
 
