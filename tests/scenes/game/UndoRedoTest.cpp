@@ -8,8 +8,10 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameState.h"
 #include "game/menus/GuideStep.h"
+#include "game/sandbox/SandboxHistory.h"
 #include "game/sandbox/SandboxItem.h"
 #include "game/sandbox/SandboxMgr.h"
+#include "game/sandbox/SandboxSnapshot.h"
 #include "game/vehicles/Ship.h"
 #include "tests/scenes/game/TutorialPlay.h"
 #include "tests/scenes/game/vehicles/PlayVehicleTest.h"
@@ -244,6 +246,39 @@ TEST_F(UndoRedoTest, AnUndoneUnitLeavesAFightThatGoesOnAndTheLastEnemyGoneEndsIt
     }
     EXPECT_TRUE(Sandbox().allItems.empty());
     EXPECT_FALSE(Sandbox().fighting);
+}
+
+TEST_F(UndoRedoTest, ASandboxReplacedByALoadIsOneStepBackAndForth) {
+    Pick("Paper", 0);
+    Fire(0.1f);
+    const std::vector<Seen> before = Standing();
+    ASSERT_EQ(before.size(), 1u);
+    game::SandboxSnapshot saved = game::CaptureSandbox(Sandbox(), {});
+    saved.objects = {{.type = game::ITEM_TYPE::ALLIES,
+                      .index = 0,
+                      .position = before[0].position + Vec3(3.0f, 0.0f, 0.0f),
+                      .side = game::ITEM_TYPE::ALLIES,
+                      .health = 60.0f}};
+
+    // As the saved sandboxes' panel loads one: the erase it clears the
+    // sandbox with is part of the load, no step of its own.
+    game::SandboxHistory& history = *game::SandboxHistory::Instance.in(world().services());
+    history.Replace([&saved](game::SandboxMgr& manager) { game::RestoreSandbox(manager, saved); });
+    ASSERT_EQ(Sandbox().allieItems.size(), 1u);
+    ASSERT_EQ(Sandbox().allItems.size(), 1u);
+    EXPECT_EQ(history.UndoSteps(), 2u);
+    EXPECT_EQ(EraseCount(), 0);
+
+    Click(kUndo);
+    ExpectAsBefore(before, Standing());
+    Click(kRedo);
+    ASSERT_EQ(Sandbox().allieItems.size(), 1u);
+    EXPECT_FLOAT_EQ(Sandbox().allieItems[0]->currHealth, 60.0f);
+    EXPECT_TRUE(Sandbox().enemyItems.empty());
+    Click(kUndo);
+    Click(kUndo);
+    EXPECT_TRUE(Sandbox().allItems.empty());
+    EXPECT_EQ(EraseCount(), 0);
 }
 
 // An enemy entry shot down by the player: a paper target goes back to the
