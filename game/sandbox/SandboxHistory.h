@@ -42,8 +42,8 @@ public:
     // the placed objects and places its own), as one step: Undo brings back
     // what stood before, Redo what the load placed.
     void Replace(const std::function<void(SandboxMgr&)>& load);
+    // How many steps Undo could take back.
     size_t UndoSteps() const { return done_.size(); }
-    size_t RedoSteps() const { return undone_.size(); }
 
 protected:
     // Registers and listens to the sandbox manager's placements and erases.
@@ -103,8 +103,8 @@ private:
     // The records of the placements taken out, to bring them back.
     std::unordered_map<PlacementId, PlacedObject> held_;
     PlacementId nextId_ = 1;
-    // Set while the history itself changes the sandbox or a load replaces
-    // it, so that the erase the manager reports then is no step of its own.
+    // Set while a load replaces the sandbox, so that the erase it clears the
+    // sandbox with is no step of its own.
     bool replaying_ = false;
 };
 
