@@ -88,10 +88,10 @@ std::string keyName(engine::Key key) {
     if (key >= Key::F1 && key <= Key::F12) {
         return "F" + std::to_string(index - static_cast<int32_t>(Key::F1) + 1);
     }
-    // Left to LeftControl, in the order of the enum.
-    constexpr std::array kOthers{"Left",      "Right",      "Up",         "Down", "Space",
-                                 "Return",    "Escape",     "Backspace",  "Tab",  "Delete",
-                                 "LeftShift", "RightShift", "LeftControl"};
+    // Left to RightControl, in the order of the enum.
+    constexpr std::array kOthers{"Left",      "Right",      "Up",          "Down",        "Space",
+                                 "Return",    "Escape",     "Backspace",   "Tab",         "Delete",
+                                 "LeftShift", "RightShift", "LeftControl", "RightControl"};
     const auto other = static_cast<size_t>(index - static_cast<int32_t>(Key::Left));
     return other < kOthers.size() ? kOthers[other] : "?";
 }

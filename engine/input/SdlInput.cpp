@@ -59,6 +59,8 @@ std::optional<Key> keyFromScancode(SDL_Scancode scancode) {
             return Key::RightShift;
         case SDL_SCANCODE_LCTRL:
             return Key::LeftControl;
+        case SDL_SCANCODE_RCTRL:
+            return Key::RightControl;
         default:
             return std::nullopt;
     }

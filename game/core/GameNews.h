@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "engine/image/Sprite.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Services.h"
 #include "engine/scene/Transform.h"
 #include "game/core/PlayScreen.h"
@@ -24,6 +25,10 @@ struct GameNews {
     engine::Signal<WEAPON_TYPE> shotFired;
     // The placement gun asks for the chosen unit at this spot.
     engine::Signal<engine::Vec3> placeRequested;
+    // The placement gun's choice was placed as this object, filed by side.
+    engine::Signal<engine::GameObject&> itemPlaced;
+    // The sandbox manager is about to erase everything placed.
+    engine::Signal<> erasingAll;
     // A main gun's or the flamethrower's shot asks for the fight to start.
     engine::Signal<> fightRequested;
     // The enemy side became empty: its last unit went back to the pool, and

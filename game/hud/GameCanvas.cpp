@@ -18,6 +18,7 @@
 #include "game/core/ShowObject.h"
 #include "game/player/CrosshairTool.h"
 #include "game/player/LookJoystick.h"
+#include "game/sandbox/SandboxHistory.h"
 #include "game/sandbox/SandboxMgr.h"
 
 namespace game {
@@ -110,6 +111,14 @@ void GameCanvas::Button_Click(const std::string& name) {
                     canvas->erase();
                 }
             });
+        }
+    } else if (name == "Undo") {
+        if (SandboxHistory* history = SandboxHistory::Instance.in(*this)) {
+            history->Undo();
+        }
+    } else if (name == "Redo") {
+        if (SandboxHistory* history = SandboxHistory::Instance.in(*this)) {
+            history->Redo();
         }
     } else if (name == "Home") {
         leaveFor("Main");

@@ -62,6 +62,14 @@ void Camera_Rotation::SetGuideAngle(float x, float y) {
     transform().setEulerAngles({0.0f, y, 0.0f});
 }
 
+void Camera_Rotation::SetView(float pitch, float yaw) {
+    rotation_x = std::clamp(pitch, -kPitchLimit, kPitchLimit);
+    if (engine::Transform* pivot = root.get()) {
+        pivot->setLocalEulerAngles({rotation_x, 0.0f, 0.0f});
+    }
+    transform().setEulerAngles({0.0f, yaw, 0.0f});
+}
+
 void Camera_Rotation::StopGuideAngle() {
     autoAngle = false;
 }

@@ -20,6 +20,10 @@ public:
     // Holds the view at these angles, in degrees, ignoring look input.
     void SetGuideAngle(float x, float y);
     void StopGuideAngle();
+    // The view's pitch in degrees, up negative; the yaw is this object's.
+    float Pitch() const { return rotation_x; }
+    // Turns the view to these angles in degrees, where the pads go on from.
+    void SetView(float pitch, float yaw);
 
 protected:
     // Names the pitch pivot and the hub whose look pad turns the view.

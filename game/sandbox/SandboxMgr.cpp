@@ -86,25 +86,32 @@ const std::vector<engine::Template>* SandboxMgr::TemplatesOf(ITEM_TYPE type) con
 
 void SandboxMgr::Create(engine::Vec3 createPos) {
     const GameState& state = GameState::of(services());
-    const ITEM_TYPE type = state.ItemType;
-    const int32_t index = state.ItemIndex;
+    const Character* character = Character::Instance.in(*this);
+    engine::GameObject* placed =
+        Place(state.ItemType, state.ItemIndex, createPos,
+              character ? character->transform().rotation() : engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (placed) {
+        GameNews::of(services()).itemPlaced.raise(*placed);
+    }
+}
+
+engine::GameObject* SandboxMgr::Place(ITEM_TYPE type, int32_t index, engine::Vec3 position,
+                                      engine::Quat rotation) {
     const std::string choice = EntryName(type, index);
     engine::Log::info("创建" + choice);
 
     const std::vector<engine::Template>* templates = TemplatesOf(type);
     if (!templates) {
-        return;
+        return nullptr;
     }
     if (index < 0 || static_cast<size_t>(index) >= templates->size()) {
         engine::Log::warning("SandboxMgr: there is no template " + choice + "; nothing is placed");
-        return;
+        return nullptr;
     }
     engine::GameObject& object =
         PoolMgr::Instance(*this).Get((*templates)[static_cast<size_t>(index)]);
-    object.transform().setPosition(createPos);
-    if (Character* character = Character::Instance.in(*this)) {
-        object.transform().setRotation(character->transform().rotation());
-    }
+    object.transform().setPosition(position);
+    object.transform().setRotation(rotation);
     allItems.emplace_back(object);
 
     if (SandboxItem* item = object.getComponent<SandboxItem>()) {
@@ -122,6 +129,7 @@ void SandboxMgr::Create(engine::Vec3 createPos) {
             ship->Init();
         }
     }
+    return &object;
 }
 
 void SandboxMgr::SetUnitsFighting(bool fight) {
@@ -150,6 +158,7 @@ void SandboxMgr::StopFight() {
 }
 
 void SandboxMgr::Erase() {
+    GameNews::of(services()).erasingAll.raise();
     fighting = false;
     allieItems.clear();
     enemyItems.clear();

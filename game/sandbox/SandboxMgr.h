@@ -38,8 +38,13 @@ public:
     std::vector<engine::Handle<engine::GameObject>> allItems;
     bool fighting = false;
 
-    // Places the current picker choice.
+    // Places the current picker choice, turned as the character faces.
     void Create(engine::Vec3 createPos);
+    // Places entry `index` of a kind as the picker's choice is placed, and
+    // enters it on the lists; none (with a log line) for an entry the kind
+    // lacks.
+    engine::GameObject* Place(ITEM_TYPE type, int32_t index, engine::Vec3 position,
+                              engine::Quat rotation);
     void Fight();
     void StopFight();
     // Removes everything placed.
@@ -48,6 +53,8 @@ public:
     void ClearItem(SandboxItem& item);
     // The opponent the unit should attack, or none.
     engine::Transform* NearestTarget(const SandboxItem& item) const;
+    // The template list of a kind; none for the kinds that place nothing.
+    const std::vector<engine::Template>* TemplatesOf(ITEM_TYPE type) const;
 
 protected:
     // Registers, names what the set-up must give, and places and fights
@@ -56,8 +63,6 @@ protected:
     void start() override;
 
 private:
-    // The template list of a kind; none for the kinds that place nothing.
-    const std::vector<engine::Template>* TemplatesOf(ITEM_TYPE type) const;
     void SetUnitsFighting(bool fight);
     // Shows `video` exactly when no free erase is left.
     void ShowVideoMarker();

@@ -1,6 +1,7 @@
 #include "scenes/game/SandboxSetup.h"
 
 #include "engine/scene/World.h"
+#include "game/sandbox/SandboxHistory.h"
 #include "game/sandbox/SandboxMgr.h"
 #include "scenes/game/UnitTemplates.h"
 #include "scenes/game/interface/PlayInterface.h"
@@ -16,6 +17,7 @@ void buildSandbox(engine::World& world, const PlayInterface& controls,
     manager.ships = templates.ships;
     manager.construction = templates.construction;
     manager.video = controls.eraseVideo;
+    manager.gameObject().addComponent<game::SandboxHistory>();
 }
 
 }  // namespace scenes

@@ -140,6 +140,20 @@ void eraseButton(SpriteCanvas& canvas) {
     });
 }
 
+// An arch over the middle ending in an arrow head on the left: takes the
+// last step back; mirrored, does it again.
+void stepButton(SpriteCanvas& canvas, bool back) {
+    disc(canvas, kButton);
+    canvas.fill(kWhite, [back](vec2 p) {
+        const vec2 q = back ? p : vec2(1.0f - p.x, p.y);
+        const vec2 centre(0.5f, 0.56f);
+        const float arch = subtract(outline(circle(q, centre, 0.17f), 0.035f),
+                                    box(q, {0.5f, 0.8f}, {0.4f, 0.24f}));
+        const float head = polygon(q, {{0.2f, 0.52f}, {0.46f, 0.52f}, {0.33f, 0.7f}});
+        return unite(arch, head);
+    });
+}
+
 // A three-quarter circle with an arrow head: turns the ship about its nose
 // towards the side the head points to.
 float turnArrow(vec2 p, bool left) {
@@ -666,6 +680,8 @@ std::vector<SpriteDefinition> gameSprites() {
         {"Sprites/Hand", kIcon, hand},
 
         {"Sprites/Buttons/Erase", kIcon, eraseButton},
+        {"Sprites/Buttons/Undo", kIcon, [](SpriteCanvas& c) { stepButton(c, true); }},
+        {"Sprites/Buttons/Redo", kIcon, [](SpriteCanvas& c) { stepButton(c, false); }},
         {"Sprites/Buttons/RollLeft", kIcon, [](SpriteCanvas& c) { rollButton(c, true); }},
         {"Sprites/Buttons/RollRight", kIcon, [](SpriteCanvas& c) { rollButton(c, false); }},
         {"Sprites/Buttons/Nitro", kIcon, nitroButton},

@@ -12,6 +12,7 @@
 #include "game/player/LookJoystick.h"
 #include "game/services/SoundBank.h"
 #include "scenes/Widgets.h"
+#include "scenes/game/interface/HiddenWhileGuiding.h"
 #include "scenes/game/interface/HubCalls.h"
 #include "scenes/game/interface/LookPad.h"
 #include "scenes/game/interface/PlayInterface.h"
@@ -23,6 +24,8 @@ namespace {
 using engine::Vec2;
 
 constexpr float kTopRow = 470.0f;
+// Below the top row's captions.
+constexpr float kStepRow = 300.0f;
 constexpr float kSmallButton = 110.0f;
 constexpr float kWeaponButton = 130.0f;
 constexpr engine::Color kGauge{0.36f, 0.82f, 1.0f, 0.9f};
@@ -133,6 +136,18 @@ void menuButtons(engine::World& world, engine::RectTransform& set, PlayInterface
     video.gameObject().setActive(false);
     ui.eraseButton = erase;
     ui.eraseVideo = video.gameObject();
+
+    // Under the setting and erase buttons: take the last step back, do it again.
+    engine::RectTransform& undo =
+        iconButton(world, "Undo", set, {-880.0f, kStepRow}, kSmallButton, "Sprites/Buttons/Undo",
+                   "undo", hubButton(ui.hub, "Undo"));
+    engine::RectTransform& redo =
+        iconButton(world, "Redo", set, {-740.0f, kStepRow}, kSmallButton, "Sprites/Buttons/Redo",
+                   "redo", hubButton(ui.hub, "Redo"));
+    set.gameObject().addComponent<HiddenWhileGuiding>().hidden = {undo.gameObject(),
+                                                                  redo.gameObject()};
+    ui.undoButton = undo;
+    ui.redoButton = redo;
 }
 
 }  // namespace

@@ -14,11 +14,22 @@ namespace scenes {
 void DesktopKeys::update() {
     const engine::Input& input = service<engine::Input>();
     releaseLifted();
+    const Chord chord = heldChord();
     for (const Binding& binding : bindings) {
-        if (input.wentDown(binding.key)) {
+        if (binding.chord == chord && input.wentDown(binding.key)) {
             pressFirstShowing(binding);
         }
     }
+}
+
+DesktopKeys::Chord DesktopKeys::heldChord() const {
+    const engine::Input& input = service<engine::Input>();
+    using engine::Key;
+    if (!input.isKeyDown(Key::LeftControl) && !input.isKeyDown(Key::RightControl)) {
+        return Chord::Plain;
+    }
+    const bool shift = input.isKeyDown(Key::LeftShift) || input.isKeyDown(Key::RightShift);
+    return shift ? Chord::CtrlShift : Chord::Ctrl;
 }
 
 void DesktopKeys::pressFirstShowing(const Binding& binding) {

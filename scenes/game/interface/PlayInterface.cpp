@@ -61,6 +61,9 @@ void desktopKeys(engine::GameObject& object, const PlayInterface& ui) {
          {objectOf(ui.enterButton), objectOf(ui.shipExitButton), objectOf(ui.turretExitButton)}},
         {Key::Escape, {objectOf(ui.settingCloseButton), objectOf(ui.settingButton)}},
         {Key::Z, {objectOf(ui.rollLeftButton)}},
+        {Key::Z, {objectOf(ui.undoButton)}, DesktopKeys::Chord::Ctrl},
+        {Key::Y, {objectOf(ui.redoButton)}, DesktopKeys::Chord::Ctrl},
+        {Key::Z, {objectOf(ui.redoButton)}, DesktopKeys::Chord::CtrlShift},
         {Key::X, {objectOf(ui.rollRightButton)}},
         // Shift boosts as it sprints in most desktop games.
         {Key::LeftShift, {objectOf(ui.nitroButton)}},

@@ -41,6 +41,7 @@ struct PlayInterface {
 
     // Controls by what they do.
     engine::Handle<engine::RectTransform> sandboxButton, settingButton, eraseButton;
+    engine::Handle<engine::RectTransform> undoButton, redoButton;
     engine::Handle<engine::RectTransform> fireButton, gravyButton, energyButton, enterButton;
     engine::Handle<engine::RectTransform> placementGunButton, mainGunButton, otherWeaponButton;
     engine::Handle<engine::RectTransform> shipFireButton, rollLeftButton, rollRightButton;

@@ -97,6 +97,7 @@ TEST_F(SdlInputTest, ScancodesMapOntoTheirKeys) {
     EXPECT_EQ(engine::keyFromScancode(SDL_SCANCODE_F1), Key::F1);
     EXPECT_EQ(engine::keyFromScancode(SDL_SCANCODE_DELETE), Key::Delete);
     EXPECT_EQ(engine::keyFromScancode(SDL_SCANCODE_LCTRL), Key::LeftControl);
+    EXPECT_EQ(engine::keyFromScancode(SDL_SCANCODE_RCTRL), Key::RightControl);
 }
 
 // Points to pixels, origin from the upper left to the lower left.

@@ -76,9 +76,12 @@ TEST_F(PlayScreenshotsTest, TheCharactersControls) {
     // The move stick's rim and the settings gear are light on the sky.
     EXPECT_GT(Share(picture, Path(kCharacter, "MoveJoystick"), Light), 0.02);
     EXPECT_GT(Share(picture, Path(kCharacter, "Setting"), Light), 0.1);
+    EXPECT_GT(Share(picture, Path(kCharacter, "Undo"), Light), 0.05);
+    EXPECT_GT(Share(picture, Path(kCharacter, "Redo"), Light), 0.05);
     // Every caption is drawn.
-    for (const char* control : {"Sandbox_Btn/Caption", "MainGun/Caption", "Energy/Caption",
-                                "CharacterLook/Shoot_Btn/Caption"}) {
+    for (const char* control :
+         {"Sandbox_Btn/Caption", "MainGun/Caption", "Energy/Caption",
+          "CharacterLook/Shoot_Btn/Caption", "Undo/Caption", "Redo/Caption"}) {
         EXPECT_GT(Share(picture, Path(kCharacter, control), Light), 0.01) << control;
     }
 }
