@@ -7,6 +7,7 @@
 #include "engine/image/Sprite.h"
 #include "engine/scene/Services.h"
 #include "engine/scene/Transform.h"
+#include "game/core/ItemType.h"
 #include "game/core/PlayScreen.h"
 #include "game/core/WeaponType.h"
 
@@ -24,6 +25,8 @@ struct GameNews {
     engine::Signal<WEAPON_TYPE> shotFired;
     // The placement gun asks for the chosen unit at this spot.
     engine::Signal<engine::Vec3> placeRequested;
+    // The sandbox manager placed an object of this kind and index.
+    engine::Signal<ITEM_TYPE, int32_t> itemPlaced;
     // A main gun's or the flamethrower's shot asks for the fight to start.
     engine::Signal<> fightRequested;
     // The enemy side became empty: its last unit went back to the pool, and

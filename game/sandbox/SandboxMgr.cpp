@@ -122,6 +122,7 @@ void SandboxMgr::Create(engine::Vec3 createPos) {
             ship->Init();
         }
     }
+    GameNews::of(services()).itemPlaced.raise(type, index);
 }
 
 void SandboxMgr::SetUnitsFighting(bool fight) {

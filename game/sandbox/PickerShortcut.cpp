@@ -1,0 +1,76 @@
+#include "game/sandbox/PickerShortcut.h"
+
+#include "game/core/GameState.h"
+#include "game/sandbox/FavouriteStar.h"
+#include "game/sandbox/PickerFilter.h"
+#include "game/sandbox/SandboxUIItem.h"
+#include "game/sandbox/SandboxUIParent.h"
+#include "game/services/LocalizationText.h"
+
+namespace game {
+namespace {
+
+// The kinds the placement gun places: their page keeps its choice only
+// while it is the placement choice.
+bool Placed(ITEM_TYPE type) {
+    return type != ITEM_TYPE::SYRINGES && type != ITEM_TYPE::OTHERS;
+}
+
+SandboxUIParent* PageOf(const SandboxUIItem& item) {
+    return item.gameObject().getComponentInParent<SandboxUIParent>(true);
+}
+
+}  // namespace
+
+void PickerShortcut::Show(SandboxUIItem& item) {
+    entry_ = &item;
+    // The entry's own page may not have been shown yet: its lock is read now.
+    item.Update_State();
+    if (engine::Image* picture = icon.get()) {
+        picture->setSprite(item.img);
+    }
+    if (LocalizationText* label = nameText.get()) {
+        label->key = NameKeyOf(item);
+    }
+    if (FavouriteStar* mark = star.get()) {
+        mark->entry = &item;
+        mark->Refresh();
+    }
+    RefreshMarks();
+}
+
+SandboxUIItem* PickerShortcut::Entry() const {
+    return entry_.get();
+}
+
+void PickerShortcut::Clicked() {
+    SandboxUIItem* item = entry_.get();
+    if (!item) {
+        return;
+    }
+    if (SandboxUIParent* page = PageOf(*item)) {
+        page->ArmWeapon();
+    }
+    item->Clicked();
+    RefreshMarks();
+}
+
+void PickerShortcut::update() {
+    RefreshMarks();
+}
+
+void PickerShortcut::RefreshMarks() {
+    const SandboxUIItem* item = entry_.get();
+    if (engine::GameObject* badge = video.get()) {
+        badge->setActive(item && item->reward);
+    }
+    if (engine::GameObject* highlight = selected.get()) {
+        const SandboxUIParent* page = item ? PageOf(*item) : nullptr;
+        const bool chosen =
+            page && page->Selection() == item &&
+            (!Placed(item->type) || GameState::of(services()).ItemType == item->type);
+        highlight->setActive(chosen);
+    }
+}
+
+}  // namespace game
