@@ -5,13 +5,13 @@
 #include "game/sandbox/PickerFilter.h"
 #include "game/sandbox/SandboxUIItem.h"
 #include "game/sandbox/SandboxUIParent.h"
+#include "game/sandbox/ShortcutPage.h"
 #include "game/services/LocalizationText.h"
 
 namespace game {
 namespace {
 
-// The kinds the placement gun places: their page keeps its choice only
-// while it is the placement choice.
+// The kinds the placement gun places; the others arm a weapon.
 bool Placed(ITEM_TYPE type) {
     return type != ITEM_TYPE::SYRINGES && type != ITEM_TYPE::OTHERS;
 }
@@ -51,6 +51,9 @@ void PickerShortcut::Clicked() {
     if (SandboxUIParent* page = PageOf(*item)) {
         page->ArmWeapon();
     }
+    if (ShortcutPage* shortcuts = gameObject().getComponentInParent<ShortcutPage>(true)) {
+        shortcuts->pressed = item;
+    }
     item->Clicked();
     RefreshMarks();
 }
@@ -65,10 +68,15 @@ void PickerShortcut::RefreshMarks() {
         badge->setActive(item && item->reward);
     }
     if (engine::GameObject* highlight = selected.get()) {
+        // A unit is highlighted while it is the placement choice; a weapon
+        // while it is what was picked last here, as its own page shows it
+        // until the page is shown again.
         const SandboxUIParent* page = item ? PageOf(*item) : nullptr;
+        const ShortcutPage* shortcuts = gameObject().getComponentInParent<ShortcutPage>(true);
+        const bool picked = page && page->Selection() == item;
         const bool chosen =
-            page && page->Selection() == item &&
-            (!Placed(item->type) || GameState::of(services()).ItemType == item->type);
+            picked && (Placed(item->type) ? GameState::of(services()).ItemType == item->type
+                                          : shortcuts && shortcuts->pressed.get() == item);
         highlight->setActive(chosen);
     }
 }

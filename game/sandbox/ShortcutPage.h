@@ -28,6 +28,8 @@ public:
     std::vector<engine::Handle<PickerShortcut>> slots;
     engine::Handle<engine::GameObject> empty;
     engine::Handle<engine::GameObject> noMatch;
+    // The entry last pressed on this page.
+    engine::Handle<SandboxUIItem> pressed;
 
     void Refresh();
 
