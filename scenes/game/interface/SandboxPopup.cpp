@@ -46,8 +46,8 @@ constexpr Vec2 kShortcutTab{240.0f, 76.0f};
 // left, the search field on the right.
 constexpr float kSecondRow = 195.0f;
 constexpr Vec2 kSearch{700.0f, 76.0f};
-constexpr Vec2 kPageSize{1600.0f, 480.0f};
-constexpr float kPageY = -120.0f;
+constexpr Vec2 kPageSize{1600.0f, 560.0f};
+constexpr float kPageY = -60.0f;
 constexpr Vec2 kEntry{280.0f, 340.0f};
 constexpr float kEntryGap = 40.0f;
 // Five slots across the page, the middle one at its centre.
