@@ -1,10 +1,15 @@
 #include "game/sandbox/FavouriteStar.h"
 
 #include "engine/store/KeyValueStore.h"
+#include "game/core/RequiredReferences.h"
 #include "game/sandbox/PickerLists.h"
 #include "game/sandbox/SandboxUIItem.h"
 
 namespace game {
+
+void FavouriteStar::awake() {
+    RequireReferences(*this, "FavouriteStar", {Field("image", image)});
+}
 
 void FavouriteStar::Clicked() {
     if (const SandboxUIItem* item = entry.get()) {

@@ -29,6 +29,8 @@ public:
     void Refresh();
 
 protected:
+    // Names the image the set-up must give.
+    void awake() override;
     void onEnable() override;
     void update() override;
 

@@ -1,6 +1,7 @@
 #include "game/sandbox/PickerShortcut.h"
 
 #include "game/core/GameState.h"
+#include "game/core/RequiredReferences.h"
 #include "game/sandbox/FavouriteStar.h"
 #include "game/sandbox/PickerFilter.h"
 #include "game/sandbox/SandboxUIItem.h"
@@ -22,6 +23,12 @@ SandboxUIParent* PageOf(const SandboxUIItem& item) {
 
 }  // namespace
 
+void PickerShortcut::awake() {
+    RequireReferences(*this, "PickerShortcut",
+                      {Field("icon", icon), Field("nameText", nameText), Field("video", video),
+                       Field("selected", selected), Field("star", star)});
+}
+
 void PickerShortcut::Show(SandboxUIItem& item) {
     entry_ = &item;
     // The entry's own page may not have been shown yet: its lock is read now.
@@ -37,10 +44,6 @@ void PickerShortcut::Show(SandboxUIItem& item) {
         mark->Refresh();
     }
     RefreshMarks();
-}
-
-SandboxUIItem* PickerShortcut::Entry() const {
-    return entry_.get();
 }
 
 void PickerShortcut::Clicked() {

@@ -27,11 +27,12 @@ public:
 
     // Makes the shortcut stand for `item` and shows it.
     void Show(SandboxUIItem& item);
-    SandboxUIItem* Entry() const;
     // Bound to the shortcut's button.
     void Clicked();
 
 protected:
+    // Names the parts the set-up must give.
+    void awake() override;
     void update() override;
 
 private:

@@ -69,8 +69,7 @@ game::PickerShortcut& tile(engine::World& world, engine::RectTransform& page, si
     shortcut.nameText = nameKey;
     shortcut.video = video.gameObject();
     shortcut.selected = selected.gameObject();
-    favouriteStar(world, rect, {-58.0f, 86.0f}, 50.0f, nullptr);
-    shortcut.star = rect.transform().find("Star")->gameObject().getComponent<game::FavouriteStar>();
+    shortcut.star = favouriteStar(world, rect, {-58.0f, 86.0f}, 50.0f, nullptr);
     rect.gameObject().addComponent<engine::Button>().onClick.addSetup(
         [handle = engine::Handle<game::PickerShortcut>(shortcut)] {
             if (handle) {
@@ -82,8 +81,8 @@ game::PickerShortcut& tile(engine::World& world, engine::RectTransform& page, si
 
 }  // namespace
 
-void favouriteStar(engine::World& world, engine::RectTransform& entry, Vec2 position, float size,
-                   game::SandboxUIItem* item) {
+game::FavouriteStar& favouriteStar(engine::World& world, engine::RectTransform& entry,
+                                   Vec2 position, float size, game::SandboxUIItem* item) {
     engine::RectTransform& rect = element(world, "Star", entry, position, {size, size});
     engine::Image& image = picture(rect, "Sprites/Badges/StarEmpty");
     // The star takes its own presses, so a press on it does not pick the entry.
@@ -99,6 +98,7 @@ void favouriteStar(engine::World& world, engine::RectTransform& entry, Vec2 posi
                 handle->Clicked();
             }
         });
+    return star;
 }
 
 engine::RectTransform& shortcutPage(

@@ -13,8 +13,9 @@ class World;
 }  // namespace engine
 
 namespace game {
+class FavouriteStar;
 class SandboxUIItem;
-}
+}  // namespace game
 
 namespace scenes {
 
@@ -23,8 +24,8 @@ namespace scenes {
 
 // A star in the entry's upper left corner at `position`, `size` across,
 // that marks `item` a favourite.
-void favouriteStar(engine::World& world, engine::RectTransform& entry, engine::Vec2 position,
-                   float size, game::SandboxUIItem* item);
+game::FavouriteStar& favouriteStar(engine::World& world, engine::RectTransform& entry,
+                                   engine::Vec2 position, float size, game::SandboxUIItem* item);
 
 // A page "<name>Page" of `window` that lists the entries the stored list
 // under `listKey` names, in a grid of small entries "Shortcut (i)", with

@@ -46,8 +46,6 @@ constexpr Vec2 kShortcutTab{240.0f, 76.0f};
 // left, the search field on the right.
 constexpr float kSecondRow = 195.0f;
 constexpr Vec2 kSearch{700.0f, 76.0f};
-constexpr Vec2 kPageSize{1600.0f, 560.0f};
-constexpr float kPageY = -60.0f;
 constexpr Vec2 kEntry{280.0f, 340.0f};
 constexpr float kEntryGap = 40.0f;
 // Five slots across the page, the middle one at its centre.
@@ -107,7 +105,7 @@ engine::RectTransform& page(engine::World& world, engine::RectTransform& window,
                             const PageKind& kind, PlayInterface& ui,
                             std::vector<engine::Handle<game::SandboxUIItem>>& all) {
     engine::RectTransform& rect =
-        element(world, std::string(kind.tab) + "Page", window, {0.0f, kPageY}, kPageSize);
+        element(world, std::string(kind.tab) + "Page", window, {0.0f, -60.0f}, {1600.0f, 560.0f});
     auto& parent = rect.gameObject().addComponent<game::SandboxUIParent>();
     parent.type = kind.kind;
     const std::span<const UnitEntry> units = scenes::units(kind.kind);
