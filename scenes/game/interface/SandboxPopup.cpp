@@ -9,6 +9,7 @@
 #include "game/sandbox/PickerLists.h"
 #include "game/sandbox/SandboxUIItem.h"
 #include "game/sandbox/SandboxUIParent.h"
+#include "game/sandbox/SearchTab.h"
 #include "scenes/Widgets.h"
 #include "scenes/game/Catalogue.h"
 #include "scenes/game/interface/HubCalls.h"
@@ -141,8 +142,12 @@ void buildSandboxPopup(engine::World& world, engine::RectTransform& canvas, Play
     std::vector<engine::Button*> tabs;
     for (size_t i = 0; i < kPages.size(); ++i) {
         const float x = -row * 0.5f + kTab.x * 0.5f + static_cast<float>(i) * (kTab.x + kTabGap);
-        tabs.push_back(
-            &textButton(world, kPages[i].tab, window, {x, 300.0f}, kTab, kPages[i].key, 36));
+        engine::Button& tab =
+            textButton(world, kPages[i].tab, window, {x, 300.0f}, kTab, kPages[i].key, 36);
+        auto& mark = tab.gameObject().addComponent<game::SearchTab>();
+        mark.page = pages[i]->getComponent<game::SandboxUIParent>();
+        mark.caption = tab.transform().find("Label")->gameObject().getComponent<engine::Text>();
+        tabs.push_back(&tab);
     }
     const float shortcutX = -row * 0.5f + kShortcutTab.x * 0.5f;
     tabs.push_back(&textButton(world, "Favourites", window, {shortcutX, kSecondRow}, kShortcutTab,

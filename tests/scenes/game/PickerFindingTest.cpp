@@ -95,6 +95,13 @@ protected:
         Step();
         engine().input().releaseKey(key);
     }
+    // Whether the caption of a kind's tab is dimmed.
+    bool Dimmed(std::string_view tab) {
+        return Object(InPicker(std::string(tab) + "/Label"))
+                   ->getComponent<engine::Text>()
+                   ->color()
+                   .a < 0.5f;
+    }
     std::string SearchShows() {
         return Object(InPicker("Search/Value"))->getComponent<engine::Text>()->text();
     }
@@ -205,6 +212,8 @@ TEST_F(PickerFindingTest, TypingFiltersEveryPageAndClearingTheFieldRestoresThem)
     EXPECT_EQ(Shown("Others", 2), (std::vector<bool>{true, false}));
     ShowPage("Paper");
     EXPECT_EQ(Shown("Paper", 3), (std::vector<bool>{false, false, false}));
+    EXPECT_TRUE(Dimmed("Paper")) << "the tab of a page with no match dims";
+    EXPECT_FALSE(Dimmed("Enemies"));
     EXPECT_TRUE(Shows(InPicker("PaperPage/NoMatch")));
     ShowPage("Favourites");
     EXPECT_EQ(Listed("Favourites"), (std::vector<std::string>{"水枪"}));
@@ -237,6 +246,7 @@ TEST_F(PickerFindingTest, TypingFiltersEveryPageAndClearingTheFieldRestoresThem)
     EXPECT_FALSE(engine().input().textInputActive());
     EXPECT_EQ(Shown("Enemies", 3), (std::vector<bool>{true, true, true}));
     EXPECT_EQ(ScreenRect(Entry("Enemies", 2)).min, gunnerSlot.min);
+    EXPECT_FALSE(Dimmed("Paper"));
     EXPECT_TRUE(Shows(InPicker("Search/Placeholder")));
     ShowPage("Favourites");
     EXPECT_EQ(Listed("Favourites"), (std::vector<std::string>{"卫兵", "水枪"}));
