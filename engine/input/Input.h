@@ -3,6 +3,7 @@
 #include <bitset>
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -45,6 +46,27 @@ public:
     // Requests made since the start, for tests.
     size_t rumbleRequests() const { return rumbleRequests_; }
 
+    // Typing. While it is on, pressed keys reach only the text being edited
+    // (typingKeyWentDown), not the game: a player typing "wasd" walks nowhere.
+    // Starting lets go of every held key. The platform's text input (its
+    // IME, a phone's keyboard) follows through the switch.
+    void startTextInput();
+    void stopTextInput();
+    bool textInputActive() const { return typing_; }
+    using TextInputSwitch = std::function<void(bool on)>;
+    void setTextInputSwitch(TextInputSwitch textInputSwitch) {
+        textInputSwitch_ = std::move(textInputSwitch);
+    }
+    // Feeding: text committed by the keyboard or the IME (UTF-8), and the
+    // IME's composition still being made ("" when there is none).
+    void feedText(std::string_view text) { pendingText_ += text; }
+    void feedComposition(std::string_view composition) { composition_ = composition; }
+    // Reading: the text committed since the last frame, and the composition now.
+    const std::string& typedText() const { return typedText_; }
+    const std::string& composition() const { return composition_; }
+    // True in the frame in which the key went down while typing.
+    bool typingKeyWentDown(Key key) const { return typingWentDown_.test(index(key)); }
+
     // The engine's frame calls these.
     void beginFrame(float unscaledSeconds);
     void endFrame();
@@ -56,6 +78,13 @@ private:
     std::bitset<static_cast<size_t>(Key::Count)> held_;
     std::bitset<static_cast<size_t>(Key::Count)> wentDown_;
     std::bitset<static_cast<size_t>(Key::Count)> pressedSinceFrame_;
+    std::bitset<static_cast<size_t>(Key::Count)> typingWentDown_;
+    std::bitset<static_cast<size_t>(Key::Count)> typingPressedSinceFrame_;
+    bool typing_ = false;
+    TextInputSwitch textInputSwitch_;
+    std::string pendingText_;
+    std::string typedText_;
+    std::string composition_;
     Vec2 stick_{0.0f};
     Vec2 keyAxes_{0.0f};
     std::vector<PointerInput> pointerInputs_;

@@ -19,6 +19,8 @@ namespace engine {
 //   mouse           pointer -1, left button down to up, with its moves between
 //   touch fingers   pointers 0, 1, ... (the lowest free id while a finger is down)
 //   game pad        left stick -> setStick; pads are opened as they are plugged in
+//   text            feedText / feedComposition; SDL's text input follows
+//                   startTextInput / stopTextInput of Input
 // Events SDL makes up from the other kind (a mouse from a touch, a touch
 // from the mouse) are ignored, so nothing arrives twice.
 class SdlInput {

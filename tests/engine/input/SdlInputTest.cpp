@@ -89,6 +89,26 @@ TEST_F(SdlInputTest, KeysArriveByPositionAndRepeatsAreIgnored) {
     EXPECT_FALSE(input().isKeyDown(Key::W));
 }
 
+// Committed text and the IME's composition arrive as they are, in UTF-8;
+// a commit ends the composition.
+TEST_F(SdlInputTest, TextAndTheCompositionArriveInUtf8) {
+    input().startTextInput();
+    SDL_Event editing{};
+    editing.edit.type = SDL_TEXTEDITING;
+    SDL_strlcpy(editing.edit.text, "bing", sizeof editing.edit.text);
+    Feed(editing);
+    EXPECT_EQ(input().composition(), "bing");
+    SDL_Event committed{};
+    committed.text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(committed.text.text, "兵", sizeof committed.text.text);
+    Feed(committed);
+    // As the engine's frame reads it.
+    input().beginFrame(0.0f);
+    EXPECT_EQ(input().typedText(), "兵");
+    EXPECT_EQ(input().composition(), "");
+    input().stopTextInput();
+}
+
 TEST_F(SdlInputTest, ScancodesMapOntoTheirKeys) {
     EXPECT_EQ(engine::keyFromScancode(SDL_SCANCODE_A), Key::A);
     EXPECT_EQ(engine::keyFromScancode(SDL_SCANCODE_Z), Key::Z);
