@@ -13,7 +13,7 @@ namespace {
 
 // Colliders a sensor has room for from the start: more than a melee unit's
 // reach holds in a crowded fight, so that its first blows allocate nothing.
-constexpr size_t kRoomForContacts = 16;
+constexpr size_t kRoomForContacts = 32;
 
 }  // namespace
 
