@@ -1,5 +1,6 @@
 #include "engine/nav/NavMeshAgent.h"
 
+#include <DetourCommon.h>
 #include <DetourCrowd.h>
 
 #include <algorithm>
@@ -21,6 +22,9 @@ constexpr float kReplanMin = 0.05f;
 constexpr float kReplanMax = 1.0f;
 // Slower than this, an agent keeps the way it faces.
 constexpr float kTurningSpeed = 0.05f;
+// How much shorter than the straight line between its ends a path may come
+// out (metres), from where Detour puts its first point.
+constexpr float kStraightSlack = 0.01f;
 
 float levelDistance(const Vec3& a, const Vec3& b) {
     return std::hypot(a.x - b.x, a.z - b.z);
@@ -113,6 +117,21 @@ float NavMeshAgent::remainingDistance() {
         remainingValid_ = true;
     }
     return remainingCache_ + destinationGap();
+}
+
+bool NavMeshAgent::remainingDistanceLongerThan(float distance) {
+    if (isOnNavMesh() && hasTarget_ && !remainingValid_) {
+        // A path is at least as long as the straight line between its ends;
+        // the slack covers its first point, which Detour clamps to the
+        // agent's polygon.
+        const dtCrowdAgent* agent = navigation().crowd_->getAgent(crowdIndex_);
+        if (agent->corridor.getPathCount() > 0 &&
+            dtVdist(agent->npos, agent->corridor.getTarget()) + destinationGap() - kStraightSlack >
+                distance) {
+            return true;
+        }
+    }
+    return remainingDistance() > distance;
 }
 
 bool NavMeshAgent::hasPath() const {
