@@ -76,6 +76,8 @@ void NavMeshAgent::onDisable() {
 }
 
 bool NavMeshAgent::setDestination(const Vec3& destination) {
+    // Where the object stands decides whether to plan again.
+    navigation().settle();
     destination_ = destination;
     if (!isOnNavMesh()) {
         warnOnce("cannot walk anywhere: it is not on the navigation mesh");
@@ -99,12 +101,13 @@ bool NavMeshAgent::setDestination(const Vec3& destination) {
 }
 
 float NavMeshAgent::destinationGap() const {
-    const dtCrowdAgent* agent = navigation().crowd_->getAgent(crowdIndex_);
+    const dtCrowdAgent* agent = navigation().settledCrowd().getAgent(crowdIndex_);
     const float* end = agent->corridor.getTarget();
     return levelDistance({end[0], end[1], end[2]}, destination_);
 }
 
 float NavMeshAgent::remainingDistance() {
+    navigation().settle();
     if (!isOnNavMesh() || !hasTarget_) {
         return 0.0f;
     }
@@ -119,7 +122,7 @@ bool NavMeshAgent::hasPath() const {
     if (!isOnNavMesh() || !hasTarget_) {
         return false;
     }
-    const unsigned char state = navigation().crowd_->getAgent(crowdIndex_)->targetState;
+    const unsigned char state = navigation().settledCrowd().getAgent(crowdIndex_)->targetState;
     return state != DT_CROWDAGENT_TARGET_NONE && state != DT_CROWDAGENT_TARGET_FAILED;
 }
 
@@ -127,7 +130,7 @@ bool NavMeshAgent::pathPending() const {
     if (!isOnNavMesh() || !hasTarget_) {
         return false;
     }
-    const unsigned char state = navigation().crowd_->getAgent(crowdIndex_)->targetState;
+    const unsigned char state = navigation().settledCrowd().getAgent(crowdIndex_)->targetState;
     return state == DT_CROWDAGENT_TARGET_REQUESTING ||
            state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
            state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
@@ -151,7 +154,7 @@ bool NavMeshAgent::warp(const Vec3& point) {
 
 void NavMeshAgent::resetPath() {
     if (isOnNavMesh() && hasTarget_) {
-        navigation().crowd_->resetMoveTarget(crowdIndex_);
+        navigation().settledCrowd().resetMoveTarget(crowdIndex_);
     }
     hasTarget_ = false;
 }
@@ -160,7 +163,7 @@ Vec3 NavMeshAgent::velocity() const {
     if (!isOnNavMesh()) {
         return Vec3{0.0f};
     }
-    const float* v = navigation().crowd_->getAgent(crowdIndex_)->vel;
+    const float* v = navigation().settledCrowd().getAgent(crowdIndex_)->vel;
     return {v[0], v[1], v[2]};
 }
 

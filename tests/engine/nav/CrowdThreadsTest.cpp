@@ -52,8 +52,10 @@ protected:
             }
             Step();
             for (const NavMeshAgent* agent : agents) {
-                const Vec3 at = agent->transform().position();
+                // Asking for the velocity first lets the objects follow the
+                // crowd's step, which may still run beside this thread.
                 const Vec3 velocity = agent->velocity();
+                const Vec3 at = agent->transform().position();
                 trace.insert(trace.end(), {at.x, at.y, at.z, velocity.x, velocity.z});
             }
         }
@@ -81,6 +83,37 @@ TEST_F(CrowdThreadsTest, AChaseEndsTheSameToTheBitOnOneTwoAndFourThreads) {
             << "on " << threads << " threads agent " << first / 5 % (2 * kPerSide)
             << " differs first after frame " << first / (5 * 2 * kPerSide);
     }
+}
+
+// Beside the main thread the crowd's step of a frame may still run when the
+// frame ends: an agent's object stands exactly where the step before took
+// it, until the next frame or until the agent is asked something.
+TEST_F(CrowdThreadsTest, BesideTheMainThreadObjectsFollowTheCrowdAFrameLateUnlessAsked) {
+    const auto walk = [this](int threads, bool ask) {
+        RestartEngine();
+        engine().navigation().setThreads(threads);
+        engine::NavInputGeometry geometry;
+        AddFloor(geometry, {0, 0, 0}, 10.0f);
+        Install(geometry);
+        NavMeshAgent& agent = SpawnAgent({-6, 0, 0});
+        agent.setDestination({6, 0, 2});
+        std::vector<Vec3> path{agent.transform().position()};
+        for (int frame = 0; frame < 60; ++frame) {
+            Step();
+            if (ask) {
+                agent.hasPath();
+            }
+            path.push_back(agent.transform().position());
+        }
+        return path;
+    };
+    const std::vector<Vec3> alone = walk(1, false);
+    EXPECT_EQ(walk(2, true), alone);
+    const std::vector<Vec3> late = walk(2, false);
+    for (size_t frame = 1; frame < late.size(); ++frame) {
+        ASSERT_EQ(late[frame], alone[frame - 1]) << "frame " << frame;
+    }
+    EXPECT_GT(alone.back().x, -4.5f) << "it walked";
 }
 
 }  // namespace
