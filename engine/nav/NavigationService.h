@@ -45,7 +45,7 @@ class NavigationService : public EngineSystem {
 public:
     // How far from a point the mesh is searched for the nearest polygon.
     static constexpr Vec3 kSearchExtents{2.0f, 4.0f, 2.0f};
-    // Threads that share the crowd's work at most, the main thread included.
+    // Threads the navigation keeps busy by default at most.
     static constexpr int kMostThreads = 4;
 
     explicit NavigationService(SceneManager& scenes);
@@ -74,8 +74,10 @@ public:
     int crowdAgentCount() const { return crowdCount_; }
     int crowdCapacity() const { return crowdCapacity_; }
 
-    // Threads that share the crowd's work, the main thread included: by
-    // default frameThreads(kMostThreads).
+    // Threads the navigation keeps busy, the main thread included: by
+    // default frameThreads(kMostThreads). With one, the crowd's step runs on
+    // the main thread; with more, on a thread of its own and `threads - 2`
+    // workers, beside the main thread.
     int threads() const { return threads_; }
     void setThreads(int threads);
 
