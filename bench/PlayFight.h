@@ -8,20 +8,21 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/FightLayout.h"
+#include "bench/OverlappingPairs.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavigationService.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/DataMgr.h"
+#include "game/core/GameState.h"
 #include "game/core/PoolMgr.h"
 #include "game/player/Character.h"
 #include "game/sandbox/SandboxItem.h"
@@ -35,9 +36,7 @@ namespace bench {
 
 class PlayFight {
 public:
-    static constexpr float kFrameTime = 1.0f / 60.0f;
-    // Long enough for the two sides to meet and settle into melee.
-    static constexpr float kMeetSeconds = 8.0f;
+    static constexpr float kFrameTime = fight_layout::kFrameTime;
 
     // A fresh data folder of this process for the engine's store.
     PlayFight()
@@ -74,14 +73,15 @@ public:
         return engine_->navigation().navMesh() != nullptr;
     }
 
-    // Places `units` (half allies, half enemies) in two blocks facing each
-    // other across a line through `centre` (metres from the spawn point's
-    // floor, on the plaza), starts the fight and lets the sides meet. The
+    // Places `units` (half allies, half enemies) in the two blocks of
+    // FightLayout.h round `centre` (metres from the spawn point's floor, on
+    // the plaza), starts the fight and lets the sides meet. The
     // character's health is out of reach too: a unit that brushes it in the
     // melee would otherwise kill it, which ends the fight.
     void stageFight(int units, engine::Vec3 centre) {
         game::SandboxMgr& manager = sandbox();
-        if (game::Character* character = game::Character::Instance.get()) {
+        if (game::Character* character =
+                game::Character::Instance.in(engine_->world().services())) {
             character->health = kOutOfReach;
         }
         placeBlock(manager, game::ITEM_TYPE::ALLIES, units / 2, centre, -1.0f);
@@ -92,32 +92,47 @@ public:
             }
         }
         manager.Fight();
-        for (float t = 0.0f; t < kMeetSeconds; t += kFrameTime) {
+        for (float t = 0.0f; t < fight_layout::kMeetSeconds; t += kFrameTime) {
             engine_->tick(kFrameTime);
         }
+        ready_.assign(manager.movableItems.size(), 0);
+        strikesSinceLastLook();
     }
 
-    // Fires `count` bullets of the main gun's template upwards from a grid
-    // over `centre`, slowly enough to stay in flight for minutes.
+    // Fires `count` bullets of the main gun's template upwards from the
+    // grid of FightLayout.h over `centre`.
     void launchBullets(int count, engine::Vec3 centre) {
-        const engine::Vec3 origin = scenes::places().front().origin() + centre;
-        const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
         const engine::Quat up = engine::quatFromEuler({-90.0f, 0.0f, 0.0f});
-        for (int i = 0; i < count; ++i) {
-            const engine::Vec3 at =
-                origin + engine::Vec3(static_cast<float>(i % columns) - 0.5f * columns,
-                                      kBulletHeight,
-                                      static_cast<float>(i / columns) - 0.5f * columns);
-            engine::GameObject& shot =
-                game::PoolMgr::Instance().Get(scenes::shotTemplates().bullet, at, up);
+        for (const engine::Vec3& at : fight_layout::bulletPlaces(count, origin() + centre)) {
+            engine::GameObject& shot = game::PoolMgr::Instance(engine_->world())
+                                           .Get(scenes::shotTemplates().bullet, at, up);
             if (game::Bullet* bullet = shot.getComponent<game::Bullet>()) {
-                bullet->Init(kBulletSpeed, 1.0f, kBulletRange, nullptr);
+                bullet->Init(fight_layout::kBulletSpeed, 1.0f, fight_layout::kBulletRange, nullptr);
                 bullets_.emplace_back(bullet);
             }
         }
     }
 
-    game::SandboxMgr& sandbox() { return *game::SandboxMgr::Instance.get(); }
+    // The point on the plaza's floor under the spawn point, where the
+    // fight's places count from.
+    static engine::Vec3 origin() { return scenes::places().front().origin(); }
+
+    // Places one unit of the picker's first choice of `type` at `at`
+    // (metres from the spawn point's floor), out of any fight; none when
+    // its template carries no unit behaviour.
+    game::SandboxItem* placeOne(game::ITEM_TYPE type, engine::Vec3 at) {
+        game::SandboxMgr& manager = sandbox();
+        game::GameState::of(engine_->world().services()).ItemType = type;
+        game::GameState::of(engine_->world().services()).ItemIndex = 0;
+        manager.Create(origin() + at);
+        engine::GameObject* placed =
+            manager.allItems.empty() ? nullptr : manager.allItems.back().get();
+        return placed ? placed->getComponent<game::SandboxItem>() : nullptr;
+    }
+
+    game::SandboxMgr& sandbox() {
+        return *game::SandboxMgr::Instance.in(engine_->world().services());
+    }
 
     // Units still in the fight, and bullets still in flight.
     int fighting() { return static_cast<int>(sandbox().movableItems.size()); }
@@ -133,27 +148,29 @@ public:
     // Pairs of units whose bodies (their agents' circles) overlap by more
     // than a tenth of the smaller radius.
     int overlappingPairs() {
-        struct Body {
-            engine::Vec3 at;
-            float radius;
-        };
-        std::vector<Body> bodies;
+        std::vector<UnitBody> bodies;
         for (const auto& unit : sandbox().movableItems) {
             const game::SandboxItem* item = unit.get();
             if (const engine::NavMeshAgent* agent = item ? item->agentCom.get() : nullptr) {
                 bodies.push_back({item->transform().position(), agent->radius()});
             }
         }
-        int pairs = 0;
-        for (size_t a = 0; a < bodies.size(); ++a) {
-            for (size_t b = a + 1; b < bodies.size(); ++b) {
-                const engine::Vec3 gap = bodies[a].at - bodies[b].at;
-                const float overlap =
-                    bodies[a].radius + bodies[b].radius - std::hypot(gap.x, gap.z);
-                pairs += overlap > 0.1f * std::min(bodies[a].radius, bodies[b].radius) ? 1 : 0;
-            }
+        return bench::overlappingPairs(bodies);
+    }
+    // The blows struck since the last look, for a look after every frame
+    // (a unit strikes at most once a frame). A blow takes the unit's
+    // readiness (`CanAttack`), which nothing else takes in a fight where
+    // nobody dies. Allocates nothing.
+    int strikesSinceLastLook() {
+        int strikes = 0;
+        const auto& units = sandbox().movableItems;
+        for (size_t i = 0; i < units.size() && i < ready_.size(); ++i) {
+            const game::SandboxItem* item = units[i].get();
+            const char ready = item && item->CanAttack ? 1 : 0;
+            strikes += ready_[i] && !ready ? 1 : 0;
+            ready_[i] = ready;
         }
-        return pairs;
+        return strikes;
     }
     int bulletsInFlight() const {
         int flying = 0;
@@ -165,31 +182,22 @@ public:
 
 private:
     static constexpr float kOutOfReach = 1.0e9f;
-    static constexpr float kSpacing = 1.1f;
-    // Each side's front row stands this far from the line between them.
-    static constexpr float kGap = 2.0f;
-    static constexpr float kBulletHeight = 4.0f;
-    static constexpr float kBulletSpeed = 2.0f;
-    static constexpr float kBulletRange = 1.0e6f;
 
-    // A block of `count` units of the picker's choice, its front row at
-    // `kGap` from the line through `centre`, growing away along x by `side`.
+    // A block of `count` units of the picker's first choice of `type`.
     void placeBlock(game::SandboxMgr& manager, game::ITEM_TYPE type, int count, engine::Vec3 centre,
                     float side) {
-        game::DataMgr::ItemType = type;
-        game::DataMgr::ItemIndex = 0;
-        const engine::Vec3 origin = scenes::places().front().origin() + centre;
-        const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
-        for (int i = 0; i < count; ++i) {
-            const float x = side * (kGap + kSpacing * static_cast<float>(i / columns));
-            const float z = kSpacing * (static_cast<float>(i % columns) - 0.5f * columns);
-            manager.Create(origin + engine::Vec3(x, 0.0f, z));
+        game::GameState::of(engine_->world().services()).ItemType = type;
+        game::GameState::of(engine_->world().services()).ItemIndex = 0;
+        for (const engine::Vec3& at : fight_layout::blockPlaces(count, origin() + centre, side)) {
+            manager.Create(at);
         }
     }
 
     std::filesystem::path data_;
     std::unique_ptr<engine::Engine> engine_;
     std::vector<engine::Handle<game::Bullet>> bullets_;
+    // Each unit's readiness at the last look, in the manager's order.
+    std::vector<char> ready_;
 };
 
 }  // namespace bench

@@ -1,17 +1,24 @@
 // One frame of the play scene "Game" drawn at 1280x720 through the offscreen
-// driver: a fight of 200 units of the scene's templates ahead of the
-// character, all in the main camera's view, with 300 bullets in flight over
-// them. Each iteration times one whole engine frame (the simulation and the
-// drawing) finished with glFinish, so the drawing itself is counted. Run it
-// on two cores (taskset -c 0,1); the goal is at most 16.7 ms. The counters
-// give the median and the 99th percentile in milliseconds, the units whose
-// position is on screen, the mesh draw calls and the heap allocations per
-// frame (the GL driver's own included).
+// driver: a fight of 200 or 1,000 units of the scene's templates ahead of
+// the character, all in the main camera's view, with 300 bullets in flight
+// over them. Each iteration times one whole engine frame (the simulation and
+// the drawing) finished with glFinish, so the drawing itself is counted. Run
+// it on four cores (taskset -c 0-3); the goal is at most 16.7 ms with 1,000
+// units. The counters give the median and the 99th percentile in
+// milliseconds and the medians of the frame's three stretches: the
+// simulation up to the renderer's turn, the renderer's turn (walking the
+// scene and handing the driver its draws, whose vertices the software
+// rasteriser works through there and then) and the wait in glFinish for the
+// raster threads; the processor time of the whole process a frame (all its
+// threads: what the four cores share); the units whose position is on
+// screen, the mesh draw calls and the heap allocations per frame (the GL
+// driver's own included).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -23,15 +30,27 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/EngineSystem.h"
 
 namespace {
 
 constexpr glm::ivec2 kScreen{1280, 720};
-constexpr int kUnits = 200;
 constexpr int kBullets = 300;
 constexpr int kTimedFrames = 300;
 // Ahead of the character, where its camera looks, clear of the crates.
 const engine::Vec3 kFightCentre{0.0f, 0.0f, 15.0f};
+
+// Added before and after the renderer, its render hook marks when the
+// renderer's turn begins or ends.
+class Moment : public engine::EngineSystem {
+public:
+    void render() override { at = std::chrono::steady_clock::now(); }
+    std::chrono::steady_clock::time_point at;
+};
+
+double milliseconds(std::chrono::steady_clock::duration span) {
+    return std::chrono::duration<double, std::milli>(span).count();
+}
 
 // Units whose position falls inside the main camera's picture.
 int unitsInView(bench::PlayFight& play) {
@@ -71,14 +90,24 @@ void playFrame(benchmark::State& state) {
         bench::PlayFight play;
         engine::Engine& engine = play.makeEngine();
         engine.setScreenSize(engine::Vec2(kScreen));
+        Moment rendererStarts;
+        Moment rendererEnds;
+        engine.addSystem(rendererStarts);
         engine.addSystem(*renderer);
+        engine.addSystem(rendererEnds);
         if (play.open()) {
             play.launchBullets(kBullets, kFightCentre);
-            play.stageFight(kUnits, kFightCentre);
+            play.stageFight(static_cast<int>(state.range(0)), kFightCentre);
             glFinish();
             std::vector<double> frameSeconds;
-            frameSeconds.reserve(kTimedFrames);
+            std::vector<double> simulating;
+            std::vector<double> submitting;
+            std::vector<double> rasterising;
+            for (auto* samples : {&frameSeconds, &simulating, &submitting, &rasterising}) {
+                samples->reserve(kTimedFrames);
+            }
             const uint64_t allocationsBefore = bench::allocations();
+            const std::clock_t processorBefore = std::clock();
             for (auto _ : state) {
                 const auto begin = std::chrono::steady_clock::now();
                 engine.tick(bench::PlayFight::kFrameTime);
@@ -87,9 +116,18 @@ void playFrame(benchmark::State& state) {
                 const double seconds = std::chrono::duration<double>(end - begin).count();
                 state.SetIterationTime(seconds);
                 frameSeconds.push_back(seconds);
+                simulating.push_back(milliseconds(rendererStarts.at - begin));
+                submitting.push_back(milliseconds(rendererEnds.at - rendererStarts.at));
+                rasterising.push_back(milliseconds(end - rendererEnds.at));
                 window->swap();
             }
+            const double processorMs = 1e3 * static_cast<double>(std::clock() - processorBefore) /
+                                       CLOCKS_PER_SEC / static_cast<double>(frameSeconds.size());
             bench::countFrameTimes(state, frameSeconds, bench::allocations() - allocationsBefore);
+            state.counters["simulate_ms"] = bench::percentile(simulating, 0.5);
+            state.counters["submit_ms"] = bench::percentile(submitting, 0.5);
+            state.counters["raster_wait_ms"] = bench::percentile(rasterising, 0.5);
+            state.counters["process_cpu_ms"] = processorMs;
             state.counters["in_view"] = unitsInView(play);
             state.counters["draw_calls"] = renderer->meshDrawCalls();
             state.counters["bullets"] = play.bulletsInFlight();
@@ -98,12 +136,20 @@ void playFrame(benchmark::State& state) {
         } else {
             state.SkipWithError("the play scene did not open with its navigation mesh");
         }
+        engine.removeSystem(rendererEnds);
         engine.removeSystem(*renderer);
+        engine.removeSystem(rendererStarts);
     }
     engine::Log::setQuiet(false);
 }
 
-BENCHMARK(playFrame)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrames)->UseManualTime();
+BENCHMARK(playFrame)
+    ->ArgName("units")
+    ->Arg(200)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kTimedFrames)
+    ->UseManualTime();
 
 }  // namespace
 

@@ -61,8 +61,7 @@ void getPushAgainstSetActive(benchmark::State& state) {
     engine::Engine engine({.dataDirectory = std::filesystem::temp_directory_path()});
     const engine::Template shot("Shot",
                                 [](engine::GameObject& root) { root.addComponent<Flight>(); });
-    game::PoolMgr& pool = game::PoolMgr::Instance();
-    pool.Reset(engine.world());
+    game::PoolMgr& pool = game::PoolMgr::Instance(engine.world());
     engine::GameObject& copy = pool.Get(shot);
     for (int frame = 0; frame < kWarmUpFrames; ++frame) {
         engine.tick(kFrameTime);

@@ -36,7 +36,7 @@ constexpr std::array kButtons{
 
 void bind(engine::Button& button, game::CheatTool& tool,
           std::function<void(game::CheatTool&)> act) {
-    button.onClick.addPersistentListener([tool = engine::Handle<game::CheatTool>(tool), act] {
+    button.onClick.addSetup([tool = engine::Handle<game::CheatTool>(tool), act] {
         if (tool) {
             act(*tool);
         }

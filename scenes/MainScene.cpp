@@ -64,7 +64,7 @@ NamedPress menuPress(game::MainMgr& menu) {
 void menuButton(engine::World& world, engine::RectTransform& parent, const std::string& name,
                 Vec2 position, Vec2 size, std::string key, game::MainMgr& menu) {
     engine::Button& button = textButton(world, name, parent, position, size, std::move(key));
-    button.onClick.addPersistentListener(menuPress(menu)(name));
+    button.onClick.addSetup(menuPress(menu)(name));
 }
 
 // The channel's buttons, centred along the bottom whichever of them show.
@@ -79,12 +79,11 @@ void channelButtons(engine::World& world, engine::RectTransform& view) {
         manager.name = entry.name;
         // The reward button plays the rewarded video.
         if (entry.name == BTN::REWARD) {
-            button.onClick.addPersistentListener(
-                [reward = engine::Handle<game::ButtonMgr>(manager)] {
-                    if (reward) {
-                        reward->clickReward();
-                    }
-                });
+            button.onClick.addSetup([reward = engine::Handle<game::ButtonMgr>(manager)] {
+                if (reward) {
+                    reward->clickReward();
+                }
+            });
         }
     }
 }
@@ -127,7 +126,7 @@ void mapButton(engine::World& world, engine::RectTransform& view, game::MainMgr&
     picture.setPreserveAspect(true);
     picture.setRaycastTarget(false);
     localisedLabel(element(world, "Label", rect, {0.0f, -170.0f}, {600.0f, 70.0f}), "map1", 44);
-    rect.gameObject().addComponent<engine::Button>().onClick.addPersistentListener(
+    rect.gameObject().addComponent<engine::Button>().onClick.addSetup(
         [menu = engine::Handle<game::MainMgr>(menu)] {
             if (menu) {
                 menu->Button_Click("Map1");
@@ -152,8 +151,7 @@ engine::GameObject& settingView(engine::World& world, engine::RectTransform& can
     const NamedPress press = menuPress(menu);
     settingsControls(world, view, &menu, press);
     engine::RectTransform& buttons = settingsButtonRow(world, view);
-    settingsButton(world, buttons, "SettingClose", "close")
-        .onClick.addPersistentListener(press("SettingClose"));
+    settingsButton(world, buttons, "SettingClose", "close").onClick.addSetup(press("SettingClose"));
     return view.gameObject();
 }
 

@@ -14,7 +14,7 @@ namespace scenes {
 namespace {
 
 void buildBridge(engine::World& world) {
-    if (game::Constant::instance) {
+    if (game::Constant::instance.in(world.services())) {
         return;
     }
     engine::GameObject& object = world.createObject("Constant");
@@ -32,7 +32,7 @@ void buildRewardNode(engine::World& world) {
     auto& rewardNode = object.addComponent<game::RewardNode>();
     // The node outlives the scene it came with: the toast goes to the panel
     // of the scene the player is in.
-    rewardNode.storeCleared.addSetupListener([] { showToast("data_cleared"); });
+    rewardNode.storeCleared.addSetup([&world] { showToast(world.services(), "data_cleared"); });
     world.keepAcrossLoads(object);
 }
 

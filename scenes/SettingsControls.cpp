@@ -59,12 +59,12 @@ void languageButton(engine::World& world, engine::RectTransform& row, const std:
     choice.lan = std::move(lan);
     choice.selected = selected.gameObject();
     engine::Button& button = *face.gameObject().getComponent<engine::Button>();
-    button.onClick.addPersistentListener([choice = engine::Handle<game::LanguageButton>(choice)] {
+    button.onClick.addSetup([choice = engine::Handle<game::LanguageButton>(choice)] {
         if (choice) {
             choice->Choose();
         }
     });
-    button.onClick.addPersistentListener(press(name));
+    button.onClick.addSetup(press(name));
 }
 
 // 中文 / English, each in its own language. A phone's build speaks its
@@ -107,17 +107,17 @@ void settingsControls(engine::World& world, engine::RectTransform& view, game::M
     languageChoice(world, view, press);
 
     // Each control writes its setting as it changes.
-    viewSlider.onValueChanged.addPersistentListener([viewTool](float) {
+    viewSlider.onValueChanged.addSetup([viewTool](float) {
         if (viewTool) {
             viewTool->Update_View();
         }
     });
-    soundSlider.onValueChanged.addPersistentListener([soundTool](float) {
+    soundSlider.onValueChanged.addSetup([soundTool](float) {
         if (soundTool) {
             soundTool->Update_Sound();
         }
     });
-    vibration.onValueChanged.addPersistentListener([vibrationTool](bool) {
+    vibration.onValueChanged.addSetup([vibrationTool](bool) {
         if (vibrationTool) {
             vibrationTool->Update_Vibration();
         }

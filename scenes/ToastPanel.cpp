@@ -24,12 +24,12 @@ void buildToastPanel(engine::World& world) {
     panel.gameObject().setActive(false);
 }
 
-void showToast(std::string_view key) {
-    game::MessageMgr* toasts = game::MessageMgr::Instance.get();
+void showToast(const engine::Services& world, std::string_view key) {
+    game::MessageMgr* toasts = game::MessageMgr::Instance.in(world);
     if (!toasts) {
         return;
     }
-    const std::string* text = game::LocalizationManager::GetInstance().GetValue(key);
+    const std::string* text = game::LocalizationManager::GetInstance(world).GetValue(key);
     toasts->Show(text ? std::string_view(*text) : key, kToastSeconds);
 }
 

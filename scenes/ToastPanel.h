@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/scene/Services.h"
+
 namespace engine {
 class World;
 }
@@ -12,8 +14,8 @@ namespace scenes {
 // and shrinks: a dark band across the middle of the screen and its label.
 void buildToastPanel(engine::World& world);
 
-// Shows the text of the language table's `key` as a toast, in the current
-// language.
-void showToast(std::string_view key);
+// Shows the text of the language table's `key` as a toast of `world`, in
+// the current language.
+void showToast(const engine::Services& world, std::string_view key);
 
 }  // namespace scenes

@@ -1,7 +1,6 @@
 #include "engine/runtime/Engine.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/host/DesktopHost.h"
 #include "engine/scene/EngineSystem.h"
@@ -14,9 +13,11 @@ namespace engine {
 Engine::Engine(EngineOptions options)
     : dataDirectory_(resolveDataDirectory(options.dataDirectory)),
       host_(std::make_unique<DesktopHost>()) {
-    assert(!running_ && "only one engine can run at a time");
-    running_ = true;
-    Time::install(&clock_);
+    // Time reads the first engine's clock; a second one of the process (a test
+    // of two side by side) leaves it be.
+    if (!Time::installed()) {
+        Time::install(&clock_);
+    }
     provideServices();
     addSystem(ui_);
     addSystem(physics_);
@@ -31,8 +32,9 @@ Engine::~Engine() {
     // The world goes first, while every service its destroy hooks may use is
     // still there.
     world_.destroyAll();
-    Time::install(nullptr);
-    running_ = false;
+    if (Time::installed() == &clock_) {
+        Time::install(nullptr);
+    }
 }
 
 void Engine::provideServices() {

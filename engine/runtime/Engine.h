@@ -35,8 +35,9 @@ struct EngineOptions {
 // physics, navigation, animation, interface and audio services; and the frame
 // loop that drives them. Components reach these services through their
 // world (Component::service<T>()), which the engine fills when it starts.
-// There is one engine at a time (the clock that Time reads is the running
-// engine's); nothing reaches it through a global.
+// Nothing reaches an engine through a global, so several may run side by
+// side in one process, each with its own world and what the world keeps;
+// Time alone reads the first one's clock.
 //
 // One frame (tick):
 //   input and host messages, pointer routing        beginFrame of the systems
@@ -93,8 +94,6 @@ public:
     void tick(float unscaledSeconds);
 
 private:
-    static inline bool running_ = false;
-
     // Fills the world's services with this engine's.
     void provideServices();
 

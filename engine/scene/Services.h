@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -26,6 +27,20 @@ public:
         set(key<T>(), nullptr, [make = std::move(make)]() -> void* { return &make(); });
     }
 
+    // The world's own object of type T, made on the first call and kept as
+    // long as these services, that is as the world: state that the game
+    // keeps for the run of one engine, across its scene loads, where a
+    // global would be shared by every engine of the process.
+    template <class T>
+    T& owned() const {
+        if (void* found = lookup(key<T>())) {
+            return *static_cast<T*>(found);
+        }
+        auto object = std::make_shared<T>();
+        entries_.push_back({key<T>(), object.get(), {}, object});
+        return *object;
+    }
+
     // The service of type T; nullptr when none was provided.
     template <class T>
     T* find() const {
@@ -45,6 +60,8 @@ private:
         Key key;
         void* instance;
         std::function<void*()> make;
+        // Set for an object of owned().
+        std::shared_ptr<void> owned;
     };
 
     // One address per type, the same in every translation unit.
@@ -57,11 +74,11 @@ private:
     void set(Key key, void* instance, std::function<void*()> make) {
         for (Entry& entry : entries_) {
             if (entry.key == key) {
-                entry = {key, instance, std::move(make)};
+                entry = {key, instance, std::move(make), nullptr};
                 return;
             }
         }
-        entries_.push_back({key, instance, std::move(make)});
+        entries_.push_back({key, instance, std::move(make), nullptr});
     }
 
     void* lookup(Key key) const {
@@ -77,7 +94,8 @@ private:
         return nullptr;
     }
 
-    // Mutable: a first lookup fills in a service made on first use.
+    // Mutable: a first lookup fills in a service made on first use, and
+    // owned() adds its object.
     mutable std::vector<Entry> entries_;
 };
 

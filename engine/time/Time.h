@@ -8,8 +8,8 @@ namespace engine {
 
 // Short reads of the running game's clock for code with no component at
 // hand (a free function, a test). A component reads its own world's clock,
-// service<Clock>(), never this. The engine installs its clock here while it
-// runs (one engine at a time), so this header needs only the clock's.
+// service<Clock>(), never this. The first engine of the process installs its
+// clock here while it runs, so this header needs only the clock's.
 struct Time {
     static float deltaTime() { return clock().deltaTime(); }
     static float unscaledDeltaTime() { return clock().unscaledDeltaTime(); }

@@ -7,7 +7,7 @@ namespace engine {
 void Button::onPointerClick(const PointerEvent& event) {
     (void)event;
     if (interactable_) {
-        onClick.invoke();
+        onClick.raise();
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerHandler.h"
-#include "engine/ui/UiEvent.h"
 
 namespace engine {
 
@@ -10,7 +10,7 @@ namespace engine {
 // dragged off and released elsewhere does not click.
 class Button : public Component, public PointerHandler {
 public:
-    UiEvent<> onClick;
+    Signal<> onClick;
 
     // A button that is not interactable ignores clicks.
     bool interactable() const { return interactable_; }

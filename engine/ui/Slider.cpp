@@ -72,7 +72,7 @@ void Slider::applyValue(float value, bool notify) {
     value_ = next;
     showValue();
     if (changed && notify) {
-        onValueChanged.invoke(value_);
+        onValueChanged.raise(value_);
     }
 }
 

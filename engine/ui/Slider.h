@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiEvent.h"
 
 namespace engine {
 
@@ -13,7 +13,7 @@ namespace engine {
 // stretches up to the value and the handle sits at it.
 class Slider : public Component, public PointerHandler {
 public:
-    UiEvent<float> onValueChanged;
+    Signal<float> onValueChanged;
 
     float minValue() const { return minValue_; }
     void setMinValue(float value);

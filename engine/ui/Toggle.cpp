@@ -9,7 +9,7 @@ void Toggle::setIsOn(bool on) {
         return;
     }
     setIsOnWithoutNotify(on);
-    onValueChanged.invoke(isOn_);
+    onValueChanged.raise(isOn_);
 }
 
 void Toggle::setIsOnWithoutNotify(bool on) {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
-#include "engine/ui/UiEvent.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ namespace engine {
 // on.
 class Toggle : public Component, public PointerHandler {
 public:
-    UiEvent<bool> onValueChanged;
+    Signal<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
     // Reports the change to onValueChanged; setting the same value does not.

@@ -12,13 +12,17 @@ namespace {
 constexpr float kNoVideoToastSeconds = 2.0f;
 
 // A field as the getters' log lines show it.
-std::string text(bool value) { return value ? "True" : "False"; }
-std::string text(int32_t value) { return std::to_string(value); }
-const std::string& text(const std::string& value) { return value; }
+std::string text(bool value) {
+    return value ? "True" : "False";
+}
+std::string text(int32_t value) {
+    return std::to_string(value);
+}
+const std::string& text(const std::string& value) {
+    return value;
+}
 
 }  // namespace
-
-ManagerInstance<Constant> Constant::instance;
 
 void Constant::awake() {
     engine::Log::info("Constant Start");
@@ -27,7 +31,9 @@ void Constant::awake() {
 
 // Looked up on every call: the application may install its host (an
 // Android activity's) after the scene was built.
-engine::Host& Constant::host() const { return service<engine::Host>(); }
+engine::Host& Constant::host() const {
+    return service<engine::Host>();
+}
 
 bool Constant::onAndroid() const {
     return host().isAndroid();
@@ -38,8 +44,8 @@ bool Constant::reachesHost() const {
 }
 
 template <class T>
-T Constant::getFromHost(std::string_view name, std::string_view separator, T& field,
-                        T testAnswer, HostQuery<T> query) {
+T Constant::getFromHost(std::string_view name, std::string_view separator, T& field, T testAnswer,
+                        HostQuery<T> query) {
     engine::Log::info(std::string(name) + std::string(separator) + text(field));
     if (isTest) {
         return testAnswer;
@@ -112,20 +118,20 @@ void Constant::openVideo(std::function<void()> call) {
         engine::Log::error("openVideo: no callback given; the request is ignored");
         return;
     }
-    rewardEvent.removeAllListeners();
-    rewardEvent.addListener(std::move(call));
+    rewardEvent.clear();
+    rewardEvent.add(std::move(call));
     if (reachesHost()) {
         if (!host().call("openVideo")) {
             // The player pressed for a reward and would otherwise see nothing
             // happen. The callback stays, as for a video the host plays late.
             engine::Log::warning("openVideo: the host played no video; nothing is granted");
-            if (MessageMgr* toasts = MessageMgr::Instance.get()) {
+            if (MessageMgr* toasts = MessageMgr::Instance.in(*this)) {
                 toasts->Show("视频暂时无法播放，请稍后再试", kNoVideoToastSeconds);
             }
         }
         return;
     }
-    rewardEvent.invoke();
+    rewardEvent.raise();
 }
 
 void Constant::clickYS() {

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Signal.h"
 #include "engine/host/HostActivity.h"
 #include "engine/scene/Component.h"
 #include "game/core/ManagerInstance.h"
-#include "game/core/SceneEvent.h"
 
 namespace engine {
 class Host;
@@ -27,7 +27,7 @@ namespace game {
 class Constant : public engine::Component {
 public:
     // The registered bridge; every caller goes through it.
-    static ManagerInstance<Constant> instance;
+    static constexpr ManagerInstance<Constant> instance{};
 
     // Test mode: no host calls, fixed answers.
     bool isTest = true;
@@ -40,7 +40,7 @@ public:
     int32_t nAge = 8;                 // the age rating in years
     // Holds the callback of the latest rewarded-video request, after any
     // listeners of the scene set-up.
-    SceneEvent rewardEvent;
+    engine::Signal<> rewardEvent;
 
     int32_t getStatus();
     bool getAdProj();
@@ -81,7 +81,7 @@ private:
     // A host call that answers a T, as the getters use.
     template <class T>
     using HostQuery = std::optional<T> (engine::Host::*)(std::string_view,
-                                                          const engine::HostArgument&);
+                                                         const engine::HostArgument&);
 
     engine::Host& host() const;
     // Every getter: logs its name, `separator` and the field as it stands;

@@ -4,43 +4,39 @@
 #include <optional>
 
 #include "engine/scene/Component.h"
-#include "game/core/ItemType.h"
+#include "engine/scene/Services.h"
 #include "game/core/ManagerInstance.h"
 
 namespace game {
 
-// The game's persisted preferences and counters, and the sandbox unit the
-// player has picked. Every property is static, so any code can use it
-// without a reference; the values live in the key-value store of the world
-// where the instance woke, which an instance must have done before the
-// first use. One instance lives from the first scene that holds it to the
-// end of the process; it caches the volume.
+// The game's persisted preferences and counters. Every property is static,
+// so any code can use it without a reference to the manager: it names the
+// world whose key-value store keeps the values. One instance lives from the
+// first scene that holds it to the end of the run; it caches the volume. The
+// unit picked in the sandbox picker is the world's too (GameState).
 class DataMgr : public engine::Component {
 public:
     // The live instance.
-    static ManagerInstance<DataMgr> Instance;
-    // Kind and index of the unit chosen in the sandbox picker (not persisted).
-    static ITEM_TYPE ItemType;
-    static int32_t ItemIndex;
+    static constexpr ManagerInstance<DataMgr> Instance{};
 
     // Cache of the stored volume; negative until the store has been read.
     int32_t volume = -1;
 
     // Loudness 0..100 ("Sound", default 100), read once and then cached.
-    static int32_t Volume();
-    static void Volume(int32_t value);
+    static int32_t Volume(const engine::Services& world);
+    static void Volume(const engine::Services& world, int32_t value);
     // View setting 0..10 ("View", default 5); writes are clamped.
-    static int32_t View();
-    static void View(int32_t value);
+    static int32_t View(const engine::Services& world);
+    static void View(const engine::Services& world, int32_t value);
     // Vibration switch ("Vibration", default on): on exactly when stored as 1.
-    static bool Vibration();
-    static void Vibration(bool value);
+    static bool Vibration(const engine::Services& world);
+    static void Vibration(const engine::Services& world, bool value);
     // True until the tutorial is completed ("Guide", default on).
-    static bool Guide();
-    static void Guide(bool value);
+    static bool Guide(const engine::Services& world);
+    static void Guide(const engine::Services& world, bool value);
     // Free uses of erase-all left ("EraseCount", default 1); never below 0.
-    static int32_t EraseCount();
-    static void EraseCount(int32_t value);
+    static int32_t EraseCount(const engine::Services& world);
+    static void EraseCount(const engine::Services& world, int32_t value);
 
 protected:
     void awake() override;

@@ -5,8 +5,8 @@
 
 namespace game {
 
-std::optional<float> Loudness() {
-    const int volume = DataMgr::Volume();
+std::optional<float> Loudness(const engine::Services& world) {
+    const int volume = DataMgr::Volume(world);
     if (volume < 1) {
         return std::nullopt;
     }
@@ -14,7 +14,7 @@ std::optional<float> Loudness() {
 }
 
 void PlayAtVolume(engine::SoundPlayer& player) {
-    if (const auto loudness = Loudness()) {
+    if (const auto loudness = Loudness(player.services())) {
         player.setVolume(*loudness);
         player.play();
     }

@@ -1,18 +1,17 @@
 #include "game/core/MessageMgr.h"
 
-#include "engine/core/Log.h"
+#include "game/core/RequiredReferences.h"
 
 namespace game {
 
-ManagerInstance<MessageMgr> MessageMgr::Instance;
-
-void MessageMgr::awake() { Instance.take(*this); }
+void MessageMgr::awake() {
+    RequireReferences(*this, "MessageMgr", {Field("content", content)});
+    Instance.take(*this);
+}
 
 void MessageMgr::Show(std::string_view str, float duration) {
     engine::GameObject* panel = content.get();
     if (!panel) {
-        engine::Log::error("MessageMgr: no toast panel is set; \"" + std::string(str) +
-                           "\" is not shown");
         return;
     }
     waitSecond = engine::WaitRealSeconds(duration);

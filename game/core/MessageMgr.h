@@ -19,7 +19,7 @@ namespace game {
 class MessageMgr : public engine::Component {
 public:
     // The live toast manager.
-    static ManagerInstance<MessageMgr> Instance;
+    static constexpr ManagerInstance<MessageMgr> Instance{};
 
     // The toast panel that is shown, scaled and hidden.
     engine::Handle<engine::GameObject> content;

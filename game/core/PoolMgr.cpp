@@ -13,18 +13,23 @@ constexpr std::string_view kCloneSuffix = "(Clone)";
 
 }  // namespace
 
-ProcessInstance<PoolMgr> PoolMgr::instance;
-
-PoolMgr& PoolMgr::Instance() {
-    return instance.get([] { return std::unique_ptr<PoolMgr>(new PoolMgr()); });
+PoolMgr& PoolMgr::Instance(engine::World& world) {
+    std::unique_ptr<PoolMgr>& kept = world.services().owned<Kept>().pool;
+    if (!kept) {
+        kept.reset(new PoolMgr(world));
+    }
+    return *kept;
 }
 
-void PoolMgr::Reset(engine::World& world) {
+PoolMgr& PoolMgr::Instance(const engine::Component& user) {
+    return Instance(user.gameObject().world());
+}
+
+void PoolMgr::Reset() {
     if (engine::GameObject* root = pool.get()) {
-        root->world().destroy(*root);
+        world_->destroy(*root);
     }
     pool.reset();
-    world_ = &world;
     ForgetWaiting();
 }
 
@@ -87,7 +92,6 @@ engine::GameObject& PoolMgr::MakeCopy(const engine::Template& prefab) {
 }
 
 void PoolMgr::EnsureRoot() {
-    assert(world_ && "the pool is used before a scene set-up gave it a world");
     if (!pool) {
         // The scene that held the pool is gone, and most of what waited with it.
         ForgetWaiting();

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Math.h"
 #include "engine/core/RingQueue.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
-#include "game/core/ProcessInstance.h"
+#include "engine/scene/World.h"
 
 namespace game {
 
@@ -20,20 +22,20 @@ class PooledObject;
 // copy is asked for by template and given back with Push; it then waits,
 // inactive, for the next request of the same template name.
 //
-// The pool serves the whole process but works in one world: the one given
-// to Reset, which the scene set-up calls when it builds a scene that uses
-// the pool (and tests for their own world). That world must outlive its use
-// by the pool.
+// Each world has its pool, made on first use and kept for the world's life.
 class PoolMgr {
 public:
-    // The single pool, made on first use.
-    static PoolMgr& Instance();
+    // The pool of `world`.
+    static PoolMgr& Instance(engine::World& world);
+    // The pool of the world `user` (any of its components) belongs to.
+    static PoolMgr& Instance(const engine::Component& user);
 
-    // Starts the pool afresh in `world`: the copies it made go with its old
-    // root, and what was waiting is forgotten, so an object that outlives the
-    // reset can be returned again. A scene change that destroys the pool's
-    // root has the same effect at the pool's next use, in the same world.
-    void Reset(engine::World& world);
+    // Starts the pool afresh, as the scene set-up does when it builds a scene
+    // that uses the pool: the copies it made go with its old root, and what
+    // was waiting is forgotten, so an object that outlives the reset can be
+    // returned again. A scene change that destroys the pool's root has the
+    // same effect at the pool's next use.
+    void Reset();
 
     // An active copy of `prefab`, reused when one is waiting.
     engine::GameObject& Get(const engine::Template& prefab);
@@ -51,7 +53,12 @@ private:
     // Queued by their membership, which a request needs anyway.
     using Queue = engine::RingQueue<engine::Handle<PooledObject>>;
 
-    PoolMgr() = default;
+    // Where a world keeps its pool.
+    struct Kept {
+        std::unique_ptr<PoolMgr> pool;
+    };
+
+    explicit PoolMgr(engine::World& world) : world_(&world) {}
     // What every Get shares: takes the copy that has waited longest under
     // the template's name, passing over copies destroyed meanwhile, and makes
     // and queues a fresh one when none waits. The copy is still inactive.
@@ -63,8 +70,6 @@ private:
     // The pool key of a name (every "(Clone)" removed), in a buffer reused
     // between calls so that a warm request allocates nothing.
     const std::string& KeyOf(std::string_view name);
-
-    static ProcessInstance<PoolMgr> instance;
 
     engine::World* world_ = nullptr;
     std::unordered_map<std::string, Queue> objectPool;

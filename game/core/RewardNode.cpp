@@ -5,10 +5,14 @@
 #include "engine/scene/World.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/Constant.h"
+#include "game/core/RequiredReferences.h"
 
 namespace game {
 
 void RewardNode::awake() {
+    RequireReferences(
+        *this, "RewardNode",
+        {InScene("Constant", [this] { return Constant::instance.in(*this) != nullptr; })});
     input = &service<engine::Input>();
     defineOperation("RewardSuccess", [this] { RewardSuccess(); });
 }
@@ -21,18 +25,15 @@ void RewardNode::update() {
     if (input->wentDown(engine::Key::Delete)) {
         service<engine::KeyValueStore>().deleteAll();
         engine::Log::warning("the Delete key cleared every stored setting and all progress");
-        storeCleared.invoke();
+        storeCleared.raise();
     }
 }
 
 void RewardNode::RewardSuccess() {
     engine::Log::info("RewardSuccess");
-    Constant* constant = Constant::instance.get();
-    if (!constant) {
-        engine::Log::error("RewardSuccess: no Constant is registered in this scene; no reward");
-        return;
+    if (Constant* constant = Constant::instance.in(*this)) {
+        constant->rewardEvent.raise();
     }
-    constant->rewardEvent.invoke();
 }
 
 }  // namespace game

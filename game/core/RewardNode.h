@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
-#include "game/core/SceneEvent.h"
 
 namespace engine {
 class Input;
@@ -18,7 +18,7 @@ class RewardNode : public engine::Component {
 public:
     // Raised after the Delete key cleared the store; the scene set-up shows
     // the player a toast.
-    SceneEvent storeCleared;
+    engine::Signal<> storeCleared;
 
     // Runs the latest rewarded-video callback of Constant::instance.
     void RewardSuccess();

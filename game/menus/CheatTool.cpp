@@ -35,9 +35,9 @@ constexpr int32_t kLastMainWeaponId = 6;
 // The character and the toasts are made by the play scene; the panel
 // survives into scenes without them, where its buttons have nothing to act on.
 template <class Manager>
-Manager* inThisScene(const ManagerInstance<Manager>& instance, const std::string& operation,
-                     const char* what) {
-    Manager* manager = instance.get();
+Manager* inThisScene(const engine::Component& panel, const ManagerInstance<Manager>& instance,
+                     const std::string& operation, const char* what) {
+    Manager* manager = instance.in(panel);
     if (!manager) {
         engine::Log::warning("CheatTool: " + operation + ": there is no " + what +
                              " in this scene; nothing done");
@@ -45,12 +45,12 @@ Manager* inThisScene(const ManagerInstance<Manager>& instance, const std::string
     return manager;
 }
 
-Character* characterFor(const std::string& operation) {
-    return inThisScene(Character::Instance, operation, "character");
+Character* characterFor(const engine::Component& panel, const std::string& operation) {
+    return inThisScene(panel, Character::Instance, operation, "character");
 }
 
-MessageMgr* toastsFor(const std::string& operation) {
-    return inThisScene(MessageMgr::Instance, operation, "toast manager");
+MessageMgr* toastsFor(const engine::Component& panel, const std::string& operation) {
+    return inThisScene(panel, MessageMgr::Instance, operation, "toast manager");
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void CheatTool::update() {
 
 void CheatTool::Weapon_Cheat(int32_t id) {
     const std::string operation = "Weapon_Cheat(" + std::to_string(id) + ")";
-    Character* character = characterFor(operation);
+    Character* character = characterFor(*this, operation);
     if (!character) {
         return;
     }
@@ -92,18 +92,18 @@ void CheatTool::Weapon_Cheat(int32_t id) {
 }
 
 void CheatTool::Message_Cheat() {
-    if (MessageMgr* toasts = toastsFor("Message_Cheat")) {
+    if (MessageMgr* toasts = toastsFor(*this, "Message_Cheat")) {
         toasts->Show("信息内容提示测试", kToastSeconds);
     }
 }
 
 void CheatTool::Position_Cheat(int32_t index) {
     const std::string operation = "Position_Cheat(" + std::to_string(index) + ")";
-    Character* character = characterFor(operation);
+    Character* character = characterFor(*this, operation);
     if (!character) {
         return;
     }
-    MessageMgr* toasts = toastsFor(operation);
+    MessageMgr* toasts = toastsFor(*this, operation);
     if (!toasts) {
         return;
     }

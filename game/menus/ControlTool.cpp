@@ -2,26 +2,41 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
 #include "game/core/DataMgr.h"
 #include "game/core/GeneralNumber.h"
+#include "game/core/RequiredReferences.h"
 
 namespace game {
 
+void ControlTool::awake() {
+    // A slider or a switch on the control's own object, by the setting's kind.
+    RequireReferences(
+        *this, "ControlTool",
+        {Field(
+             "sliderCom",
+             [this] { return type == CONTROL_TYPE::VIBRATION || getComponent<engine::Slider>(); }),
+         Field("toggleCom", [this] {
+             return type != CONTROL_TYPE::VIBRATION || getComponent<engine::Toggle>();
+         })});
+}
+
 void ControlTool::start() {
     switch (type) {
-        case CONTROL_TYPE::VIEW: Init_View(); break;
-        case CONTROL_TYPE::SOUND: Init_Sound(); break;
-        case CONTROL_TYPE::VIBRATION: Init_Vibration(); break;
+        case CONTROL_TYPE::VIEW:
+            Init_View();
+            break;
+        case CONTROL_TYPE::SOUND:
+            Init_Sound();
+            break;
+        case CONTROL_TYPE::VIBRATION:
+            Init_Vibration();
+            break;
     }
 }
 
 void ControlTool::findSliderAndLabel() {
     textCom = gameObject().getComponentInChildren<engine::Text>(true);
     sliderCom = getComponent<engine::Slider>();
-    if (!sliderCom) {
-        engine::Log::error("ControlTool: \"" + gameObject().name() + "\" has no slider");
-    }
 }
 
 float ControlTool::sliderValue() const {
@@ -38,7 +53,7 @@ void ControlTool::showValue(float value) {
 void ControlTool::Init_View() {
     findSliderAndLabel();
     if (engine::Slider* slider = sliderCom.get()) {
-        slider->setValueWithoutNotify(static_cast<float>(DataMgr::View()));
+        slider->setValueWithoutNotify(static_cast<float>(DataMgr::View(services())));
     }
     showValue(sliderValue() / 10.0f);
 }
@@ -46,7 +61,7 @@ void ControlTool::Init_View() {
 void ControlTool::Init_Sound() {
     findSliderAndLabel();
     if (engine::Slider* slider = sliderCom.get()) {
-        slider->setValueWithoutNotify(static_cast<float>(DataMgr::Volume()));
+        slider->setValueWithoutNotify(static_cast<float>(DataMgr::Volume(services())));
     }
     showValue(sliderValue());
 }
@@ -54,19 +69,17 @@ void ControlTool::Init_Sound() {
 void ControlTool::Init_Vibration() {
     toggleCom = getComponent<engine::Toggle>();
     if (engine::Toggle* toggle = toggleCom.get()) {
-        toggle->setIsOnWithoutNotify(DataMgr::Vibration());
-    } else {
-        engine::Log::error("ControlTool: \"" + gameObject().name() + "\" has no switch");
+        toggle->setIsOnWithoutNotify(DataMgr::Vibration(services()));
     }
 }
 
 void ControlTool::Update_View() {
-    DataMgr::View(static_cast<int32_t>(sliderValue()));
+    DataMgr::View(services(), static_cast<int32_t>(sliderValue()));
     showValue(sliderValue() / 10.0f);
 }
 
 void ControlTool::Update_Sound() {
-    DataMgr::Volume(static_cast<int32_t>(sliderValue()));
+    DataMgr::Volume(services(), static_cast<int32_t>(sliderValue()));
     showValue(sliderValue());
     if (MainMgr* menu = main.get()) {
         menu->UpdateVolume();
@@ -75,7 +88,7 @@ void ControlTool::Update_Sound() {
 
 void ControlTool::Update_Vibration() {
     if (const engine::Toggle* toggle = toggleCom.get()) {
-        DataMgr::Vibration(toggle->isOn());
+        DataMgr::Vibration(services(), toggle->isOn());
     }
 }
 

@@ -36,6 +36,8 @@ public:
     void Init_Vibration();
 
 protected:
+    // Names the slider or the switch the control must have.
+    void awake() override;
     void start() override;
 
 private:

@@ -1,19 +1,21 @@
 #include "game/menus/DesktopOnly.h"
 
-#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/Constant.h"
+#include "game/core/RequiredReferences.h"
 
 namespace game {
 
+void DesktopOnly::awake() {
+    RequireReferences(
+        *this, "DesktopOnly",
+        {InScene("Constant", [this] { return Constant::instance.in(*this) != nullptr; })});
+}
+
+// Without a bridge it shows, as on desktop.
 void DesktopOnly::start() {
-    const Constant* bridge = Constant::instance.get();
-    if (!bridge) {
-        engine::Log::error("DesktopOnly on \"" + gameObject().name() +
-                           "\": no Constant in the scene; it shows as on desktop");
-        return;
-    }
-    if (bridge->onAndroid()) {
+    const Constant* bridge = Constant::instance.in(*this);
+    if (bridge && bridge->onAndroid()) {
         gameObject().setActive(false);
     }
 }

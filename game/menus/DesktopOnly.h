@@ -10,6 +10,8 @@ namespace game {
 // language (a phone's build speaks its channel's).
 class DesktopOnly : public engine::Component {
 protected:
+    // Names the host bridge the set-up must give.
+    void awake() override;
     void start() override;
 };
 

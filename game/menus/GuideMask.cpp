@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/Log.h"
+#include "game/core/RequiredReferences.h"
 
 namespace game {
 namespace {
@@ -20,10 +20,7 @@ bool sameCorner(const engine::Vec3& a, const engine::Vec3& b) {
 
 void GuideMask::awake() {
     _cacheTrans = rectTransform();
-    if (!_cacheTrans) {
-        engine::Log::error("GuideMask: \"" + gameObject().name() +
-                           "\" has no RectTransform; no hole is cut");
-    }
+    RequireReferences(*this, "GuideMask", {Field("_cacheTrans", _cacheTrans)});
 }
 
 void GuideMask::update() {

@@ -2,12 +2,21 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/scene/SignalTarget.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/DataMgr.h"
+#include "game/core/GameNews.h"
+#include "game/core/MessageMgr.h"
+#include "game/core/RequiredReferences.h"
 #include "game/menus/GuideMask.h"
+#include "game/menus/GuideStep.h"
 #include "game/player/Camera_Rotation.h"
+#include "game/player/LookJoystick.h"
+#include "game/player/PlayControls.h"
 
 namespace game {
 namespace {
@@ -35,17 +44,38 @@ struct Advance {
 
 // The first row that matches a press is taken.
 const Advance kAdvances[] = {
-    {"Sandbox_Btn", 0, nullptr, 1, std::nullopt},
-    {"Sandbox_Btn", 6, &GuideRects::allies_Btn, 7, std::nullopt},
-    {"Tips_1", kAnyStep, &GuideRects::paper_Btn, 2, std::nullopt},
-    {"Paper", kAnyStep, &GuideRects::select_Btn, 3, std::nullopt},
-    {"SelectItem (2)", 3, &GuideRects::sandbox_Close, 4, std::nullopt},
-    {"SelectItem (2)", 8, &GuideRects::sandbox_Close, 9, std::nullopt},
-    {"Close_Btn", 4, &GuideRects::shoot_Btn, 5, GuideAngle{7.5f, 19.0f}},
-    {"Close_Btn", 9, &GuideRects::shoot_Btn, 10, GuideAngle{7.5f, -19.0f}},
-    {"Allies", kAnyStep, &GuideRects::select_Btn, 8, std::nullopt},
-    {"MainGun", kAnyStep, &GuideRects::shoot_Btn, 12, GuideAngle{0.0f, 0.0f}},
+    {"Sandbox_Btn", GuideStep::OpenSandbox, nullptr, GuideStep::ReadWelcome, std::nullopt},
+    {"Sandbox_Btn", GuideStep::ReopenSandbox, &GuideRects::allies_Btn, GuideStep::OpenAlliesPage,
+     std::nullopt},
+    {"Tips_1", kAnyStep, &GuideRects::paper_Btn, GuideStep::OpenPaperPage, std::nullopt},
+    {"Paper", kAnyStep, &GuideRects::select_Btn, GuideStep::ChoosePaper, std::nullopt},
+    {"SelectItem (2)", GuideStep::ChoosePaper, &GuideRects::sandbox_Close,
+     GuideStep::ClosePickerForPaper, std::nullopt},
+    {"SelectItem (2)", GuideStep::ChooseAlly, &GuideRects::sandbox_Close,
+     GuideStep::ClosePickerForAlly, std::nullopt},
+    {"Close_Btn", GuideStep::ClosePickerForPaper, &GuideRects::shoot_Btn, GuideStep::PlacePaper,
+     GuideAngle{7.5f, 19.0f}},
+    {"Close_Btn", GuideStep::ClosePickerForAlly, &GuideRects::shoot_Btn, GuideStep::PlaceAlly,
+     GuideAngle{7.5f, -19.0f}},
+    {"Allies", kAnyStep, &GuideRects::select_Btn, GuideStep::ChooseAlly, std::nullopt},
+    {"MainGun", kAnyStep, &GuideRects::shoot_Btn, GuideStep::ShootMainGun, GuideAngle{0.0f, 0.0f}},
 };
+
+// A placement-gun shot at a clear spot at `atStep` leads on to `nextStep`,
+// with the hole over `hole`, before the unit is placed.
+struct PlacementAdvance {
+    int32_t atStep;
+    RectField hole;
+    int32_t nextStep;
+};
+
+const PlacementAdvance kPlacementAdvances[] = {
+    {GuideStep::PlacePaper, &GuideRects::sandbox_Btn, GuideStep::ReopenSandbox},
+    {GuideStep::PlaceAlly, &GuideRects::weapon_Btn, GuideStep::TakeMainGun},
+};
+
+// How long the toast that closes the practice fight stays.
+constexpr float kClosingToastSeconds = 5.0f;
 
 const Advance* findAdvance(const std::string& name, int32_t step) {
     for (const Advance& advance : kAdvances) {
@@ -56,7 +86,7 @@ const Advance* findAdvance(const std::string& name, int32_t step) {
     return nullptr;
 }
 
-// The rectangle fields by name, for the set-up's log lines.
+// The rectangle fields by name, as the set-up's faults name them.
 struct RectFieldName {
     RectField field;
     const char* name;
@@ -72,45 +102,80 @@ const RectFieldName kRectFieldNames[] = {
     {&GuideRects::weapon_Btn, "guideRects.weapon_Btn"},
 };
 
-const char* nameOf(RectField field) {
-    for (const RectFieldName& entry : kRectFieldNames) {
-        if (entry.field == field) {
-            return entry.name;
-        }
-    }
-    return "guideRects";
-}
-
 }  // namespace
 
-ManagerInstance<GuideMgr> GuideMgr::Instance;
-bool GuideMgr::guiding = false;
-int32_t GuideMgr::tip_Index = 0;
-
 void GuideMgr::awake() {
+    std::vector<Required> required = {Field("mask", mask), Field("hand", hand),
+                                      Field("rotation", rotation)};
+    for (const RectFieldName& rect : kRectFieldNames) {
+        required.push_back(Field(rect.name, guideRects.*rect.field));
+    }
+    RequireReferences(*this, "GuideMgr", std::move(required));
     Instance.take(*this);
+    GameNews& news = GameNews::of(services());
+    const engine::SignalTarget self = engine::signalTarget(*this);
+    news.playScreenShown.add({self, "StartGuide", [this] { StartGuide(); }});
+    news.shotFired.add({self, "ShotFired", [this](WEAPON_TYPE type) { ShotFired(type); }});
+    news.fightEnded.add({self, "FightEnded", [this] { FightEnded(); }});
 }
 
-template <class T>
-T* GuideMgr::required(const engine::Handle<T>& reference, const char* field) {
-    T* target = reference.get();
-    if (!target) {
-        setupFaults.Missing(*this, "GuideMgr", field);
+GameState& GuideMgr::state() const {
+    return GameState::of(services());
+}
+
+void GuideMgr::StartGuide() {
+    if (DataMgr::Guide(services())) {
+        SetGuideMask(guideRects.sandbox_Btn.get(), GuideStep::OpenSandbox);
     }
-    return target;
+}
+
+void GuideMgr::ShotFired(WEAPON_TYPE type) {
+    const int32_t step = state().tip_Index;
+    if (type == WEAPON_TYPE::MAIN && step == GuideStep::ShootMainGun) {
+        CompleteGuide();
+        return;
+    }
+    if (type != WEAPON_TYPE::GRAVY) {
+        return;
+    }
+    for (const PlacementAdvance& advance : kPlacementAdvances) {
+        if (advance.atStep == step) {
+            // As if the fire button went up: fire stops while the tutorial moves on.
+            ReleaseFire();
+            SetGuideMask((guideRects.*advance.hole).get(), advance.nextStep);
+            return;
+        }
+    }
+}
+
+void GuideMgr::ReleaseFire() {
+    const PlayControls* controls = PlayControls::Instance.in(*this);
+    if (controls && controls->characterLooked) {
+        controls->characterLooked->shootUpEvent.raise();
+    }
+}
+
+void GuideMgr::FightEnded() {
+    if (state().tip_Index != GuideStep::ShootMainGun) {
+        return;
+    }
+    state().tip_Index = GuideStep::Done;
+    if (MessageMgr* messages = MessageMgr::Instance.in(*this)) {
+        messages->Show("探索更多的区域，尽情打造属于你的沙盒世界吧", kClosingToastSeconds);
+    }
 }
 
 void GuideMgr::SetGuideMask(engine::RectTransform* target, int32_t tip) {
-    guiding = true;
+    state().guiding = true;
     if (!target) {
         engine::Log::error("GuideMgr on \"" + gameObject().name() + "\": step " +
                            std::to_string(tip) + " has no control to point at");
     }
-    if (GuideMask* shownMask = required(mask, "mask")) {
+    if (GuideMask* shownMask = mask.get()) {
         shownMask->gameObject().setActive(true);
         shownMask->SetTarget(target);
     }
-    if (engine::GameObject* shownHand = required(hand, "hand")) {
+    if (engine::GameObject* shownHand = hand.get()) {
         shownHand->setActive(true);
         if (target) {
             moveOnScreen(*shownHand, shownHand->transform().position(), GetCornerScreenPos(target));
@@ -124,7 +189,7 @@ void GuideMgr::SetGuideMask(engine::RectTransform* target, int32_t tip) {
 
 void GuideMgr::SetGuideTip(int32_t index) {
     if (index >= 0) {
-        tip_Index = index;
+        state().tip_Index = index;
     }
     for (size_t i = 0; i < guideTips.size(); ++i) {
         if (engine::GameObject* panel = guideTips[i].get()) {
@@ -134,10 +199,10 @@ void GuideMgr::SetGuideTip(int32_t index) {
 }
 
 void GuideMgr::GuideClick(engine::GameObject* obj) {
-    if (!guiding) {
+    if (!state().guiding) {
         return;
     }
-    const Advance* advance = obj ? findAdvance(obj->name(), tip_Index) : nullptr;
+    const Advance* advance = obj ? findAdvance(obj->name(), state().tip_Index) : nullptr;
     // A step shown as a tip panel alone has no mask to keep a finger off the
     // other controls; closing it on such a press would leave its panel up
     // with a button that no longer answers.
@@ -157,39 +222,35 @@ void GuideMgr::GuideClick(engine::GameObject* obj) {
     }
     if (!advance->hole) {
         // This step is a tip panel alone: no mask and no hand.
-        guiding = true;
+        state().guiding = true;
         SetGuideTip(advance->nextStep);
         return;
     }
     if (advance->angle) {
-        if (Camera_Rotation* camera = required(rotation, "rotation")) {
+        if (Camera_Rotation* camera = rotation.get()) {
             camera->SetGuideAngle(advance->angle->pitch, advance->angle->heading);
         }
     }
-    SetGuideMask(required(guideRects.*advance->hole, nameOf(advance->hole)), advance->nextStep);
+    SetGuideMask((guideRects.*advance->hole).get(), advance->nextStep);
 }
 
 void GuideMgr::HideGuideMask() {
-    guiding = false;
-    if (engine::GameObject* shownHand = required(hand, "hand")) {
+    state().guiding = false;
+    if (engine::GameObject* shownHand = hand.get()) {
         shownHand->setActive(false);
     }
-    if (GuideMask* shownMask = required(mask, "mask")) {
+    if (GuideMask* shownMask = mask.get()) {
         shownMask->gameObject().setActive(false);
     }
 }
 
 void GuideMgr::CompleteGuide() {
-    if (Camera_Rotation* camera = required(rotation, "rotation")) {
+    if (Camera_Rotation* camera = rotation.get()) {
         camera->StopGuideAngle();
     }
     HideGuideMask();
     SetGuideTip(-1);
-    if (!DataMgr::Instance) {
-        engine::Log::error("GuideMgr: no DataMgr in the scene; the tutorial is not marked done");
-        return;
-    }
-    DataMgr::Guide(false);
+    DataMgr::Guide(services(), false);
 }
 
 engine::Vec3 GuideMgr::GetCornerScreenPos(engine::RectTransform* rt) {

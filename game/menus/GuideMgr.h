@@ -9,8 +9,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/GameState.h"
 #include "game/core/ManagerInstance.h"
-#include "game/core/SetupFaults.h"
+#include "game/core/WeaponType.h"
 #include "game/menus/GuideRects.h"
 #include "game/menus/TipPlacement.h"
 
@@ -20,10 +21,12 @@ class Camera_Rotation;
 class GuideMask;
 
 // The play scene's tutorial: steps the player through the controls, leaving
-// only the control of the current step open under a darkened mask.
+// only the control of the current step open under a darkened mask. Its
+// steps (GuideStep) move on by the presses reported to GuideClick and by the
+// news it hears (GameNews); nothing else knows them.
 class GuideMgr : public engine::Component {
 public:
-    static ManagerInstance<GuideMgr> Instance;
+    static constexpr ManagerInstance<GuideMgr> Instance{};
 
     engine::Handle<GuideMask> mask;
     // The pointing hand.
@@ -38,12 +41,8 @@ public:
     // beneath the entries below.
     TipRest tipRest{0.17f, 0.275f};
 
-    // A step waits for a press reported to GuideClick; belongs to the process.
-    static bool guiding;
     // Scratch space for the corner lookup.
     std::array<engine::Vec3, 4> corners{};
-    // The current step; -1 after the closing toast; belongs to the process.
-    static int32_t tip_Index;
 
     // Opens a hole over `target`, points the hand at it and makes `tip` the step.
     void SetGuideMask(engine::RectTransform* target, int32_t tip);
@@ -59,12 +58,21 @@ public:
     engine::Vec3 GetCornerScreenPos(engine::RectTransform* rt);
 
 protected:
+    // Registers, names what the set-up must give, and listens to the news
+    // the tutorial follows: the play screen shown, the shots and the end of a fight.
     void awake() override;
 
 private:
-    // The reference's target; an empty one is logged once, naming the field.
-    template <class T>
-    T* required(const engine::Handle<T>& reference, const char* field);
+    // The tutorial's `guiding` and `tip_Index`, kept by the world across loads.
+    GameState& state() const;
+    // The play screen is up: the tutorial starts at the sandbox button while it is due.
+    void StartGuide();
+    // A placement shot at a placing step, or the main gun's at the last, moves it on.
+    void ShotFired(WEAPON_TYPE type);
+    // Raises the release of the fire button on the character's look pad.
+    void ReleaseFire();
+    // The practice fight is over: the closing toast, once.
+    void FightEnded();
     // Moves an interface object so that its point at `from` on the screen
     // comes to `to`.
     static void moveOnScreen(engine::GameObject& shown, const engine::Vec3& from,
@@ -72,9 +80,6 @@ private:
     // Moves the tip of `step` up or down so that it covers neither the hole
     // over `target` nor the hand.
     void keepTipClear(int32_t step, const engine::RectTransform& target);
-
-    // The fields already reported empty.
-    SetupFaults setupFaults;
 };
 
 }  // namespace game

@@ -1,10 +1,9 @@
 #include "game/menus/Health.h"
 
-#include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/Constant.h"
-#include "game/core/MissingReference.h"
+#include "game/core/RequiredReferences.h"
 
 namespace game {
 namespace {
@@ -27,21 +26,21 @@ void Health::Initialize(engine::SceneManager& scenes) {
     scenes.loadScene(kHealthScene);
 }
 
-void Health::awake() { defineOperation("DownHealth", [this] { DownHealth(); }); }
+void Health::awake() {
+    RequireReferences(*this, "Health", {Field("health", health), InScene("Constant", [this] {
+                                            return Constant::instance.in(*this) != nullptr;
+                                        })});
+    defineOperation("DownHealth", [this] { DownHealth(); });
+}
 
 void Health::start() {
     std::string channel;
     bool onPhone = false;
-    if (Constant* bridge = Constant::instance.get()) {
+    if (Constant* bridge = Constant::instance.in(*this)) {
         channel = bridge->getChannel();
         onPhone = bridge->onAndroid();
-    } else {
-        engine::Log::error("Health: no Constant in the scene; the advisory shows");
     }
     engine::GameObject* panel = health.get();
-    if (!panel) {
-        LogMissingReference(*this, "Health", "health");
-    }
     if (skipsAdvisory(channel)) {
         if (panel) {
             panel->setActive(false);
@@ -62,6 +61,8 @@ void Health::start() {
     }
 }
 
-void Health::DownHealth() { service<engine::SceneManager>().loadScene(Scene); }
+void Health::DownHealth() {
+    service<engine::SceneManager>().loadScene(Scene);
+}
 
 }  // namespace game

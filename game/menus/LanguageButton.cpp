@@ -1,7 +1,7 @@
 #include "game/menus/LanguageButton.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/core/MissingReference.h"
+#include "game/core/RequiredReferences.h"
 #include "game/services/LocalizationManager.h"
 
 namespace game {
@@ -14,16 +14,16 @@ bool readsChinese(const std::string& code) {
 }  // namespace
 
 void LanguageButton::awake() {
-    CheckReference(selected, *this, "LanguageButton", "selected");
+    RequireReferences(*this, "LanguageButton", {Field("selected", selected)});
 }
 
 void LanguageButton::Choose() {
-    LocalizationManager::GetInstance().setLang(lan);
+    LocalizationManager::GetInstance(services()).setLang(lan);
 }
 
 void LanguageButton::update() {
     if (engine::GameObject* mark = selected.get()) {
-        const std::string& current = LocalizationManager::GetInstance().language;
+        const std::string& current = LocalizationManager::GetInstance(services()).language;
         mark->setActive(readsChinese(current) == readsChinese(lan));
     }
 }

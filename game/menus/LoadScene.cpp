@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/image/SpriteLibrary.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/core/MissingReference.h"
+#include "game/core/RequiredReferences.h"
 
 namespace game {
 namespace {
@@ -15,14 +15,15 @@ constexpr float kSettleSeconds = 0.1f;
 
 }  // namespace
 
+void LoadScene::awake() {
+    RequireReferences(*this, "LoadScene", {Field("progress", progress)});
+}
+
 void LoadScene::start() {
     // The scene that was left is gone: free the assets nothing uses now.
     const size_t freed = engine::SpriteLibrary::releaseUnused();
     if (freed > 0) {
         engine::Log::info("LoadScene: freed " + std::to_string(freed) + " sprites nothing uses");
-    }
-    if (!progress) {
-        LogMissingReference(*this, "LoadScene", "progress");
     }
     sceneName = service<engine::KeyValueStore>().getString("Scene", kFallbackScene);
     // The store is outside input: a name no scene of the build has would

@@ -24,6 +24,8 @@ public:
     engine::Handle<engine::Image> progress;
 
 protected:
+    // Names the bar the set-up must give.
+    void awake() override;
     void start() override;
 
 private:

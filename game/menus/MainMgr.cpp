@@ -5,7 +5,7 @@
 #include "game/core/Constant.h"
 #include "game/core/DataMgr.h"
 #include "game/core/Loudness.h"
-#include "game/core/MissingReference.h"
+#include "game/core/RequiredReferences.h"
 
 namespace game {
 namespace {
@@ -17,15 +17,17 @@ constexpr int32_t kSettingScreen = 4;
 
 }  // namespace
 
+void MainMgr::awake() {
+    RequireReferences(*this, "MainMgr", {Field("audio_BGM", audio_BGM)});
+}
+
 void MainMgr::start() {
     Switch_View(MAIN_VIEW::MAIN);
     if (engine::SoundPlayer* music = audio_BGM.get()) {
         PlayAtVolume(*music);
-    } else if (Loudness()) {
-        LogMissingReference(*this, "MainMgr", "audio_BGM");
     }
     if (engine::GameObject* hint = guide.get()) {
-        hint->setActive(DataMgr::Guide());
+        hint->setActive(DataMgr::Guide(services()));
     }
 }
 
@@ -37,18 +39,25 @@ void MainMgr::Switch_View(MAIN_VIEW view) {
     }
     int32_t screen = 0;
     switch (view) {
-        case MAIN_VIEW::MAIN: screen = kMainScreen; break;
-        case MAIN_VIEW::MAP: screen = kMapScreen; break;
-        case MAIN_VIEW::SETTING: screen = kSettingScreen; break;
-        case MAIN_VIEW::NONE: return;
+        case MAIN_VIEW::MAIN:
+            screen = kMainScreen;
+            break;
+        case MAIN_VIEW::MAP:
+            screen = kMapScreen;
+            break;
+        case MAIN_VIEW::SETTING:
+            screen = kSettingScreen;
+            break;
+        case MAIN_VIEW::NONE:
+            return;
     }
-    if (Constant* bridge = Constant::instance.get()) {
+    if (Constant* bridge = Constant::instance.in(*this)) {
         bridge->changeState(screen);
     }
 }
 
 void MainMgr::Button_Click(std::string_view name) {
-    const auto loudness = Loudness();
+    const auto loudness = Loudness(services());
     if (engine::SoundPlayer* click = audio_Click.get(); loudness && click) {
         click->playOneShot(clip_Click, *loudness);
     }
@@ -69,7 +78,7 @@ void MainMgr::UpdateVolume() {
     if (!music) {
         return;
     }
-    const auto loudness = Loudness();
+    const auto loudness = Loudness(services());
     if (!loudness) {
         music->setEnabled(false);
         return;

@@ -36,6 +36,8 @@ public:
     void UpdateVolume();
 
 protected:
+    // Names the music the set-up must give.
+    void awake() override;
     void start() override;
 };
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <glm/common.hpp>
 
-#include "engine/time/Time.h"
+#include "engine/time/Clock.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ void CameraTool::lateUpdate() {
     }
     disPos =
         followed->position() + followed->up() * distanceUp - followed->forward() * distanceAway;
-    const float step = std::clamp(engine::Time::deltaTime() * smooth, 0.0f, 1.0f);
+    const float step = std::clamp(service<engine::Clock>().deltaTime() * smooth, 0.0f, 1.0f);
     transform().setPosition(glm::mix(transform().position(), disPos, step));
 }
 

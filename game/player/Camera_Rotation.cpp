@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
-#include "engine/time/Time.h"
+#include "engine/time/Clock.h"
 #include "game/core/DataMgr.h"
-#include "game/core/MissingReference.h"
-#include "game/core/canvas/GameCanvas.h"
+#include "game/core/RequiredReferences.h"
 #include "game/player/LookJoystick.h"
+#include "game/player/PlayControls.h"
 
 namespace game {
 
@@ -22,20 +21,22 @@ constexpr float kDefaultView = 5.0f;
 // View 0 still turns, at a tenth of the default rate.
 constexpr float kSlowestViewFactor = 0.1f;
 
-float viewFactor() {
-    return std::max(static_cast<float>(DataMgr::View()) / kDefaultView, kSlowestViewFactor);
+float viewFactor(const engine::Services& world) {
+    return std::max(static_cast<float>(DataMgr::View(world)) / kDefaultView, kSlowestViewFactor);
 }
 
 }  // namespace
 
+void Camera_Rotation::awake() {
+    RequireReferences(*this, kClassName, {Field("root", root), InScene("GameCanvas", [this] {
+                                              return PlayControls::Instance.in(*this) != nullptr;
+                                          })});
+}
+
 void Camera_Rotation::start() {
-    CheckReference(root, *this, kClassName, "root");
-    if (!GameCanvas::Instance) {
-        engine::Log::error("Camera_Rotation: no GameCanvas is registered; the view does not turn");
-        return;
+    if (const PlayControls* controls = PlayControls::Instance.in(*this)) {
+        joy = controls->characterLooked;
     }
-    joy = GameCanvas::Instance->characterLooked;
-    CheckReference(joy, *this, kClassName, "characterLooked of the GameCanvas");
 }
 
 void Camera_Rotation::update() {
@@ -43,7 +44,7 @@ void Camera_Rotation::update() {
     if (autoAngle || !pad) {
         return;
     }
-    const float turn = speed_Rotate * viewFactor() * engine::Time::deltaTime();
+    const float turn = speed_Rotate * viewFactor(services()) * service<engine::Clock>().deltaTime();
     const float yaw = pad->Horizontal() * turn;
     rotation_x =
         std::clamp(rotation_x + pad->vertical() * turn * kPitchRate, -kPitchLimit, kPitchLimit);

@@ -22,6 +22,8 @@ public:
     void StopGuideAngle();
 
 protected:
+    // Names the pitch pivot and the hub whose look pad turns the view.
+    void awake() override;
     void start() override;
     void update() override;
 

@@ -2,24 +2,20 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/scene/SignalTarget.h"
+#include "engine/time/Clock.h"
 #include "game/core/DataMgr.h"
-#include "game/core/MissingReference.h"
+#include "game/core/GameNews.h"
 #include "game/core/PoolMgr.h"
-#include "game/core/canvas/GameCanvas.h"
+#include "game/core/RequiredReferences.h"
 #include "game/player/Character_Animation.h"
-#include "game/sandbox/SandboxMgr.h"
+#include "game/player/Character_Movement.h"
+#include "game/weapons/GravyTool.h"
 #include "game/weapons/Weapon.h"
 
 namespace game {
-
-ManagerInstance<Character> Character::Instance;
-float Character::Energy = 10.0f;
 
 namespace {
 
@@ -99,27 +95,15 @@ void Character::Switch_Weapon(int type) {
         }
         currentWeapon = gravyWeapon;
     }
-    if (GameCanvas* canvas = GameCanvas::Instance.get()) {
-        if (engine::GameObject* button = canvas->gravyBtn.get()) {
-            button->setActive(CurrentWeapon() == gravyWeapon.get());
-        }
-    }
+    GameNews::of(services()).weaponSwitched.raise(CurrentWeapon() == gravyWeapon.get());
     if (Character_Animation* model = animation.get()) {
         model->SetBool("Holstered", true);
     }
 }
 
 void Character::showWeapon(const Weapon& weapon) const {
-    GameCanvas* canvas = GameCanvas::Instance.get();
-    if (!canvas) {
-        return;
-    }
-    if (engine::Image* icon = canvas->mainIcon.get()) {
-        icon->setSprite(weapon.icon);
-    }
-    if (engine::Text* label = canvas->amount.get()) {
-        label->setText(weapon.cheat ? "∞" : std::to_string(weapon.amount));
-    }
+    GameNews::of(services())
+        .weaponShown.raise(weapon.icon, weapon.cheat ? "∞" : std::to_string(weapon.amount));
 }
 
 void Character::AnimationEndedHolster() {
@@ -164,10 +148,8 @@ void Character::Hurt(float damage) {
         return;
     }
     health -= damage;
-    if (GameCanvas* canvas = GameCanvas::Instance.get()) {
-        canvas->UpdateHealth(true, health);
-    }
-    if (DataMgr::Vibration()) {
+    GameNews::of(services()).healthChanged.raise(true, health);
+    if (DataMgr::Vibration(services())) {
         service<engine::Input>().rumble(kHurtRumbleStrength, kHurtRumbleSeconds);
     }
     if (health <= 0.0f) {
@@ -177,34 +159,50 @@ void Character::Hurt(float damage) {
 
 void Character::die() {
     dead = true;
-    if (GameCanvas* canvas = GameCanvas::Instance.get()) {
-        canvas->Switch_Control(GAME_CONTROLS::NONE);
-        canvas->Open_Popup(GAME_POPUPS::DEATH);
-    } else {
-        engine::Log::error("Character: no GameCanvas is registered; no death popup");
-    }
-    if (SandboxMgr* sandbox = SandboxMgr::Instance.get()) {
-        sandbox->StopFight();
-    }
-    if (deathObj.name().empty()) {
-        LogMissingReference(*this, kClassName, "deathObj");
-    } else {
-        PoolMgr::Instance().Get(deathObj, transform().position(), transform().rotation());
+    GameNews::of(services()).playerDied.raise();
+    if (!deathObj.name().empty()) {
+        PoolMgr::Instance(*this).Get(deathObj, transform().position(), transform().rotation());
     }
     gameObject().setActive(false);
 }
 
+GravyTool* Character::PlacementAim() const {
+    return gravyTool.get();
+}
+
+void Character::CrossFade(const std::string& name, float duration, int layer, float timeOffset) {
+    if (Character_Animation* model = animation.get()) {
+        model->CrossFade(name, duration, layer, timeOffset);
+    }
+}
+
+void Character::TakeMainWeapon(int32_t id) {
+    MainWeapon(GetWeapon(id));
+    Switch_Weapon(1);
+}
+
+void Character::TakeDamage(float damage, engine::GameObject*) {
+    Hurt(damage);
+}
+
+void Character::StandInFire(bool inFire) {
+    Flaming(inFire);
+}
+
 void Character::awake() {
+    RequireReferences(
+        *this, kClassName,
+        {Field("animation", animation), Field("movement", movement), Field("gravyTool", gravyTool),
+         Field("gravyWeapon", gravyWeapon), Field("deathObj", deathObj)});
     Instance.take(*this);
+    WeaponHolder::Instance.take(*this);
+    GameNews::of(services()).burningAreaOut.add({engine::signalTarget(*this), "Flaming", [this] {
+                                                     Flaming(false);
+                                                 }});
 }
 
 void Character::start() {
-    CheckReference(gravyWeapon, *this, kClassName, "gravyWeapon");
-    CheckReference(animation, *this, kClassName, "animation");
-    Energy = 10.0f;
-    if (GameCanvas* canvas = GameCanvas::Instance.get()) {
-        canvas->UpdateHealth(true, health);
-    }
+    GameNews::of(services()).healthChanged.raise(true, health);
 }
 
 void Character::update() {
@@ -224,7 +222,7 @@ void Character::update() {
             flamInterval = kBurnInterval;
             Hurt(kBurnDamage);
         } else {
-            flamInterval -= engine::Time::deltaTime();
+            flamInterval -= service<engine::Clock>().deltaTime();
         }
     }
 }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
+#include "game/core/Damageable.h"
 #include "game/core/ManagerInstance.h"
+#include "game/weapons/WeaponHolder.h"
 
 namespace game {
 
@@ -15,10 +19,11 @@ class GravyTool;
 class Weapon;
 
 // The player's character: its health, the weapons it carries and the one in
-// hand, the fire button's state, burning and death.
-class Character : public engine::Component {
+// hand, the fire button's state, burning and death. It is the weapons'
+// holder, and what the enemies' blows and the fire hurt.
+class Character : public WeaponHolder, public Damageable {
 public:
-    static ManagerInstance<Character> Instance;
+    static constexpr ManagerInstance<Character> Instance{};
 
     // No upper bound; it may go below 0 at the blow that kills.
     float health = 100.0f;
@@ -32,9 +37,6 @@ public:
     engine::Handle<Weapon> gravyWeapon;
     // What is left in the world when the character dies.
     engine::Template deathObj;
-
-    // Jetpack fuel in seconds of thrust; belongs to the process.
-    static float Energy;
 
     // Read: the default fills an empty one (slot 1, slot 7, the placement gun).
     Weapon* MainWeapon() const;
@@ -55,7 +57,18 @@ public:
     void Flaming(bool state);
     void Hurt(float damage);
 
+    GravyTool* PlacementAim() const override;
+    void CrossFade(const std::string& name, float duration, int layer, float timeOffset) override;
+    void TakeMainWeapon(int32_t id) override;
+
+    // Hurt by the blow; the attacker does not matter.
+    void TakeDamage(float damage, engine::GameObject* attacker) override;
+    // Burns while in a burning area.
+    void StandInFire(bool inFire) override;
+
 protected:
+    // Registers, names what the set-up must give and listens for the end of
+    // a burning area.
     void awake() override;
     void start() override;
     void update() override;

@@ -1,7 +1,7 @@
 #include "game/player/Character_Animation.h"
 
-#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/RequiredReferences.h"
 #include "game/player/Character.h"
 #include "game/weapons/Weapon.h"
 
@@ -9,8 +9,8 @@ namespace game {
 
 namespace {
 
-Weapon* currentWeapon() {
-    Character* character = Character::Instance.get();
+Weapon* currentWeapon(const engine::Component& model) {
+    Character* character = Character::Instance.in(model);
     return character ? character->CurrentWeapon() : nullptr;
 }
 
@@ -44,7 +44,7 @@ void Character_Animation::CrossFade(const std::string& name, float duration, int
 }
 
 void Character_Animation::OnAnimationEndedHolster() {
-    if (Character* character = Character::Instance.get()) {
+    if (Character* character = Character::Instance.in(*this)) {
         character->AnimationEndedHolster();
     }
 }
@@ -54,23 +54,20 @@ void Character_Animation::OnEjectCasing() {}
 void Character_Animation::OnAmmunitionFill() {}
 
 void Character_Animation::OnSetActiveMagazine() {
-    if (Weapon* weapon = currentWeapon()) {
+    if (Weapon* weapon = currentWeapon(*this)) {
         weapon->SetActiveMagazine(true);
     }
 }
 
 void Character_Animation::OnAnimationEndedReload() {
-    if (Weapon* weapon = currentWeapon()) {
+    if (Weapon* weapon = currentWeapon(*this)) {
         weapon->CanShoot = true;
     }
 }
 
 void Character_Animation::awake() {
     animator = getComponent<engine::Animator>();
-    if (!animator) {
-        engine::Log::error("Character_Animation on \"" + gameObject().name() +
-                           "\": no Animator on the object; the model stays still");
-    }
+    RequireReferences(*this, "Character_Animation", {Field("animator", animator)});
     defineOperation("OnAnimationEndedHolster", [this] { OnAnimationEndedHolster(); });
     defineOperation("OnEjectCasing", [this] { OnEjectCasing(); });
     defineOperation("OnSetActiveMagazine", [this] { OnSetActiveMagazine(); });

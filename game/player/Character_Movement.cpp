@@ -3,18 +3,17 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/time/Time.h"
+#include "engine/time/Clock.h"
+#include "game/core/GameState.h"
 #include "game/core/Loudness.h"
+#include "game/core/RequiredReferences.h"
 #include "game/player/Character.h"
 #include "game/player/Character_Animation.h"
 
 namespace game {
-
-bool Character_Movement::Use_Gravity = true;
 
 namespace {
 
@@ -25,8 +24,8 @@ bool nearlyZero(float value) {
     return std::abs(value) < 8.0f * std::numeric_limits<float>::denorm_min();
 }
 
-Character_Animation* characterAnimation() {
-    Character* character = Character::Instance.get();
+Character_Animation* characterAnimation(const engine::Component& mover) {
+    Character* character = Character::Instance.in(mover);
     return character ? character->animation.get() : nullptr;
 }
 
@@ -38,24 +37,22 @@ bool Character_Movement::IsGrounded() const {
 }
 
 void Character_Movement::Jump() {
-    Use_Gravity = false;
-    if (Character_Animation* model = characterAnimation()) {
+    state->Use_Gravity = false;
+    if (Character_Animation* model = characterAnimation(*this)) {
         model->SetBool("Aim", true);
     }
     velocity.y = std::sqrt(-(speed_Jump * gravity));
 }
 
 void Character_Movement::Fall() {
-    Use_Gravity = true;
+    state->Use_Gravity = true;
 }
 
 void Character_Movement::awake() {
+    state = &GameState::of(services());
     audioSource = getComponent<engine::SoundPlayer>();
     character = getComponent<engine::CharacterController>();
-    if (!character) {
-        engine::Log::error("Character_Movement on \"" + gameObject().name() +
-                           "\": no CharacterController on the object; the character stays put");
-    }
+    RequireReferences(*this, "Character_Movement", {Field("character", character)});
 }
 
 void Character_Movement::update() {
@@ -63,10 +60,10 @@ void Character_Movement::update() {
     if (!mover) {
         return;
     }
-    const float frame = engine::Time::deltaTime();
+    const float frame = service<engine::Clock>().deltaTime();
     if (mover->isGrounded() && velocity.y < 0.0f) {
         velocity.y = kGroundedFallSpeed;
-        if (Character_Animation* model = characterAnimation()) {
+        if (Character_Animation* model = characterAnimation(*this)) {
             model->SetBool("Aim", false);
         }
     }
@@ -83,7 +80,7 @@ void Character_Movement::update() {
     }
 
     if (engine::SoundPlayer* steps = audioSource.get()) {
-        const auto loudness = Loudness();
+        const auto loudness = Loudness(services());
         if ((nearlyZero(h) && nearlyZero(v)) || !loudness) {
             steps->setEnabled(false);
         } else {
@@ -95,7 +92,7 @@ void Character_Movement::update() {
         }
     }
 
-    if (Character_Animation* model = characterAnimation()) {
+    if (Character_Animation* model = characterAnimation(*this)) {
         if (mover->isGrounded()) {
             model->SetVelocity(h, v);
         } else {
@@ -105,7 +102,7 @@ void Character_Movement::update() {
 
     const engine::Transform& own = transform();
     mover->move((own.right() * h + own.forward() * v) * speed_Move * frame);
-    if (Use_Gravity) {
+    if (state->Use_Gravity) {
         velocity.y += gravity * frame;
     }
     mover->move(velocity * frame);

@@ -9,6 +9,8 @@
 
 namespace game {
 
+struct GameState;
+
 // Walks the character by the move joystick, applies gravity and launches
 // the jetpack's rise.
 class Character_Movement : public engine::Component {
@@ -19,9 +21,6 @@ public:
     float speed_Jump = 2.0f;
     float gravity = -9.81f;
     engine::Handle<engine::Joystick> joy;
-
-    // Off between a launch and the fall; belongs to the process.
-    static bool Use_Gravity;
 
     bool IsGrounded() const;
     void Jump();
@@ -37,6 +36,8 @@ private:
     engine::Handle<engine::SoundPlayer> audioSource;
     // Only y, the vertical speed, is used.
     engine::Vec3 velocity{0.0f};
+    // Keeps the gravity switch, Use_Gravity: off between a launch and the fall.
+    GameState* state = nullptr;
 };
 
 }  // namespace game

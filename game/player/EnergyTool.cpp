@@ -1,7 +1,9 @@
 #include "game/player/EnergyTool.h"
 
-#include "engine/time/Time.h"
+#include "engine/time/Clock.h"
+#include "game/core/GameState.h"
 #include "game/core/Loudness.h"
+#include "game/core/RequiredReferences.h"
 #include "game/player/Character.h"
 #include "game/player/Character_Movement.h"
 
@@ -9,25 +11,27 @@ namespace game {
 
 namespace {
 
-constexpr float kFullTank = 10.0f;
 constexpr float kHopSeconds = 0.5f;
 
 }  // namespace
 
 Character_Movement* EnergyTool::movement() {
-    Character* character = Character::Instance.get();
-    Character_Movement* found = character ? character->movement.get() : nullptr;
-    if (!found) {
-        setupFaults.Absent(*this, "character with a movement", "the jetpack lifts nothing");
-    }
-    return found;
+    Character* character = Character::Instance.in(*this);
+    return character ? character->movement.get() : nullptr;
+}
+
+void EnergyTool::awake() {
+    state = &GameState::of(services());
+    RequireReferences(
+        *this, "EnergyTool",
+        {InScene("Character", [this] { return Character::Instance.in(*this) != nullptr; })});
 }
 
 void EnergyTool::Press() {
-    if (Character::Energy > 0.0f) {
+    if (state->Energy > 0.0f) {
         used = true;
         engine::SoundPlayer* thrust = audioSource.get();
-        if (const auto loudness = Loudness(); loudness && thrust) {
+        if (const auto loudness = Loudness(services()); loudness && thrust) {
             thrust->setVolume(*loudness);
             thrust->setEnabled(true);
             thrust->play();
@@ -66,15 +70,15 @@ void EnergyTool::Release() {
 
 void EnergyTool::update() {
     if (used) {
-        if (Character::Energy > 0.0f) {
-            Character::Energy -= engine::Time::deltaTime();
+        if (state->Energy > 0.0f) {
+            state->Energy -= service<engine::Clock>().deltaTime();
         } else {
             // The tank is empty: thrust stops and the character falls.
             Release();
         }
     }
     if (engine::Image* gauge = fill.get()) {
-        gauge->setFillAmount(Character::Energy / kFullTank);
+        gauge->setFillAmount(state->Energy / GameState::kFullEnergy);
     }
 }
 

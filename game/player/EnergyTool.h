@@ -7,11 +7,11 @@
 #include "engine/time/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandler.h"
-#include "game/core/SetupFaults.h"
 
 namespace game {
 
 class Character_Movement;
+struct GameState;
 
 // The jetpack button: held, it lifts the character while fuel lasts; the
 // gauge shows the fuel.
@@ -27,6 +27,8 @@ public:
     void Release();
 
 protected:
+    // Takes the world's fuel and names the character the set-up must give.
+    void awake() override;
     void update() override;
     void onPointerDown(const engine::PointerEvent& event) override;
     void onPointerUp(const engine::PointerEvent& event) override;
@@ -34,12 +36,13 @@ protected:
 private:
     // A short jump on an empty tank: up for half a second of real time.
     engine::Routine Hop();
-    // The registered character's movement; a scene without one is logged once.
+    // The registered character's movement, or none.
     Character_Movement* movement();
 
     // Thrust is on: held, and fuel was left at the press.
     bool used = false;
-    SetupFaults setupFaults;
+    // Where the fuel is kept: the world's.
+    GameState* state = nullptr;
 };
 
 }  // namespace game

@@ -52,11 +52,11 @@ void LookJoystick::onPointerDown(const engine::PointerEvent& event) {
     if (const engine::RectTransform* button = shoot_Btn.get();
         button && button->containsScreenPoint(p)) {
         shoot_follow = true;
-        shootDownEvent.invoke();
+        shootDownEvent.raise();
     }
     if (const engine::RectTransform* button = gravy_Btn.get();
         button && button->containsScreenPoint(p)) {
-        gravyDownEvent.invoke();
+        gravyDownEvent.raise();
         gravy_follow = true;
     }
     delta = p;
@@ -87,8 +87,8 @@ void LookJoystick::lift(int32_t pointerId) {
     touched = false;
     shoot_follow = false;
     gravy_follow = false;
-    shootUpEvent.invoke();
-    gravyUpEvent.invoke();
+    shootUpEvent.raise();
+    gravyUpEvent.raise();
     input = engine::Vec2(0.0f);
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Math.h"
+#include "engine/core/Signal.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiEvent.h"
 
 namespace game {
 
@@ -24,10 +24,10 @@ public:
     engine::Handle<engine::RectTransform> shoot_Btn;
     engine::Handle<engine::RectTransform> gravy_Btn;
     // Raised when the fire or placement button goes down or up.
-    engine::UiEvent<> shootDownEvent;
-    engine::UiEvent<> shootUpEvent;
-    engine::UiEvent<> gravyDownEvent;
-    engine::UiEvent<> gravyUpEvent;
+    engine::Signal<> shootDownEvent;
+    engine::Signal<> shootUpEvent;
+    engine::Signal<> gravyDownEvent;
+    engine::Signal<> gravyUpEvent;
 
     // This frame's look input.
     float Horizontal() const;

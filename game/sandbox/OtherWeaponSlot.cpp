@@ -9,18 +9,14 @@
 namespace game {
 namespace {
 
-Character* TheCharacter() {
-    Character* character = Character::Instance.get();
-    if (!character) {
-        engine::Log::error("sandbox picker: there is no character to arm");
-    }
-    return character;
+Character* TheCharacter(const engine::Component& picker) {
+    return Character::Instance.in(picker);
 }
 
 }  // namespace
 
-void ArmOtherWeaponSlot(size_t slot) {
-    Character* character = TheCharacter();
+void ArmOtherWeaponSlot(const engine::Component& picker, size_t slot) {
+    Character* character = TheCharacter(picker);
     if (!character) {
         return;
     }
@@ -33,8 +29,8 @@ void ArmOtherWeaponSlot(size_t slot) {
     character->Switch_Weapon(2);
 }
 
-void SwitchCharacterWeapon(int type) {
-    if (Character* character = TheCharacter()) {
+void SwitchCharacterWeapon(const engine::Component& picker, int type) {
+    if (Character* character = TheCharacter(picker)) {
         character->Switch_Weapon(type);
     }
 }

@@ -3,10 +3,11 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/time/Time.h"
+#include "engine/time/Clock.h"
 #include "game/core/Loudness.h"
 #include "game/core/PoolMgr.h"
-#include "game/player/Character.h"
+#include "game/core/RequiredReferences.h"
+#include "game/core/Tags.h"
 #include "game/sandbox/SandboxMgr.h"
 #include "game/vehicles/Ship.h"
 
@@ -24,6 +25,9 @@ constexpr float kReachableHeight = 1.0f;
 }  // namespace
 
 void SandboxItem::awake() {
+    RequireReferences(
+        *this, "SandboxItem",
+        {InScene("SandboxMgr", [this] { return SandboxMgr::Instance.in(*this) != nullptr; })});
     // Reached by name: the delayed return after death and the clips' events.
     defineOperation("Recycle", [this] { Recycle(); });
     defineOperation("RemoveTarget", [this] { RemoveTarget(); });
@@ -57,7 +61,7 @@ void SandboxItem::Init(bool fight) {
     if (!audioSource) {
         audioSource = gameObject().getComponent<engine::SoundPlayer>();
     }
-    const std::optional<float> loudness = Loudness();
+    const std::optional<float> loudness = Loudness(services());
     if (engine::SoundPlayer* sound = audioSource.get(); sound && loudness) {
         sound->setEnabled(true);
         sound->setVolume(*loudness * kSoundShare);
@@ -68,6 +72,24 @@ void SandboxItem::Init(bool fight) {
 void SandboxItem::Hurt(engine::GameObject* item, float hurt) {
     attacker = item;
     currHealth -= hurt;
+}
+
+void SandboxItem::TakeDamage(float blow, engine::GameObject* from) {
+    Hurt(from, blow);
+}
+
+bool SandboxItem::CatchFire() {
+    if (!flammable) {
+        return false;
+    }
+    Flaming();
+    return true;
+}
+
+void SandboxItem::StandInFire(bool inFire) {
+    if (inFire) {
+        CatchFire();
+    }
 }
 
 void SandboxItem::Flaming() {
@@ -81,12 +103,11 @@ void SandboxItem::Flaming() {
 }
 
 void SandboxItem::FindTarget() {
-    if (SandboxMgr* manager = SandboxMgr::Instance.get()) {
+    if (SandboxMgr* manager = SandboxMgr::Instance.in(*this)) {
         target = manager->NearestTarget(*this);
         return;
     }
     target.reset();
-    faults_.Absent(*this, "SandboxMgr", "the unit finds no target");
 }
 
 void SandboxItem::RemoveTarget() {
@@ -99,7 +120,7 @@ void SandboxItem::AxisLookAt() {
         return;
     }
     const engine::Vec3 point = aim->position();
-    if (aim->gameObject().compareTag("Player")) {
+    if (aim->gameObject().compareTag(Tag::Player)) {
         transform().lookAt(point);
     } else {
         transform().lookAt({point.x, transform().position().y, point.z}, engine::kVec3Up);
@@ -111,7 +132,7 @@ void SandboxItem::update() {
         return;
     }
     if (DecideState()) {
-        Burn(engine::Time::deltaTime());
+        Burn(service<engine::Clock>().deltaTime());
     }
     UpdateState();
     ArmReach();
@@ -150,7 +171,7 @@ bool SandboxItem::DecideState() {
         return true;
     }
     const engine::Vec3 goal = aim->position();
-    if (aim->gameObject().compareTag("Player") &&
+    if (aim->gameObject().compareTag(Tag::Player) &&
         std::abs(goal.y - transform().position().y) > kReachableHeight) {
         state = ITEM_STATE::IDLE;
         FindTarget();
@@ -214,7 +235,7 @@ void SandboxItem::Attack() {
         return;
     }
     if (time > 0.0f) {
-        time -= engine::Time::deltaTime();
+        time -= service<engine::Clock>().deltaTime();
     } else {
         CanAttack = true;
     }
@@ -243,19 +264,17 @@ void SandboxItem::Recycle() {
     if (engine::SoundPlayer* sound = audioSource.get()) {
         sound->setEnabled(false);
     }
-    if (SandboxMgr* manager = SandboxMgr::Instance.get()) {
+    if (SandboxMgr* manager = SandboxMgr::Instance.in(*this)) {
         manager->ClearItem(*this);
-    } else {
-        faults_.Absent(*this, "SandboxMgr", "the unit leaves no list");
     }
-    PoolMgr::Instance().Push(gameObject());
+    PoolMgr::Instance(*this).Push(gameObject());
 }
 
 bool SandboxItem::HitsTag(const engine::GameObject& other) const {
     if (EnemySide()) {
-        return other.compareTag("Player") || other.compareTag("Allies");
+        return other.compareTag(Tag::Player) || other.compareTag(Tag::Allies);
     }
-    return type == ITEM_TYPE::ALLIES && other.compareTag("Enemy");
+    return type == ITEM_TYPE::ALLIES && other.compareTag(Tag::Enemy);
 }
 
 bool SandboxItem::EnemySide() const {
@@ -291,12 +310,8 @@ void SandboxItem::onTriggerStay(engine::Collider& other) {
         return;
     }
     Strike();
-    if (body.compareTag("Player")) {
-        if (Character* character = body.getComponent<Character>()) {
-            character->Hurt(damage);
-        }
-    } else if (SandboxItem* unit = body.getComponent<SandboxItem>()) {
-        unit->Hurt(&gameObject(), damage);
+    if (Damageable* opponent = body.getComponent<Damageable>()) {
+        opponent->TakeDamage(damage, &gameObject());
     }
 }
 

@@ -11,8 +11,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
+#include "game/core/Damageable.h"
 #include "game/core/ItemType.h"
-#include "game/core/SetupFaults.h"
 
 namespace game {
 
@@ -30,7 +30,7 @@ enum class ITEM_STATE : int32_t { IDLE = 0, MOVE = 1, ATTACK = 2, DEATH = 3 };
 
 // A placed thing that can be hurt: it seeks, follows and hits its opponent
 // during a fight, burns, dies and returns itself to the pool.
-class SandboxItem : public engine::Component {
+class SandboxItem : public engine::Component, public Damageable {
 public:
     bool invincible = true;
     // Takes part in fights.
@@ -77,6 +77,12 @@ public:
     void Init(bool fight);
     void Hurt(engine::GameObject* item, float damage);
     void Flaming();
+    // Hurt by the blow, which `from` dealt.
+    void TakeDamage(float blow, engine::GameObject* from) override;
+    // Burns when flammable, from a flame or a burning area alike; leaving
+    // the area does not put it out.
+    bool CatchFire() override;
+    void StandInFire(bool inFire) override;
     void FindTarget();
     void RemoveTarget();
     void AxisLookAt();
@@ -111,7 +117,6 @@ private:
 
     // The unit's contact sensor, looked up at initialisation; may be absent.
     engine::Handle<engine::ContactSensor> reach_;
-    SetupFaults faults_;
 };
 
 }  // namespace game

@@ -4,22 +4,20 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/scene/SignalTarget.h"
 #include "game/core/DataMgr.h"
+#include "game/core/GameNews.h"
+#include "game/core/GameState.h"
 #include "game/core/MessageMgr.h"
-#include "game/core/MissingReference.h"
 #include "game/core/PoolMgr.h"
 #include "game/core/PooledObject.h"
-#include "game/core/canvas/GameCanvas.h"
-#include "game/menus/GuideMgr.h"
+#include "game/core/RequiredReferences.h"
 #include "game/player/Character.h"
 #include "game/sandbox/SandboxItem.h"
 #include "game/vehicles/Ship.h"
 
 namespace game {
 namespace {
-
-// The tutorial step that ends with the practice fight.
-constexpr int32_t kPracticeFightTip = 12;
 
 // Takes out the first entry equal to `value`; one that is missing is ignored.
 template <class List, class Value>
@@ -30,20 +28,26 @@ void RemoveFirst(List& list, const Value& value) {
     }
 }
 
-void ShowToast(std::string_view text, float seconds) {
-    if (MessageMgr* messages = MessageMgr::Instance.get()) {
+void ShowToast(const engine::Component& manager, std::string_view text, float seconds) {
+    if (MessageMgr* messages = MessageMgr::Instance.in(manager)) {
         messages->Show(text, seconds);
-    } else {
-        engine::Log::error("SandboxMgr: no MessageMgr to show \"" + std::string(text) + "\"");
     }
 }
 
 }  // namespace
 
-ManagerInstance<SandboxMgr> SandboxMgr::Instance;
-
 void SandboxMgr::awake() {
+    RequireReferences(
+        *this, "SandboxMgr",
+        {Field("video", video),
+         InScene("Character", [this] { return Character::Instance.in(*this) != nullptr; }),
+         InScene("MessageMgr", [this] { return MessageMgr::Instance.in(*this) != nullptr; })});
     Instance.take(*this);
+    GameNews& news = GameNews::of(services());
+    const engine::SignalTarget self = engine::signalTarget(*this);
+    news.placeRequested.add({self, "Create", [this](engine::Vec3 at) { Create(at); }});
+    news.fightRequested.add({self, "Fight", [this] { Fight(); }});
+    news.playerDied.add({self, "StopFight", [this] { StopFight(); }});
 }
 
 void SandboxMgr::start() {
@@ -53,14 +57,13 @@ void SandboxMgr::start() {
     enemyItems.clear();
     movableItems.clear();
     // Every load of the play scene gives one free erase.
-    DataMgr::EraseCount(1);
-    CheckReference(video, *this, "SandboxMgr", "video");
+    DataMgr::EraseCount(services(), 1);
     ShowVideoMarker();
 }
 
 void SandboxMgr::ShowVideoMarker() {
     if (engine::GameObject* marker = video.get()) {
-        marker->setActive(DataMgr::EraseCount() <= 0);
+        marker->setActive(DataMgr::EraseCount(services()) <= 0);
     }
 }
 
@@ -82,8 +85,9 @@ const std::vector<engine::Template>* SandboxMgr::TemplatesOf(ITEM_TYPE type) con
 }
 
 void SandboxMgr::Create(engine::Vec3 createPos) {
-    const ITEM_TYPE type = DataMgr::ItemType;
-    const int32_t index = DataMgr::ItemIndex;
+    const GameState& state = GameState::of(services());
+    const ITEM_TYPE type = state.ItemType;
+    const int32_t index = state.ItemIndex;
     const std::string choice = EntryName(type, index);
     engine::Log::info("创建" + choice);
 
@@ -95,12 +99,11 @@ void SandboxMgr::Create(engine::Vec3 createPos) {
         engine::Log::warning("SandboxMgr: there is no template " + choice + "; nothing is placed");
         return;
     }
-    engine::GameObject& object = PoolMgr::Instance().Get((*templates)[static_cast<size_t>(index)]);
+    engine::GameObject& object =
+        PoolMgr::Instance(*this).Get((*templates)[static_cast<size_t>(index)]);
     object.transform().setPosition(createPos);
-    if (Character* character = Character::Instance.get()) {
+    if (Character* character = Character::Instance.in(*this)) {
         object.transform().setRotation(character->transform().rotation());
-    } else {
-        engine::Log::error("SandboxMgr: no character to turn " + object.name() + " like");
     }
     allItems.emplace_back(object);
 
@@ -151,8 +154,8 @@ void SandboxMgr::Erase() {
     allieItems.clear();
     enemyItems.clear();
     movableItems.clear();
-    DataMgr::EraseCount(DataMgr::EraseCount() - 1);
-    PoolMgr& pool = PoolMgr::Instance();
+    DataMgr::EraseCount(services(), DataMgr::EraseCount(services()) - 1);
+    PoolMgr& pool = PoolMgr::Instance(*this);
     for (const engine::Handle<engine::GameObject>& placed : allItems) {
         engine::GameObject* object = placed.get();
         // A ship destroyed in play has already returned itself.
@@ -162,16 +165,10 @@ void SandboxMgr::Erase() {
         }
     }
     allItems.clear();
-    GameCanvas::ClearAllEvents();
-    if (GameCanvas* canvas = GameCanvas::Instance.get()) {
-        if (engine::GameObject* enterBtn = canvas->enterBtn.get()) {
-            enterBtn->setActive(false);
-        }
-    } else {
-        engine::Log::error("SandboxMgr: no GameCanvas whose board button to hide");
-    }
+    GameState::of(services()).vehicleEvents.ClearAllEvents();
+    GameNews::of(services()).atVehicle.raise(false);
     ShowVideoMarker();
-    ShowToast("已清除所有单位", 2.0f);
+    ShowToast(*this, "已清除所有单位", 2.0f);
 }
 
 void SandboxMgr::ClearItem(SandboxItem& item) {
@@ -190,10 +187,7 @@ void SandboxMgr::ClearItem(SandboxItem& item) {
     }
     fighting = false;
     SetUnitsFighting(false);
-    if (GuideMgr::tip_Index == kPracticeFightTip) {
-        GuideMgr::tip_Index = -1;
-        ShowToast("探索更多的区域，尽情打造属于你的沙盒世界吧", 5.0f);
-    }
+    GameNews::of(services()).fightEnded.raise();
 }
 
 engine::Transform* SandboxMgr::NearestTarget(const SandboxItem& item) const {
@@ -202,7 +196,7 @@ engine::Transform* SandboxMgr::NearestTarget(const SandboxItem& item) const {
         candidates = &enemyItems;
     } else if (item.EnemySide()) {
         if (allieItems.empty()) {
-            Character* character = Character::Instance.get();
+            Character* character = Character::Instance.in(*this);
             return character ? &character->transform() : nullptr;
         }
         candidates = &allieItems;

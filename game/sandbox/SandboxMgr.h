@@ -19,7 +19,7 @@ class SandboxItem;
 // starts and stops fights, finds each unit its opponent, and erases all.
 class SandboxMgr : public engine::Component {
 public:
-    static ManagerInstance<SandboxMgr> Instance;
+    static constexpr ManagerInstance<SandboxMgr> Instance{};
 
     // The templates of each kind, indexed by the picker's stored choice.
     std::vector<engine::Template> papers;
@@ -50,6 +50,8 @@ public:
     engine::Transform* NearestTarget(const SandboxItem& item) const;
 
 protected:
+    // Registers, names what the set-up must give, and places and fights
+    // what the hand weapons ask for.
     void awake() override;
     void start() override;
 

@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/Constant.h"
-#include "game/core/DataMgr.h"
+#include "game/core/GameState.h"
+#include "game/core/RequiredReferences.h"
+#include "game/player/Character.h"
 #include "game/sandbox/OtherWeaponSlot.h"
 #include "game/sandbox/SandboxUIParent.h"
 
@@ -15,6 +17,14 @@ constexpr size_t kWaterGunSlot = 8;
 constexpr size_t kFlamethrowerSlot = 9;
 
 }  // namespace
+
+void SandboxUIItem::awake() {
+    RequireReferences(
+        *this, "SandboxUIItem",
+        {InScene("Constant", [this] { return !reward || Constant::instance.in(*this) != nullptr; }),
+         InScene("Character",
+                 [this] { return type != ITEM_TYPE::OTHERS || Character::Instance.in(*this); })});
+}
 
 void SandboxUIItem::LookUp() {
     if (lookedUp_) {
@@ -83,10 +93,8 @@ void SandboxUIItem::Clicked() {
         Selected();
         return;
     }
-    Constant* bridge = Constant::instance.get();
+    Constant* bridge = Constant::instance.in(*this);
     if (!bridge) {
-        engine::Log::error("SandboxUIItem on \"" + gameObject().name() +
-                           "\": no Constant to ask for a rewarded video");
         return;
     }
     // The entry may be gone by the time the host reports the video.
@@ -107,9 +115,6 @@ void SandboxUIItem::Selected() {
     if (SandboxUIParent* page = parent.get()) {
         page->Selection(this);
         page->Update_Items();
-    } else {
-        engine::Log::error("SandboxUIItem on \"" + gameObject().name() +
-                           "\": `parent` is not set; the choice is not shown");
     }
     switch (type) {
         case ITEM_TYPE::SYRINGES:
@@ -117,16 +122,16 @@ void SandboxUIItem::Selected() {
             break;
         case ITEM_TYPE::OTHERS:
             if (name == "水 枪") {
-                ArmOtherWeaponSlot(kWaterGunSlot);
+                ArmOtherWeaponSlot(*this, kWaterGunSlot);
             } else if (name == "喷火器") {
-                ArmOtherWeaponSlot(kFlamethrowerSlot);
+                ArmOtherWeaponSlot(*this, kFlamethrowerSlot);
             } else {
-                SwitchCharacterWeapon(2);
+                SwitchCharacterWeapon(*this, 2);
             }
             break;
         default:
-            DataMgr::ItemType = type;
-            DataMgr::ItemIndex = index;
+            GameState::of(services()).ItemType = type;
+            GameState::of(services()).ItemIndex = index;
             break;
     }
 }

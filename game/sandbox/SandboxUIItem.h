@@ -40,6 +40,10 @@ public:
     void Clicked();
     void Selected();
 
+protected:
+    // Names what a locked entry and a weapon entry need of the scene.
+    void awake() override;
+
 private:
     // Fills the looked-up fields still empty, once; what is missing is logged.
     void LookUp();

@@ -1,6 +1,8 @@
 #include "game/sandbox/SandboxUIParent.h"
 
-#include "game/core/DataMgr.h"
+#include "game/core/GameState.h"
+#include "game/core/RequiredReferences.h"
+#include "game/player/Character.h"
 #include "game/sandbox/OtherWeaponSlot.h"
 #include "game/sandbox/SandboxUIItem.h"
 
@@ -28,9 +30,15 @@ void SandboxUIParent::Selection(SandboxUIItem* item) {
     selection = item;
 }
 
+void SandboxUIParent::awake() {
+    RequireReferences(
+        *this, "SandboxUIParent",
+        {InScene("Character", [this] { return Character::Instance.in(*this) != nullptr; })});
+}
+
 void SandboxUIParent::onEnable() {
     // The highlight stays only on the page of the current placement choice.
-    if (type != DataMgr::ItemType) {
+    if (type != GameState::of(services()).ItemType) {
         selection.reset();
     }
     Update_Items();
@@ -38,10 +46,10 @@ void SandboxUIParent::onEnable() {
         case ITEM_TYPE::OTHERS:
             break;
         case ITEM_TYPE::SYRINGES:
-            ArmOtherWeaponSlot(kSyringeGunSlot);
+            ArmOtherWeaponSlot(*this, kSyringeGunSlot);
             break;
         default:
-            SwitchCharacterWeapon(0);
+            SwitchCharacterWeapon(*this, 0);
             break;
     }
 }

@@ -23,6 +23,8 @@ public:
     void Selection(SandboxUIItem* item);
 
 protected:
+    // Names the character its pages arm.
+    void awake() override;
     void onEnable() override;
 };
 

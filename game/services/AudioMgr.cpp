@@ -2,10 +2,12 @@
 
 namespace game {
 
-ManagerInstance<AudioMgr> AudioMgr::Instance;
+void AudioMgr::awake() {
+    Instance.keepFirst(*this);
+}
 
-void AudioMgr::awake() { Instance.keepFirst(*this); }
-
-void AudioMgr::start() { source = getComponent<engine::SoundPlayer>(); }
+void AudioMgr::start() {
+    source = getComponent<engine::SoundPlayer>();
+}
 
 }  // namespace game

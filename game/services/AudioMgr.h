@@ -13,12 +13,12 @@ struct AudioClips {
     engine::AudioClipRef click;
 };
 
-// The one audio object of the process: it outlives scene changes and holds
+// The one audio object of the run: it outlives scene changes and holds
 // the interface click sound and a sound player. A later copy (a scene that
 // holds it opened again) removes itself.
 class AudioMgr : public engine::Component {
 public:
-    static ManagerInstance<AudioMgr> Instance;
+    static constexpr ManagerInstance<AudioMgr> Instance{};
 
     AudioClips clips;
 

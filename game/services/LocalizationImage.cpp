@@ -1,22 +1,25 @@
 #include "game/services/LocalizationImage.h"
 
-#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/RequiredReferences.h"
 #include "game/services/LocalizationManager.h"
 
 namespace game {
 
+void LocalizationImage::awake() {
+    RequireReferences(
+        *this, "LocalizationImage",
+        {Field("image", [this] { return getComponent<engine::Image>() != nullptr; })});
+}
+
 void LocalizationImage::start() {
     image = gameObject().getComponent<engine::Image>();
-    if (!image) {
-        engine::Log::error("LocalizationImage on \"" + gameObject().name() + "\" has no image");
-    }
-    key = LocalizationManager::GetInstance().language;
+    key = LocalizationManager::GetInstance(services()).language;
     apply();
 }
 
 void LocalizationImage::update() {
-    const std::string& language = LocalizationManager::GetInstance().language;
+    const std::string& language = LocalizationManager::GetInstance(services()).language;
     if (key != language) {
         key = language;
         apply();

@@ -21,6 +21,8 @@ public:
     engine::SpriteRef en;
 
 protected:
+    // Names the image the component must sit beside.
+    void awake() override;
     void start() override;
     void update() override;
 

@@ -18,8 +18,8 @@ constexpr std::string_view kLanguageKey = "lang";
 
 // The channel decides the first language; without a bridge there is no
 // channel to ask, which reads as a Chinese build.
-std::string channel() {
-    if (Constant* bridge = Constant::instance.get()) {
+std::string channel(const engine::Services& world) {
+    if (Constant* bridge = Constant::instance.in(world)) {
         return bridge->getChannel();
     }
     engine::Log::error("the language table was made with no Constant in the scene");
@@ -28,32 +28,34 @@ std::string channel() {
 
 }  // namespace
 
-ProcessInstance<LocalizationManager> LocalizationManager::instance;
+std::unique_ptr<LocalizationManager>& LocalizationManager::instance(const engine::Services& world) {
+    return world.owned<Kept>().table;
+}
 
-LocalizationManager& LocalizationManager::GetInstance() {
-    LocalizationManager& table = instance.get([] {
-        engine::Log::error("the language table is used before a scene set-up gave it a world; "
-                           "the language is not kept");
-        return read(nullptr);
-    });
-    if (!table.languageChosen) {
-        table.chooseLanguage();
+LocalizationManager& LocalizationManager::GetInstance(const engine::Services& world) {
+    std::unique_ptr<LocalizationManager>& kept = instance(world);
+    if (!kept) {
+        kept = read(world);
     }
-    return table;
+    if (!kept->languageChosen) {
+        kept->chooseLanguage();
+    }
+    return *kept;
 }
 
 void LocalizationManager::ResetInstance(engine::World& world) {
-    LocalizationManager& table = *instance.reset(read(&world));
+    std::unique_ptr<LocalizationManager>& table = instance(world.services());
+    table = read(world.services());
     // A stored language holds from now on, even if the store is cleared
     // before the first use; only a first language waits for the channel.
-    if (engine::KeyValueStore* kept = table.store(); kept && kept->hasKey(kLanguageKey)) {
-        table.chooseLanguage();
+    if (engine::KeyValueStore* kept = table->store(); kept && kept->hasKey(kLanguageKey)) {
+        table->chooseLanguage();
     }
 }
 
-std::unique_ptr<LocalizationManager> LocalizationManager::read(engine::World* world) {
+std::unique_ptr<LocalizationManager> LocalizationManager::read(const engine::Services& world) {
     auto table = std::make_unique<LocalizationManager>();
-    table->world = world;
+    table->world = &world;
     if (const auto text = engine::Resources::loadText(kTableResource)) {
         table->load(*text);
         engine::Log::info(std::to_string(table->dic1.size()) + " texts read from \"" +
@@ -69,16 +71,13 @@ void LocalizationManager::chooseLanguage() {
         return;
     }
     if (!kept->hasKey(kLanguageKey)) {
-        kept->setString(kLanguageKey, channel() == "overseas" ? english : chinese);
+        kept->setString(kLanguageKey, channel(*world) == "overseas" ? english : chinese);
     }
     language = kept->getString(kLanguageKey, "");
 }
 
 engine::KeyValueStore* LocalizationManager::store() const {
-    if (!world) {
-        return nullptr;
-    }
-    return &world->services().get<engine::KeyValueStore>();
+    return world ? &world->get<engine::KeyValueStore>() : nullptr;
 }
 
 void LocalizationManager::setLang(const std::string& lan) {

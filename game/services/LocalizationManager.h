@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/ProcessInstance.h"
+#include "engine/scene/Services.h"
 
 namespace engine {
 class KeyValueStore;
@@ -19,17 +19,15 @@ namespace game {
 // "My/lang", and the current language. Labels and images ask it every frame,
 // so a change of language shows within one frame.
 //
-// The table serves the whole process; the language is kept in the store of
-// the world given to ResetInstance, which the scene set-up calls when it
-// builds a scene (tests for their own world). That world must outlive its
-// use by the table.
+// Each world has its table, which keeps the language in the world's store;
+// the scene set-up reads it afresh when it builds a scene (ResetInstance).
 class LocalizationManager {
 public:
-    // The one table. When no "lang" was stored at the reset, its first use
-    // stores "en" on the "overseas" channel and "zh" on any other.
-    static LocalizationManager& GetInstance();
-    // A fresh table, read now from the resource, in the stored language;
-    // the language is kept in the store of `world`.
+    // The table of the world of `world`, read on first use. When no "lang"
+    // was stored at the reset, its first use stores "en" on the "overseas"
+    // channel and "zh" on any other.
+    static LocalizationManager& GetInstance(const engine::Services& world);
+    // A fresh table for `world`, read now from the resource, in the stored language.
     static void ResetInstance(engine::World& world);
 
     // The current language code: "zh" Chinese, anything else English.
@@ -48,14 +46,18 @@ public:
 private:
     using Texts = std::map<std::string, std::string, std::less<>>;
 
-    static ProcessInstance<LocalizationManager> instance;
-    static std::unique_ptr<LocalizationManager> read(engine::World* world);
+    // Where a world keeps its table.
+    struct Kept {
+        std::unique_ptr<LocalizationManager> table;
+    };
+    static std::unique_ptr<LocalizationManager>& instance(const engine::Services& world);
+    static std::unique_ptr<LocalizationManager> read(const engine::Services& world);
     // The stored language, or the channel's first one when none is stored.
     void chooseLanguage();
     // Null when no world was given: the language is then not kept.
     engine::KeyValueStore* store() const;
 
-    engine::World* world = nullptr;
+    const engine::Services* world = nullptr;
     bool languageChosen = false;
 
     const std::string chinese = "zh";

@@ -1,16 +1,18 @@
 #include "game/services/LocalizationText.h"
 
-#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/RequiredReferences.h"
 #include "game/services/LocalizationManager.h"
 
 namespace game {
 
+void LocalizationText::awake() {
+    RequireReferences(*this, "LocalizationText",
+                      {Field("label", [this] { return getComponent<engine::Text>() != nullptr; })});
+}
+
 void LocalizationText::start() {
     label = gameObject().getComponent<engine::Text>();
-    if (!label) {
-        engine::Log::error("LocalizationText on \"" + gameObject().name() + "\" has no label");
-    }
     apply();
 }
 
@@ -23,7 +25,7 @@ void LocalizationText::apply() {
     if (!text) {
         return;
     }
-    const std::string* value = LocalizationManager::GetInstance().GetValue(key);
+    const std::string* value = LocalizationManager::GetInstance(services()).GetValue(key);
     const std::string_view wanted = value ? std::string_view(*value) : std::string_view();
     if (text->text() != wanted) {
         text->setText(wanted);

@@ -17,6 +17,8 @@ public:
     std::string key = " ";
 
 protected:
+    // Names the label the component must sit beside.
+    void awake() override;
     void start() override;
     void update() override;
 

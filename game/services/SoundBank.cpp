@@ -437,10 +437,10 @@ SoundBank SoundBank::Synthesise() {
     return bank;
 }
 
-ProcessInstance<const SoundBank> SoundBank::instance;
-
 const SoundBank& SoundBank::Instance() {
-    return instance.get([] { return std::make_unique<const SoundBank>(Synthesise()); });
+    // Made once and never changed, so every engine of the process may share it.
+    static const SoundBank bank = Synthesise();
+    return bank;
 }
 
 std::vector<SoundBank::Entry> SoundBank::entries() const {

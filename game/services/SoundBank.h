@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "game/core/ProcessInstance.h"
 
 namespace game {
 
@@ -31,7 +30,7 @@ struct SoundBank {
     engine::AudioClipRef shipBoost;
     engine::AudioClipRef menuMusic;
 
-    // The bank of this process, synthesised on first use.
+    // The bank of this process, synthesised on first use; it never changes.
     static const SoundBank& Instance();
     // A fresh synthesis of every clip.
     static SoundBank Synthesise();
@@ -41,9 +40,6 @@ struct SoundBank {
         bool loops;
     };
     std::vector<Entry> entries() const;
-
-private:
-    static ProcessInstance<const SoundBank> instance;
 };
 
 }  // namespace game

@@ -2,8 +2,10 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/time/Time.h"
-#include "game/sandbox/SandboxItem.h"
+#include "engine/time/Clock.h"
+#include "game/core/Damageable.h"
+#include "game/core/RequiredReferences.h"
+#include "game/core/Tags.h"
 
 namespace game {
 
@@ -21,6 +23,10 @@ void ShowNode(const engine::Handle<engine::Transform>& node, bool shown) {
 
 }  // namespace
 
+void BeamWeapon::awake() {
+    RequireReferences(*this, "BeamWeapon", {Field("unit", unit), Field("beamLine", beamLine)});
+}
+
 void BeamWeapon::start() {
     shooting = false;
     ShowNode(hitEffect, false);
@@ -28,14 +34,14 @@ void BeamWeapon::start() {
 }
 
 void BeamWeapon::update() {
-    OpenDamageGate(engine::Time::deltaTime());
+    OpenDamageGate(service<engine::Clock>().deltaTime());
     if (!shooting) {
         ShowNode(hitEffect, false);
         ShowNode(shootEffect, false);
         return;
     }
     ShowNode(shootEffect, true);
-    if (!setup_.require(static_cast<bool>(unit), *this, "unit")) {
+    if (!unit) {
         return;
     }
     hitInfo = engine::RaycastHit{};
@@ -67,21 +73,21 @@ void BeamWeapon::OpenDamageGate(float frameTime) {
 
 void BeamWeapon::DamageEnemy() {
     engine::Collider* collider = hitInfo.collider.get();
-    if (!collider || !collider->gameObject().compareTag("Enemy") || !hasDamage) {
+    if (!collider || !collider->gameObject().compareTag(Tag::Enemy) || !hasDamage) {
         return;
     }
     hasDamage = false;
     // What the gate ran over this frame counts toward the next hit, so the
     // hits keep one pace whatever the frame rate.
     interval += damageInterval;
-    if (SandboxItem* item = collider->gameObject().getComponent<SandboxItem>()) {
-        item->Hurt(&gameObject(), damage);
+    if (Damageable* enemy = collider->gameObject().getComponent<Damageable>()) {
+        enemy->TakeDamage(damage, &gameObject());
     }
 }
 
 void BeamWeapon::SetLineLength(float length) {
     linePosition.z = length;
-    if (setup_.require(static_cast<bool>(beamLine), *this, "beamLine")) {
+    if (beamLine) {
         beamLine->setPoint(1, linePosition);
     }
 }

@@ -8,7 +8,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
-#include "game/vehicles/SetupCheck.h"
 
 namespace game {
 
@@ -49,6 +48,8 @@ public:
     bool hasDamage = false;
 
 protected:
+    // Names the muzzle and the line the set-up must give.
+    void awake() override;
     void start() override;
     void update() override;
 
@@ -58,8 +59,6 @@ private:
     // Hurts the enemy unit the beam rests on, if the gate is open.
     void DamageEnemy();
     void SetLineLength(float length);
-
-    SetupCheck setup_{"BeamWeapon"};
 };
 
 }  // namespace game

@@ -1,15 +1,16 @@
 #include "game/vehicles/Ship.h"
 
 #include "engine/input/Input.h"
-#include "engine/time/Time.h"
+#include "engine/time/Clock.h"
+#include "game/core/GameNews.h"
+#include "game/core/GameState.h"
 #include "game/core/Loudness.h"
 #include "game/core/PoolMgr.h"
+#include "game/core/RequiredReferences.h"
 #include "game/core/ShowObject.h"
-#include "game/core/canvas/GameCanvas.h"
 #include "game/player/Character.h"
-#include "game/player/CrosshairTool.h"
 #include "game/player/LookJoystick.h"
-#include "game/sandbox/SandboxMgr.h"
+#include "game/player/PlayControls.h"
 #include "game/vehicles/ShipWeapon.h"
 
 namespace game {
@@ -31,8 +32,12 @@ bool Ship::HurtBoardedShip(engine::GameObject& hit, float damage) {
     if (!ship || !ship->driving || ship->death) {
         return false;
     }
-    ship->Hurt(damage);
+    ship->TakeDamage(damage, nullptr);
     return true;
+}
+
+void Ship::TakeDamage(float damage, engine::GameObject*) {
+    Hurt(damage);
 }
 
 void Ship::Enter() {
@@ -43,20 +48,15 @@ void Ship::Enter() {
     sprinting = false;
     ShowObject(active, true);
     ShowObject(exhausts, true);
-    if (Character* character = setup_.TheCharacter(*this)) {
+    if (Character* character = Character::Instance.in(*this)) {
         character->gameObject().setActive(false);
     }
-    GameCanvas* canvas = setup_.Canvas(*this);
-    if (canvas) {
-        ShowObject(canvas->bsActive, bs);
-        if (canvas->crosshair) {
-            canvas->crosshair->ship = transform();
-        }
-        canvas->UpdateHealth(false, health);
-        canvas->Switch_Control(GAME_CONTROLS::SHIP);
-    }
+    GameNews& news = GameNews::of(services());
+    news.shipBoarded.raise(transform(), bs);
+    news.healthChanged.raise(false, health);
+    news.controlsChanged.raise(GAME_CONTROLS::SHIP);
     if (audioSource) {
-        const auto loudness = Loudness();
+        const auto loudness = Loudness(services());
         audioSource->setEnabled(loudness.has_value());
         if (loudness) {
             PlayEngineSound(clip_Deafult, *loudness);
@@ -65,19 +65,15 @@ void Ship::Enter() {
 }
 
 void Ship::Exit() {
-    GameCanvas* canvas = setup_.Canvas(*this);
-    if (canvas) {
-        canvas->Switch_Control(GAME_CONTROLS::CHARACTER);
-    }
-    if (Character* character = setup_.TheCharacter(*this)) {
-        if (setup_.require(static_cast<bool>(exitPoint), *this, "exitPoint")) {
+    GameNews& news = GameNews::of(services());
+    news.controlsChanged.raise(GAME_CONTROLS::CHARACTER);
+    if (Character* character = Character::Instance.in(*this)) {
+        if (exitPoint) {
             character->transform().setPosition(exitPoint->position());
         }
         character->gameObject().setActive(true);
     }
-    if (canvas && canvas->crosshair) {
-        canvas->crosshair->ship = nullptr;
-    }
+    news.shipLeft.raise();
     if (audioSource) {
         audioSource->setEnabled(false);
     }
@@ -110,14 +106,14 @@ void Ship::Rotate_Right_Stop() {
 
 void Ship::Nitro_Start() {
     sprinting = true;
-    if (const auto loudness = Loudness()) {
+    if (const auto loudness = Loudness(services())) {
         PlayEngineSound(clip_Sprinting, *loudness);
     }
 }
 
 void Ship::Nitro_Stop() {
     sprinting = false;
-    if (const auto loudness = Loudness()) {
+    if (const auto loudness = Loudness(services())) {
         PlayEngineSound(clip_Deafult, *loudness);
     }
 }
@@ -131,9 +127,9 @@ void Ship::Init() {
     ShowObject(active, false);
     ShowObject(exhausts, false);
     rigidbody = gameObject().getComponent<engine::Rigidbody>();
-    if (GameCanvas* canvas = setup_.Canvas(*this)) {
-        joy_Looked = canvas->shipLooked;
-        joy_Movement = canvas->shipMovement;
+    if (const PlayControls* controls = PlayControls::Instance.in(*this)) {
+        joy_Looked = controls->shipLooked;
+        joy_Movement = controls->shipMovement;
     }
     if (!audioSource) {
         audioSource = gameObject().getComponent<engine::SoundPlayer>();
@@ -146,14 +142,20 @@ void Ship::Hurt(float damage) {
     }
     health -= damage;
     if (driving) {
-        if (GameCanvas* canvas = setup_.Canvas(*this)) {
-            canvas->UpdateHealth(false, health);
-        }
+        GameNews::of(services()).healthChanged.raise(false, health);
     }
     if (health <= 0.0f) {
         death = true;
         Recycle();
     }
+}
+
+void Ship::awake() {
+    RequireReferences(
+        *this, "Ship",
+        {Field("exitPoint", exitPoint),
+         InScene("GameCanvas", [this] { return PlayControls::Instance.in(*this) != nullptr; }),
+         InScene("Character", [this] { return Character::Instance.in(*this) != nullptr; })});
 }
 
 void Ship::start() {
@@ -164,7 +166,7 @@ void Ship::update() {
     if (!inited || !driving) {
         return;
     }
-    const float frameTime = engine::Time::deltaTime();
+    const float frameTime = service<engine::Clock>().deltaTime();
     if (bs) {
         UpdateNitroMeter(frameTime);
     }
@@ -192,9 +194,7 @@ void Ship::UpdateNitroMeter(float frameTime) {
     } else {
         nitro = kNitroFull;
     }
-    if (GameCanvas* canvas = setup_.Canvas(*this)) {
-        canvas->UpdateNitro(nitro / kNitroFull);
-    }
+    GameNews::of(services()).nitroChanged.raise(nitro / kNitroFull);
 }
 
 void Ship::FireVolley(float frameTime) {
@@ -211,7 +211,7 @@ void Ship::FireVolley(float frameTime) {
 }
 
 void Ship::Look(float frameTime) {
-    if (!setup_.require(static_cast<bool>(joy_Looked), *this, "joy_Looked")) {
+    if (!joy_Looked) {
         return;
     }
     const float yaw = joy_Looked->Horizontal() * speed_Rotate * frameTime;
@@ -252,26 +252,19 @@ void Ship::Recycle() {
     const engine::Vec3 position = transform().position();
     const engine::Quat rotation = transform().rotation();
     if (driving) {
-        // The player goes down with the ship.
-        if (GameCanvas* canvas = setup_.Canvas(*this)) {
-            canvas->Switch_Control(GAME_CONTROLS::NONE);
-            canvas->Open_Popup(GAME_POPUPS::DEATH);
-        }
-        GameCanvas::ClearAllEvents();
-        if (setup_.requireManager(static_cast<bool>(SandboxMgr::Instance), *this, "SandboxMgr")) {
-            SandboxMgr::Instance->StopFight();
-        }
-        Character* character = setup_.TheCharacter(*this);
-        if (character && setup_.require(!character->deathObj.name().empty(), *this,
-                                        "deathObj of the character")) {
-            PoolMgr::Instance().Get(character->deathObj, position, rotation);
+        // The player goes down with the ship, which lets go of the vehicle buttons.
+        GameNews::of(services()).playerDied.raise();
+        GameState::of(services()).vehicleEvents.ClearAllEvents();
+        Character* character = Character::Instance.in(*this);
+        if (character && !character->deathObj.name().empty()) {
+            PoolMgr::Instance(*this).Get(character->deathObj, position, rotation);
         }
     }
     if (!explosion.name().empty()) {
-        PoolMgr::Instance().Get(explosion, position);
+        PoolMgr::Instance(*this).Get(explosion, position);
     }
     engine::Transform* unit = transform().parent();
-    PoolMgr::Instance().Push(unit ? unit->gameObject() : gameObject());
+    PoolMgr::Instance(*this).Push(unit ? unit->gameObject() : gameObject());
 }
 
 void Ship::PlayEngineSound(const engine::AudioClipRef& clip, float loudness) {

@@ -12,7 +12,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Joystick.h"
-#include "game/vehicles/SetupCheck.h"
+#include "game/core/Damageable.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ class ShipWeapon;
 
 // A placed spaceship the player can board: flies by the ship's controls,
 // rolls, boosts, fires its guns in volleys, and is destroyed at no health.
-class Ship : public engine::Component {
+class Ship : public engine::Component, public Damageable {
 public:
     // Has a boost meter, shown on the canvas.
     bool bs = false;
@@ -81,6 +81,8 @@ public:
     // Resets for a new placement.
     void Init();
     void Hurt(float damage);
+    // Hurt by the blow; the attacker does not matter.
+    void TakeDamage(float damage, engine::GameObject* attacker) override;
 
     // Lands a hit on the boarded ship that `hit` is part of (its own object
     // or a child of it): the way enemy units' contact hits reach a ship the
@@ -88,6 +90,8 @@ public:
     static bool HurtBoardedShip(engine::GameObject& hit, float damage);
 
 protected:
+    // Names what the set-up must give.
+    void awake() override;
     void start() override;
     void update() override;
 
@@ -101,8 +105,6 @@ private:
     // Destroys the ship: the player aboard dies with it; the unit goes back to the pool.
     void Recycle();
     void PlayEngineSound(const engine::AudioClipRef& clip, float loudness);
-
-    SetupCheck setup_{"Ship"};
 };
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #include "game/vehicles/ShipWeapon.h"
 
-#include "engine/core/Log.h"
 #include "game/core/Loudness.h"
 #include "game/core/PoolMgr.h"
+#include "game/core/RequiredReferences.h"
 #include "game/core/ShowObject.h"
 #include "game/weapons/Bullet.h"
 
@@ -10,23 +10,23 @@ namespace game {
 
 void ShipWeapon::Shoot() {
     ShowObject(flash, true);
-    if (setup_.require(!bullet.name().empty(), *this, "bullet") &&
-        setup_.require(static_cast<bool>(spawn), *this, "spawn")) {
+    if (!bullet.name().empty() && spawn) {
         engine::GameObject& shot =
-            PoolMgr::Instance().Get(bullet, spawn->position(), spawn->rotation());
+            PoolMgr::Instance(*this).Get(bullet, spawn->position(), spawn->rotation());
         if (Bullet* launched = shot.getComponent<Bullet>()) {
             launched->Init(speed_Bullet, damage_Bullet, distance_Bullet, &gameObject());
-        } else {
-            engine::Log::error("ShipWeapon on \"" + gameObject().name() + "\": the template \"" +
-                               bullet.name() + "\" carries no Bullet");
         }
     }
     waitSecond = std::make_shared<engine::WaitRealSeconds>(0.1f);
     startRoutine(FlashOff(waitSecond));
-    if (const auto loudness = Loudness(); loudness && audioSource) {
+    if (const auto loudness = Loudness(services()); loudness && audioSource) {
         audioSource->setVolume(*loudness);
         audioSource->play();
     }
+}
+
+void ShipWeapon::awake() {
+    RequireReferences(*this, "ShipWeapon", {Field("bullet", bullet), Field("spawn", spawn)});
 }
 
 void ShipWeapon::start() {

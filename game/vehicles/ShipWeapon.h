@@ -9,7 +9,6 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Routine.h"
-#include "game/vehicles/SetupCheck.h"
 
 namespace game {
 
@@ -31,13 +30,13 @@ public:
     void Shoot();
 
 protected:
+    // Names the bullet and the muzzle the set-up must give.
+    void awake() override;
     void start() override;
 
 private:
     // Switches the muzzle flash off once the wait is over.
     engine::Routine FlashOff(std::shared_ptr<engine::WaitRealSeconds> wait);
-
-    SetupCheck setup_{"ShipWeapon"};
 };
 
 }  // namespace game

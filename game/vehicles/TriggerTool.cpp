@@ -2,91 +2,97 @@
 
 #include <array>
 
-#include "engine/core/Log.h"
-#include "game/core/canvas/GameCanvas.h"
+#include "engine/scene/SignalTarget.h"
+#include "game/core/GameNews.h"
+#include "game/core/GameState.h"
+#include "game/core/RequiredReferences.h"
+#include "game/core/Tags.h"
 #include "game/vehicles/Ship.h"
 #include "game/vehicles/Turret.h"
 
 namespace game {
-
-engine::Handle<TriggerTool> TriggerTool::connectedTool;
-
 namespace {
 
-using Handler = GameCanvas::Event::Handler;
+using Event = engine::Signal<>;
 
 // One vehicle operation on one of the hub's events.
 template <class Vehicle>
 struct Link {
-    void (*add)(Handler);
-    void (*remove)(const Handler&);
+    Event VehicleEvents::*event;
     const char* operation;
     void (Vehicle::*call)();
 };
 
 constexpr std::array<Link<Ship>, 10> kShipLinks{{
-    {&GameCanvas::AddOnEnter, &GameCanvas::RemoveOnEnter, "Enter", &Ship::Enter},
-    {&GameCanvas::AddOnExit, &GameCanvas::RemoveOnExit, "Exit", &Ship::Exit},
-    {&GameCanvas::AddOnShootDown, &GameCanvas::RemoveOnShootDown, "Shoot_Start",
-     &Ship::Shoot_Start},
-    {&GameCanvas::AddOnShootUp, &GameCanvas::RemoveOnShootUp, "Shoot_Stop", &Ship::Shoot_Stop},
-    {&GameCanvas::AddOnRotateLeftDown, &GameCanvas::RemoveOnRotateLeftDown, "Rotate_Left_Start",
-     &Ship::Rotate_Left_Start},
-    {&GameCanvas::AddOnRotateLeftUp, &GameCanvas::RemoveOnRotateLeftUp, "Rotate_Left_Stop",
-     &Ship::Rotate_Left_Stop},
-    {&GameCanvas::AddOnRotateRightDown, &GameCanvas::RemoveOnRotateRightDown, "Rotate_Right_Start",
-     &Ship::Rotate_Right_Start},
-    {&GameCanvas::AddOnRotateRightUp, &GameCanvas::RemoveOnRotateRightUp, "Rotate_Right_Stop",
-     &Ship::Rotate_Right_Stop},
-    {&GameCanvas::AddOnNitroDown, &GameCanvas::RemoveOnNitroDown, "Nitro_Start",
-     &Ship::Nitro_Start},
-    {&GameCanvas::AddOnNitroUp, &GameCanvas::RemoveOnNitroUp, "Nitro_Stop", &Ship::Nitro_Stop},
+    {&VehicleEvents::OnEnter, "Enter", &Ship::Enter},
+    {&VehicleEvents::OnExit, "Exit", &Ship::Exit},
+    {&VehicleEvents::OnShootDown, "Shoot_Start", &Ship::Shoot_Start},
+    {&VehicleEvents::OnShootUp, "Shoot_Stop", &Ship::Shoot_Stop},
+    {&VehicleEvents::OnRotateLeftDown, "Rotate_Left_Start", &Ship::Rotate_Left_Start},
+    {&VehicleEvents::OnRotateLeftUp, "Rotate_Left_Stop", &Ship::Rotate_Left_Stop},
+    {&VehicleEvents::OnRotateRightDown, "Rotate_Right_Start", &Ship::Rotate_Right_Start},
+    {&VehicleEvents::OnRotateRightUp, "Rotate_Right_Stop", &Ship::Rotate_Right_Stop},
+    {&VehicleEvents::OnNitroDown, "Nitro_Start", &Ship::Nitro_Start},
+    {&VehicleEvents::OnNitroUp, "Nitro_Stop", &Ship::Nitro_Stop},
 }};
 
 constexpr std::array<Link<Turret>, 4> kTurretLinks{{
-    {&GameCanvas::AddOnEnter, &GameCanvas::RemoveOnEnter, "Enter", &Turret::Enter},
-    {&GameCanvas::AddOnExit, &GameCanvas::RemoveOnExit, "Exit", &Turret::Exit},
-    {&GameCanvas::AddOnShootDown, &GameCanvas::RemoveOnShootDown, "Shoot_Start",
-     &Turret::Shoot_Start},
-    {&GameCanvas::AddOnShootUp, &GameCanvas::RemoveOnShootUp, "Shoot_Stop", &Turret::Shoot_Stop},
+    {&VehicleEvents::OnEnter, "Enter", &Turret::Enter},
+    {&VehicleEvents::OnExit, "Exit", &Turret::Exit},
+    {&VehicleEvents::OnShootDown, "Shoot_Start", &Turret::Shoot_Start},
+    {&VehicleEvents::OnShootUp, "Shoot_Stop", &Turret::Shoot_Stop},
 }};
 
 template <class Vehicle>
-Handler MakeHandler(Vehicle& vehicle, const Link<Vehicle>& link) {
+Event::Handler MakeHandler(Vehicle& vehicle, const Link<Vehicle>& link) {
     engine::Handle<Vehicle> target(vehicle);
-    return Handler{target, link.operation, [target, call = link.call] {
-                       if (target) {
-                           ((*target).*call)();
-                       }
-                   }};
+    return {engine::signalTarget(vehicle), link.operation, [target, call = link.call] {
+                if (target) {
+                    ((*target).*call)();
+                }
+            }};
 }
 
 template <class Vehicle, size_t Count>
-void Connect(Vehicle& vehicle, const std::array<Link<Vehicle>, Count>& links, bool connect) {
+void Connect(VehicleEvents& events, Vehicle& vehicle, const std::array<Link<Vehicle>, Count>& links,
+             bool connect) {
     for (const Link<Vehicle>& link : links) {
+        Event& event = events.*link.event;
         if (connect) {
-            link.add(MakeHandler(vehicle, link));
+            event.add(MakeHandler(vehicle, link));
         } else {
-            link.remove(MakeHandler(vehicle, link));
+            event.remove(MakeHandler(vehicle, link));
         }
     }
 }
 
 }  // namespace
 
+VehicleEvents& TriggerTool::events() const {
+    return GameState::of(services()).vehicleEvents;
+}
+
+void TriggerTool::awake() {
+    RequireReferences(*this, "TriggerTool", {Field("parent (with its Ship or Turret)", [this] {
+        return parent && (type == TRIGGER_TYPE::SHIP ? parent->getComponent<Ship>() != nullptr
+                                                     : parent->getComponent<Turret>() != nullptr);
+    })});
+}
+
 void TriggerTool::onTriggerEnter(engine::Collider& other) {
-    if (!other.gameObject().compareTag("Player") || !KnownType()) {
+    if (!other.gameObject().compareTag(Tag::Player) || !KnownType()) {
         return;
     }
-    if (!GameCanvas::AddedEvent && ConnectVehicle(true)) {
-        GameCanvas::AddedEvent = true;
-        connectedTool = *this;
+    VehicleEvents& shared = events();
+    if (!shared.AddedEvent && ConnectVehicle(true)) {
+        shared.AddedEvent = true;
+        shared.connectedTool = *this;
     }
     ShowEnterButton(true);
 }
 
 void TriggerTool::onTriggerExit(engine::Collider& other) {
-    if (!other.gameObject().compareTag("Player") || !KnownType()) {
+    if (!other.gameObject().compareTag(Tag::Player) || !KnownType()) {
         return;
     }
     Disconnect();
@@ -98,16 +104,13 @@ void TriggerTool::onDisable() {
     // closing) reports no leave, so its vehicle lets go of the events here.
     if (IsConnected()) {
         Disconnect();
-        // A closing scene may have taken the hub first: then there is no
-        // button left to hide, and no fault of the set-up to report.
-        if (GameCanvas::Instance) {
-            ShowEnterButton(false);
-        }
+        ShowEnterButton(false);
     }
 }
 
 bool TriggerTool::IsConnected() const {
-    return GameCanvas::AddedEvent && connectedTool == this;
+    const VehicleEvents& shared = events();
+    return shared.AddedEvent && shared.connectedTool == this;
 }
 
 void TriggerTool::Disconnect() {
@@ -117,8 +120,9 @@ void TriggerTool::Disconnect() {
     if (!IsConnected()) {
         return;
     }
-    GameCanvas::AddedEvent = false;
-    connectedTool = nullptr;
+    VehicleEvents& shared = events();
+    shared.AddedEvent = false;
+    shared.connectedTool.reset();
     ConnectVehicle(false);
 }
 
@@ -127,28 +131,23 @@ bool TriggerTool::KnownType() const {
 }
 
 bool TriggerTool::ConnectVehicle(bool connect) {
-    if (!setup_.require(static_cast<bool>(parent), *this, "parent")) {
+    if (!parent) {
         return false;
     }
     if (type == TRIGGER_TYPE::SHIP) {
         if (Ship* ship = parent->getComponent<Ship>()) {
-            Connect(*ship, kShipLinks, connect);
+            Connect(events(), *ship, kShipLinks, connect);
             return true;
         }
     } else if (Turret* turret = parent->getComponent<Turret>()) {
-        Connect(*turret, kTurretLinks, connect);
+        Connect(events(), *turret, kTurretLinks, connect);
         return true;
     }
-    return setup_.require(false, *this,
-                          type == TRIGGER_TYPE::SHIP ? "parent (its Ship)" : "parent (its Turret)");
+    return false;
 }
 
 void TriggerTool::ShowEnterButton(bool shown) {
-    GameCanvas* canvas = setup_.Canvas(*this);
-    if (canvas &&
-        setup_.require(static_cast<bool>(canvas->enterBtn), *this, "enterBtn of the canvas")) {
-        canvas->enterBtn->setActive(shown);
-    }
+    GameNews::of(services()).atVehicle.raise(shown);
 }
 
 }  // namespace game

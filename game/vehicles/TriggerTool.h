@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
-#include "game/vehicles/SetupCheck.h"
+#include "game/core/VehicleEvents.h"
 
 namespace game {
 
@@ -23,23 +23,21 @@ public:
     engine::Handle<engine::GameObject> parent;
 
 protected:
+    // Names the vehicle the set-up must give.
+    void awake() override;
     void onTriggerEnter(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
     void onDisable() override;
 
 private:
-    // The volume whose vehicle holds the hub's events while AddedEvent is
-    // true; it belongs to the process like the events themselves.
-    static engine::Handle<TriggerTool> connectedTool;
-
+    // The hub's events, which the world keeps with the volume connected to them.
+    VehicleEvents& events() const;
     bool IsConnected() const;
     void Disconnect();
     bool KnownType() const;
     // Adds (or removes) the vehicle's handlers; false when `parent` has no such vehicle.
     bool ConnectVehicle(bool connect);
     void ShowEnterButton(bool shown);
-
-    SetupCheck setup_{"TriggerTool"};
 };
 
 }  // namespace game

@@ -1,11 +1,13 @@
 #include "game/vehicles/Turret.h"
 
-#include "engine/time/Time.h"
+#include "engine/time/Clock.h"
+#include "game/core/GameNews.h"
 #include "game/core/Loudness.h"
+#include "game/core/RequiredReferences.h"
 #include "game/core/ShowObject.h"
-#include "game/core/canvas/GameCanvas.h"
 #include "game/player/Character.h"
 #include "game/player/LookJoystick.h"
+#include "game/player/PlayControls.h"
 #include "game/vehicles/BeamWeapon.h"
 
 namespace game {
@@ -24,20 +26,16 @@ void Turret::Enter() {
     if (horizontal) {
         horizontal->setLocalEulerAngles(engine::Vec3(0.0f));
     }
-    if (Character* character = setup_.TheCharacter(*this)) {
+    if (Character* character = Character::Instance.in(*this)) {
         character->gameObject().setActive(false);
     }
-    if (GameCanvas* canvas = setup_.Canvas(*this)) {
-        canvas->Switch_Control(GAME_CONTROLS::TURRET);
-    }
+    GameNews::of(services()).controlsChanged.raise(GAME_CONTROLS::TURRET);
 }
 
 void Turret::Exit() {
-    if (GameCanvas* canvas = setup_.Canvas(*this)) {
-        canvas->Switch_Control(GAME_CONTROLS::CHARACTER);
-    }
-    if (Character* character = setup_.TheCharacter(*this)) {
-        if (setup_.require(static_cast<bool>(exitPoint), *this, "exitPoint")) {
+    GameNews::of(services()).controlsChanged.raise(GAME_CONTROLS::CHARACTER);
+    if (Character* character = Character::Instance.in(*this)) {
+        if (exitPoint) {
             character->transform().setPosition(exitPoint->position());
         }
         character->gameObject().setActive(true);
@@ -51,10 +49,10 @@ void Turret::Exit() {
 }
 
 void Turret::Shoot_Start() {
-    if (setup_.require(static_cast<bool>(weapon), *this, "weapon")) {
+    if (weapon) {
         weapon->shooting = true;
     }
-    const auto loudness = Loudness();
+    const auto loudness = Loudness(services());
     if (loudness && audioSource && !audioSource->isPlaying()) {
         audioSource->setEnabled(true);
         audioSource->setVolume(*loudness);
@@ -71,12 +69,21 @@ void Turret::Shoot_Stop() {
     }
 }
 
+void Turret::awake() {
+    RequireReferences(
+        *this, "Turret",
+        {Field("weapon", weapon), Field("horizontal", horizontal), Field("vertical", vertical),
+         Field("exitPoint", exitPoint),
+         InScene("GameCanvas", [this] { return PlayControls::Instance.in(*this) != nullptr; }),
+         InScene("Character", [this] { return Character::Instance.in(*this) != nullptr; })});
+}
+
 void Turret::start() {
     ShowObject(disabled, true);
     ShowObject(active, false);
     audioSource = gameObject().getComponent<engine::SoundPlayer>();
-    if (GameCanvas* canvas = setup_.Canvas(*this)) {
-        joy_Looked = canvas->turretLooked;
+    if (const PlayControls* controls = PlayControls::Instance.in(*this)) {
+        joy_Looked = controls->turretLooked;
     }
 }
 
@@ -84,11 +91,10 @@ void Turret::update() {
     if (!driving) {
         return;
     }
-    if (!setup_.require(static_cast<bool>(joy_Looked), *this, "joy_Looked") ||
-        !setup_.require(horizontal && vertical, *this, "horizontal or vertical")) {
+    if (!joy_Looked || !horizontal || !vertical) {
         return;
     }
-    const float frameTime = engine::Time::deltaTime();
+    const float frameTime = service<engine::Clock>().deltaTime();
     const float yaw = joy_Looked->Horizontal() * speed_Hor * frameTime;
     const float pitch = joy_Looked->vertical() * speed_Ver * frameTime;
     horizontal->rotate(engine::kVec3Up, yaw, engine::Space::Self);

@@ -5,7 +5,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
-#include "game/vehicles/SetupCheck.h"
 
 namespace game {
 
@@ -41,11 +40,12 @@ public:
     void Shoot_Stop();
 
 protected:
+    // Names what the set-up must give.
+    void awake() override;
     void start() override;
     void update() override;
 
 private:
-    SetupCheck setup_{"Turret"};
 };
 
 }  // namespace game

@@ -1,11 +1,17 @@
 #include "game/weapons/Bullet.h"
 
 #include "engine/core/Log.h"
+#include "game/core/Damageable.h"
 #include "game/core/PoolMgr.h"
-#include "game/sandbox/SandboxItem.h"
+#include "game/core/RequiredReferences.h"
+#include "game/core/Tags.h"
 #include "game/weapons/ProjectileFlight.h"
 
 namespace game {
+
+void Bullet::awake() {
+    RequireReferences(*this, "Bullet", {ProjectileFlight::RigidbodyOf(*this, rigidbody)});
+}
 
 void Bullet::Init(float s, float d, float dis, engine::GameObject* obj) {
     speed = s;
@@ -14,9 +20,7 @@ void Bullet::Init(float s, float d, float dis, engine::GameObject* obj) {
     attacker = obj;
     inited = true;
     initPos = transform().position();
-    if (!ProjectileFlight::Launch(*this, rigidbody, speed)) {
-        faults_.Missing(*this, "Bullet", "rigidbody");
-    }
+    ProjectileFlight::Launch(*this, rigidbody, speed);
 }
 
 void Bullet::fixedUpdate() {
@@ -30,14 +34,14 @@ void Bullet::onCollisionEnter(const engine::Collision& collision) {
         return;
     }
     engine::GameObject& hit = collision.gameObject();
-    const bool enemy = hit.compareTag("Enemy");
-    if (enemy || hit.compareTag("Allies")) {
+    const bool enemy = hit.compareTag(Tag::Enemy);
+    if (enemy || hit.compareTag(Tag::Allies)) {
         CreateEffect(rocket || shipBullet ? explosion : blood);
         if (enemy && !enemyBullet) {
-            if (SandboxItem* item = hit.getComponent<SandboxItem>()) {
-                item->Hurt(attacker.get(), damage);
+            if (Damageable* target = hit.getComponent<Damageable>()) {
+                target->TakeDamage(damage, attacker.get());
             } else {
-                engine::Log::error(hit.name() + ": tagged Enemy without a SandboxItem; not hurt");
+                engine::Log::error(hit.name() + ": tagged Enemy with nothing to hurt; not hurt");
             }
         }
     } else {
@@ -50,7 +54,7 @@ void Bullet::CreateEffect(const engine::Template& effect) {
     if (effect.name().empty()) {
         return;
     }
-    PoolMgr::Instance().Get(effect, transform().position());
+    PoolMgr::Instance(*this).Get(effect, transform().position());
 }
 
 void Bullet::Recycle() {

@@ -7,7 +7,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
-#include "game/core/SetupFaults.h"
 
 namespace game {
 
@@ -39,14 +38,14 @@ public:
     void Init(float s, float d, float dis, engine::GameObject* obj);
 
 protected:
+    // Names the rigid body the flight needs.
+    void awake() override;
     void fixedUpdate() override;
     void onCollisionEnter(const engine::Collision& collision) override;
 
 private:
     void CreateEffect(const engine::Template& effect);
     void Recycle();
-
-    SetupFaults faults_;
 };
 
 }  // namespace game

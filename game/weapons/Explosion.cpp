@@ -19,7 +19,7 @@ void Explosion::PlaySound() {
 }
 
 void Explosion::Recycle() {
-    PoolMgr::Instance().Push(gameObject());
+    PoolMgr::Instance(*this).Push(gameObject());
 }
 
 }  // namespace game

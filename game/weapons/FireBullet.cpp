@@ -1,17 +1,22 @@
 #include "game/weapons/FireBullet.h"
 
+#include "game/core/Damageable.h"
 #include "game/core/PoolMgr.h"
-#include "game/sandbox/SandboxItem.h"
+#include "game/core/RequiredReferences.h"
+#include "game/core/Tags.h"
 #include "game/weapons/ProjectileFlight.h"
 
 namespace game {
 
+void FireBullet::awake() {
+    RequireReferences(*this, "FireBullet",
+                      {ProjectileFlight::RigidbodyOf(*this, rigidbody), Field("field", field)});
+}
+
 void FireBullet::Init() {
     inited = true;
     initPos = transform().position();
-    if (!ProjectileFlight::Launch(*this, rigidbody, kSpeed)) {
-        faults_.Missing(*this, "FireBullet", "rigidbody");
-    }
+    ProjectileFlight::Launch(*this, rigidbody, kSpeed);
 }
 
 void FireBullet::fixedUpdate() {
@@ -24,10 +29,8 @@ void FireBullet::onCollisionEnter(const engine::Collision& collision) {
     if (!inited) {
         return;
     }
-    SandboxItem* item = collision.gameObject().getComponent<SandboxItem>();
-    if (item && item->flammable) {
-        item->Flaming();
-    } else {
+    Damageable* hit = collision.gameObject().getComponent<Damageable>();
+    if (!hit || !hit->CatchFire()) {
         LeaveField(collision);
     }
     Recycle();
@@ -35,14 +38,13 @@ void FireBullet::onCollisionEnter(const engine::Collision& collision) {
 
 void FireBullet::LeaveField(const engine::Collision& hit) {
     if (field.name().empty()) {
-        faults_.Missing(*this, "FireBullet", "field");
         return;
     }
     // The area's forward axis points away from the ground it burns on.
-    const engine::Vec3 away = hit.gameObject().compareTag("Concrete") && hit.contactCount > 0
+    const engine::Vec3 away = hit.gameObject().compareTag(Tag::Concrete) && hit.contactCount > 0
                                   ? hit.points[0].normal
                                   : engine::kVec3Up;
-    PoolMgr::Instance().Get(field, transform().position(), engine::quatLookRotation(away));
+    PoolMgr::Instance(*this).Get(field, transform().position(), engine::quatLookRotation(away));
 }
 
 void FireBullet::Recycle() {

@@ -7,7 +7,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
-#include "game/core/SetupFaults.h"
 
 namespace game {
 
@@ -31,6 +30,8 @@ public:
     void Init();
 
 protected:
+    // Names the rigid body and the burning-area template the flame needs.
+    void awake() override;
     void fixedUpdate() override;
     void onCollisionEnter(const engine::Collision& collision) override;
 
@@ -38,8 +39,6 @@ private:
     // Leaves a burning area where the flame landed on `hit`.
     void LeaveField(const engine::Collision& hit);
     void Recycle();
-
-    SetupFaults faults_;
 };
 
 }  // namespace game

@@ -1,44 +1,36 @@
 #include "game/weapons/FireField.h"
 
-#include "engine/time/Time.h"
+#include "engine/time/Clock.h"
+#include "game/core/Damageable.h"
+#include "game/core/GameNews.h"
 #include "game/core/PoolMgr.h"
-#include "game/player/Character.h"
-#include "game/sandbox/SandboxItem.h"
 
 namespace game {
 
 void FireField::fixedUpdate() {
-    duration += engine::Time::fixedDeltaTime();
+    duration += service<engine::Clock>().fixedDeltaTime();
     if (duration >= kLifetime) {
         Recycle();
     }
 }
 
 void FireField::onTriggerEnter(engine::Collider& other) {
-    engine::GameObject& entered = other.gameObject();
-    if (Character* character = entered.getComponent<Character>()) {
-        character->Flaming(true);
-    }
-    SandboxItem* item = entered.getComponent<SandboxItem>();
-    if (item && item->flammable) {
-        item->Flaming();
+    if (Damageable* entered = other.gameObject().getComponent<Damageable>()) {
+        entered->StandInFire(true);
     }
 }
 
 void FireField::onTriggerExit(engine::Collider& other) {
     // Units keep burning once set alight; only the character stops.
-    if (Character* character = other.gameObject().getComponent<Character>()) {
-        character->Flaming(false);
+    if (Damageable* left = other.gameObject().getComponent<Damageable>()) {
+        left->StandInFire(false);
     }
 }
 
 void FireField::Recycle() {
     duration = 0.0f;
-    PoolMgr::Instance().Push(gameObject());
-    // Whether or not the character stood in this area: burning ends with it.
-    if (Character* character = Character::Instance.get()) {
-        character->Flaming(false);
-    }
+    PoolMgr::Instance(*this).Push(gameObject());
+    GameNews::of(services()).burningAreaOut.raise();
 }
 
 }  // namespace game

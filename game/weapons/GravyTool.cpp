@@ -4,6 +4,8 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/core/RequiredReferences.h"
+#include "game/core/Tags.h"
 
 namespace game {
 
@@ -15,16 +17,21 @@ constexpr float kStepRounding = 1e-5f;
 
 bool OnConcrete(const engine::RaycastHit& hit) {
     const engine::Collider* collider = hit.collider.get();
-    return collider && collider->gameObject().compareTag("Concrete");
+    return collider && collider->gameObject().compareTag(Tag::Concrete);
 }
 
 }  // namespace
 
+void GravyTool::awake() {
+    RequireReferences(*this, "GravyTool",
+                      {Field("ray_U", ray_U), Field("ray_L", ray_L), Field("ray_R", ray_R)});
+}
+
 bool GravyTool::CanGravy() {
     // All three rays are cast, so the kept results always belong to this check.
-    const bool middle = Cast(ray_U, "ray_U", hit_U);
-    const bool left = Cast(ray_L, "ray_L", hit_L);
-    const bool right = Cast(ray_R, "ray_R", hit_R);
+    const bool middle = Cast(ray_U, hit_U);
+    const bool left = Cast(ray_L, hit_L);
+    const bool right = Cast(ray_R, hit_R);
     if (!middle || !left || !right) {
         return false;
     }
@@ -40,11 +47,9 @@ engine::Vec3 GravyTool::GravyPos() const {
     return hit_U.point;
 }
 
-bool GravyTool::Cast(const engine::Handle<engine::GameObject>& node, const char* field,
-                     engine::RaycastHit& hit) {
+bool GravyTool::Cast(const engine::Handle<engine::GameObject>& node, engine::RaycastHit& hit) {
     const engine::GameObject* object = node.get();
     if (!object) {
-        faults_.Missing(*this, "GravyTool", field);
         hit = {};
         return false;
     }

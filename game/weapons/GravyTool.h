@@ -5,7 +5,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
-#include "game/core/SetupFaults.h"
 
 namespace game {
 
@@ -34,12 +33,13 @@ public:
     // The most the side hits may differ in height from the middle one.
     static constexpr float kMaxStep = 0.1f;
 
+protected:
+    // Names the three rays the set-up must give.
+    void awake() override;
+
 private:
     // Casts from `node` into `hit`; false when the node is unset or the ray finds nothing.
-    bool Cast(const engine::Handle<engine::GameObject>& node, const char* field,
-              engine::RaycastHit& hit);
-
-    SetupFaults faults_;
+    bool Cast(const engine::Handle<engine::GameObject>& node, engine::RaycastHit& hit);
 };
 
 }  // namespace game

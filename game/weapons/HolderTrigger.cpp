@@ -2,31 +2,38 @@
 
 #include "engine/core/Log.h"
 #include "game/core/Constant.h"
-#include "game/player/Character.h"
-#include "game/weapons/Weapon.h"
+#include "game/core/GameState.h"
+#include "game/core/RequiredReferences.h"
+#include "game/core/Tags.h"
+#include "game/weapons/WeaponHolder.h"
 
 namespace game {
 
 namespace {
 
-// A full jetpack, in seconds of thrust.
-constexpr float kFullEnergy = 10.0f;
 constexpr float kHiddenSeconds = 30.0f;
 
 }  // namespace
 
+void HolderTrigger::awake() {
+    RequireReferences(
+        *this, "HolderTrigger",
+        {InScene("Constant", [this] { return !reward || Constant::instance.in(*this) != nullptr; }),
+         InScene("Character", [this] {
+             return type != HOLDER_TYPE::WEAPON || WeaponHolder::Instance.in(*this);
+         })});
+}
+
 void HolderTrigger::onTriggerEnter(engine::Collider& other) {
-    if (!other.gameObject().compareTag("Player")) {
+    if (!other.gameObject().compareTag(Tag::Player)) {
         return;
     }
     if (!reward) {
         Pickup();
         return;
     }
-    Constant* bridge = Constant::instance.get();
+    Constant* bridge = Constant::instance.in(*this);
     if (!bridge) {
-        engine::Log::error(gameObject().name() +
-                           ": no Constant in the scene; the reward pickup is not offered");
         return;
     }
     // The host may grant long after this pickup was taken or destroyed.
@@ -41,12 +48,9 @@ void HolderTrigger::onTriggerEnter(engine::Collider& other) {
 
 void HolderTrigger::Pickup() {
     if (type == HOLDER_TYPE::JETPACK) {
-        Character::Energy = kFullEnergy;
-    } else if (Character* character = Character::Instance.get()) {
-        character->MainWeapon(character->GetWeapon(weaponID));
-        character->Switch_Weapon(1);
-    } else {
-        engine::Log::error(gameObject().name() + ": no Character in the scene; nothing is given");
+        GameState::of(services()).Energy = GameState::kFullEnergy;
+    } else if (WeaponHolder* holder = WeaponHolder::Instance.in(*this)) {
+        holder->TakeMainWeapon(weaponID);
     }
     // Runs while the pickup is inactive: delayed calls outlive the object's activity.
     callLater([this] { Show(); }, kHiddenSeconds);

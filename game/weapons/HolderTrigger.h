@@ -25,6 +25,8 @@ public:
     HOLDER_TYPE type = HOLDER_TYPE::WEAPON;
 
 protected:
+    // Names what a pickup of its kind needs of the scene.
+    void awake() override;
     void onTriggerEnter(engine::Collider& other) override;
 
 private:

@@ -7,6 +7,13 @@
 
 namespace game::ProjectileFlight {
 
+Required RigidbodyOf(const engine::Component& projectile,
+                     const engine::Handle<engine::Rigidbody>& body) {
+    return Field("rigidbody", [&projectile, &body] {
+        return body || projectile.getComponent<engine::Rigidbody>();
+    });
+}
+
 bool Launch(engine::Component& projectile, engine::Handle<engine::Rigidbody>& body, float speed) {
     if (!body) {
         body = projectile.getComponent<engine::Rigidbody>();
@@ -26,7 +33,7 @@ void Return(engine::Component& projectile, const engine::Handle<engine::Rigidbod
     if (body) {
         body->setVelocity(engine::Vec3(0.0f));
     }
-    PoolMgr::Instance().Push(projectile.gameObject());
+    PoolMgr::Instance(projectile).Push(projectile.gameObject());
 }
 
 }  // namespace game::ProjectileFlight

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Handle.h"
+#include "game/core/RequiredReferences.h"
 
 namespace engine {
 class Component;
@@ -14,6 +15,10 @@ namespace game {
 // axis, the range from the launch point, and the way back to the pool.
 namespace ProjectileFlight {
 
+// The projectile's rigid body as the set-up must give it: `body`, or one on
+// the projectile's object.
+Required RigidbodyOf(const engine::Component& projectile,
+                     const engine::Handle<engine::Rigidbody>& body);
 // Looks `body` up on the projectile's object when unset and sets it moving
 // at `speed`; false when the object has no rigid body.
 bool Launch(engine::Component& projectile, engine::Handle<engine::Rigidbody>& body, float speed);

@@ -1,20 +1,17 @@
 #include "game/weapons/Weapon.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/time/Time.h"
+#include "engine/time/Clock.h"
+#include "game/core/GameNews.h"
 #include "game/core/Loudness.h"
 #include "game/core/MessageMgr.h"
 #include "game/core/PoolMgr.h"
+#include "game/core/RequiredReferences.h"
 #include "game/core/ShowObject.h"
-#include "game/core/canvas/GameCanvas.h"
-#include "game/menus/GuideMgr.h"
-#include "game/player/Character.h"
-#include "game/player/Character_Animation.h"
-#include "game/player/LookJoystick.h"
-#include "game/sandbox/SandboxMgr.h"
 #include "game/weapons/Bullet.h"
 #include "game/weapons/FireBullet.h"
 #include "game/weapons/GravyTool.h"
+#include "game/weapons/WeaponHolder.h"
 
 namespace game {
 
@@ -22,22 +19,13 @@ namespace {
 
 // The id of the weapon that reloads after every shot.
 constexpr int32_t kReloadingWeaponId = 5;
-// Tutorial steps that wait for a weapon shot.
-constexpr int32_t kGuidePlaceFirst = 5;
-constexpr int32_t kGuidePlaceSecond = 10;
-constexpr int32_t kGuideMainGunShot = 12;
 constexpr float kCrossFadeLength = 0.05f;
 constexpr float kFlashSeconds = 0.1f;
 constexpr float kNoSpotToastSeconds = 2.0f;
 
-Character_Animation* CharacterAnimation() {
-    Character* character = Character::Instance.get();
-    return character ? character->animation.get() : nullptr;
-}
-
-void CrossFadeCharacter(const char* state, int layer) {
-    if (Character_Animation* animation = CharacterAnimation()) {
-        animation->CrossFade(state, kCrossFadeLength, layer, 0.0f);
+void CrossFadeCharacter(const engine::Component& weapon, const char* state, int layer) {
+    if (WeaponHolder* holder = WeaponHolder::Instance.in(weapon)) {
+        holder->CrossFade(state, kCrossFadeLength, layer, 0.0f);
     }
 }
 
@@ -68,17 +56,28 @@ void Weapon::Shoot() {
     }
 }
 
-const engine::Transform* Weapon::Muzzle() {
-    if (bullet.name().empty()) {
-        faults_.Missing(*this, "Weapon", "bullet");
-        return nullptr;
-    }
-    engine::GameObject* start = muzzle.get();
-    if (!start) {
-        faults_.Missing(*this, "Weapon", "muzzle");
-        return nullptr;
-    }
-    return &start->transform();
+void Weapon::awake() {
+    const auto fires = [this] { return type == WEAPON_TYPE::MAIN || type == WEAPON_TYPE::FIRE; };
+    const auto holds = [this] { return type == WEAPON_TYPE::FIRE || type == WEAPON_TYPE::WATER; };
+    RequireReferences(
+        *this, "Weapon",
+        {Field("bullet", [this, fires] { return !fires() || !bullet.name().empty(); }),
+         Field("muzzle", [this, fires] { return !fires() || muzzle; }),
+         Field("flamethrower", [this] { return type != WEAPON_TYPE::FIRE || flamethrower; }),
+         Field("water1", [this] { return type != WEAPON_TYPE::WATER || water1; }),
+         Field("water2", [this] { return type != WEAPON_TYPE::WATER || water2; }),
+         Field("audioSource",
+               [this, holds] {
+                   return !holds() || audioSource || getComponent<engine::SoundPlayer>();
+               }),
+         InScene("Character", [this] {
+             return type != WEAPON_TYPE::GRAVY || WeaponHolder::Instance.in(*this);
+         })});
+}
+
+const engine::Transform* Weapon::Muzzle() const {
+    const engine::GameObject* start = muzzle.get();
+    return start && !bullet.name().empty() ? &start->transform() : nullptr;
 }
 
 bool Weapon::ShootFlame() {
@@ -86,12 +85,11 @@ bool Weapon::ShootFlame() {
     if (!start) {
         return false;
     }
-    engine::GameObject& flame = PoolMgr::Instance().Get(bullet);
+    GameNews::of(services()).shotFired.raise(type);
+    engine::GameObject& flame = PoolMgr::Instance(*this).Get(bullet);
     flame.transform().setPositionAndRotation(start->position(), start->rotation());
     if (FireBullet* fire = flame.getComponent<FireBullet>()) {
         fire->Init();
-    } else {
-        faults_.Missing(*this, "Weapon", "bullet (a template carrying FireBullet)");
     }
     return true;
 }
@@ -104,21 +102,16 @@ bool Weapon::ShootBullet() {
     if (audioSource) {
         PlayAtVolume(*audioSource);
     }
-    // The tutorial's last step asks for this shot.
-    if (GuideMgr::tip_Index == kGuideMainGunShot && GuideMgr::Instance) {
-        GuideMgr::Instance->CompleteGuide();
-    }
+    GameNews::of(services()).shotFired.raise(type);
     engine::GameObject& shot =
-        PoolMgr::Instance().Get(bullet, start->position(), start->rotation());
+        PoolMgr::Instance(*this).Get(bullet, start->position(), start->rotation());
     if (Bullet* projectile = shot.getComponent<Bullet>()) {
         projectile->Init(bulletSpeed, Damage(), maxDistance, &gameObject());
-    } else {
-        faults_.Missing(*this, "Weapon", "bullet (a template carrying Bullet)");
     }
     if (flash) {
         startRoutine(FlashRoutine());
     }
-    CrossFadeCharacter("Fire", 3);
+    CrossFadeCharacter(*this, "Fire", 3);
     if (id == kReloadingWeaponId) {
         StartReload();
     }
@@ -127,73 +120,37 @@ bool Weapon::ShootBullet() {
 
 void Weapon::StartReload() {
     SetActiveMagazine(false);
-    CrossFadeCharacter("Reload", 4);
+    CrossFadeCharacter(*this, "Reload", 4);
     if (engine::Animator* own = gameObject().getComponent<engine::Animator>()) {
         own->crossFade("Reload", kCrossFadeLength, 0, 0.0f);
     }
-    if (reloadAudio && Loudness()) {
+    if (reloadAudio && Loudness(services())) {
         reloadAudio->play();
     }
 }
 
 void Weapon::PlaceUnit() {
-    Character* character = Character::Instance.get();
-    if (!character) {
-        faults_.Absent(*this, "Character", "nothing is placed");
-        return;
-    }
-    GravyTool* aim = character->gravyTool.get();
+    WeaponHolder* holder = WeaponHolder::Instance.in(*this);
+    GravyTool* aim = holder ? holder->PlacementAim() : nullptr;
     if (!aim) {
-        faults_.Missing(*character, "Character", "gravyTool");
         return;
     }
     if (audioSource) {
         PlayAtVolume(*audioSource);
     }
     if (!aim->CanGravy()) {
-        if (MessageMgr* messages = MessageMgr::Instance.get()) {
+        if (MessageMgr* messages = MessageMgr::Instance.in(*this)) {
             messages->Show("请选择空旷区域放置", kNoSpotToastSeconds);
-        } else {
-            faults_.Absent(*this, "MessageMgr", "no toast asks for an open area");
         }
         return;
     }
-    AdvanceGuide();
-    if (SandboxMgr* sandbox = SandboxMgr::Instance.get()) {
-        sandbox->Create(aim->GravyPos());
-    } else {
-        faults_.Absent(*this, "SandboxMgr", "nothing is placed");
-    }
+    GameNews& news = GameNews::of(services());
+    news.shotFired.raise(type);
+    news.placeRequested.raise(aim->GravyPos());
 }
 
 void Weapon::StartFight() {
-    if (SandboxMgr* sandbox = SandboxMgr::Instance.get()) {
-        sandbox->Fight();
-    } else {
-        faults_.Absent(*this, "SandboxMgr", "no fight starts");
-    }
-}
-
-void Weapon::AdvanceGuide() {
-    const int32_t tip = GuideMgr::tip_Index;
-    if (tip != kGuidePlaceFirst && tip != kGuidePlaceSecond) {
-        return;
-    }
-    // As if the fire button went up: fire stops while the tutorial moves on.
-    GameCanvas* canvas = GameCanvas::Instance.get();
-    if (canvas && canvas->characterLooked) {
-        canvas->characterLooked->shootUpEvent.invoke();
-    }
-    GuideMgr* guide = GuideMgr::Instance.get();
-    if (!guide) {
-        faults_.Absent(*this, "GuideMgr", "the tutorial does not move on");
-        return;
-    }
-    if (tip == kGuidePlaceFirst) {
-        guide->SetGuideMask(guide->guideRects.sandbox_Btn.get(), 6);
-    } else {
-        guide->SetGuideMask(guide->guideRects.weapon_Btn.get(), 11);
-    }
+    GameNews::of(services()).fightRequested.raise();
 }
 
 engine::Routine Weapon::FlashRoutine() {
@@ -213,10 +170,9 @@ void Weapon::ShootState(bool state) {
     SetHeldEffects(state);
     engine::SoundPlayer* sound = audioSource.get();
     if (!sound) {
-        faults_.Missing(*this, "Weapon", "audioSource");
         return;
     }
-    if (const auto loudness = Loudness(); state && loudness) {
+    if (const auto loudness = Loudness(services()); state && loudness) {
         sound->setVolume(*loudness);
         sound->setEnabled(true);
         sound->setLoop(true);
@@ -228,17 +184,12 @@ void Weapon::ShootState(bool state) {
 
 void Weapon::SetHeldEffects(bool state) {
     if (type == WEAPON_TYPE::FIRE) {
-        if (!flamethrower) {
-            faults_.Missing(*this, "Weapon", "flamethrower");
-        }
         ShowObject(flamethrower, state);
         return;
     }
     for (const auto* jet : {&water1, &water2}) {
         if (engine::ParticleEmitter* emitter = jet->get()) {
             emitter->gameObject().setActive(state);
-        } else {
-            faults_.Missing(*this, "Weapon", jet == &water1 ? "water1" : "water2");
         }
     }
 }
@@ -276,7 +227,7 @@ void Weapon::update() {
     if (currentTime <= 0.0f) {
         CanShoot = true;
     } else {
-        currentTime -= engine::Time::deltaTime();
+        currentTime -= service<engine::Clock>().deltaTime();
     }
 }
 

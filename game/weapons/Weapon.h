@@ -12,8 +12,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Routine.h"
-#include "game/core/SetupFaults.h"
-#include "game/weapons/WeaponType.h"
+#include "game/core/WeaponType.h"
 
 namespace game {
 
@@ -70,27 +69,25 @@ public:
     float Damage() const;
 
 protected:
+    // Names what the weapon's type requires of the set-up.
+    void awake() override;
     void onEnable() override;
     void onDisable() override;
     void update() override;
 
 private:
-    // Where projectiles start; none (logged) while the muzzle or the template is missing.
-    const engine::Transform* Muzzle();
+    // Where projectiles start; none while the muzzle or the template is missing.
+    const engine::Transform* Muzzle() const;
     // One discharge of each kind; false when the set-up refused it.
     bool ShootFlame();
     bool ShootBullet();
     void PlaceUnit();
     void StartReload();
     void StartFight();
-    // Points the tutorial at its next control after a placement shot.
-    void AdvanceGuide();
     engine::Routine FlashRoutine();
     // The continuous effects that follow the fire button.
     void SetHeldEffects(bool state);
     void TakeOwnSound();
-
-    SetupFaults faults_;
 };
 
 }  // namespace game

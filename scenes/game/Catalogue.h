@@ -6,8 +6,8 @@
 
 #include "engine/core/Math.h"
 #include "game/core/ItemType.h"
+#include "game/core/WeaponType.h"
 #include "game/sandbox/SandboxItem.h"
-#include "game/weapons/WeaponType.h"
 
 namespace scenes {
 
@@ -39,12 +39,12 @@ struct WeaponEntry {
 
 // The shape a unit is built with.
 enum class UnitShape : int32_t {
-    Target,   // a paper target on a post
-    Figure,   // a soldier: the procedural figure
-    Crate,    // a box
-    Wall,     // a thin wide slab
-    Ramp,     // a tilted slab
-    Ship,     // a ship: built by the ships' own set-up
+    Target,  // a paper target on a post
+    Figure,  // a soldier: the procedural figure
+    Crate,   // a box
+    Wall,    // a thin wide slab
+    Ramp,    // a tilted slab
+    Ship,    // a ship: built by the ships' own set-up
 };
 
 // One entry of a picker page: what the placement gun puts down.

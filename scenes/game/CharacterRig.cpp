@@ -5,6 +5,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "game/core/Tags.h"
 #include "game/player/CameraTool.h"
 #include "game/player/Camera_Rotation.h"
 #include "game/player/Character.h"
@@ -74,7 +75,7 @@ void viewRig(engine::World& world, GameObject& player) {
 void buildCharacter(engine::World& world, const PlayInterface& controls, Vec3 spawn,
                     engine::AnimationPoseLibrary& poses) {
     GameObject& player = world.createObject("Player");
-    player.setTag("Player");
+    player.setTag(std::string(game::Tag::Player));
     player.setLayer(kCharacterLayer);
     player.transform().setPosition(spawn);
     player.addComponent<engine::CharacterController>(kCharacterCapsule);

@@ -44,7 +44,7 @@ engine::SceneDefinition gameScene() {
     };
     scene.build = [](engine::World& world, engine::ScenePreparation*) {
         game::LocalizationManager::ResetInstance(world);
-        game::PoolMgr::Instance().Reset(world);
+        game::PoolMgr::Instance(world).Reset();
         buildToastPanel(world);
 
         buildWorld(world);

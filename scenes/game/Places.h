@@ -5,12 +5,13 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "game/core/Tags.h"
 
 namespace scenes {
 
-// The tags the world's ground carries: only "Concrete" takes placed things;
-// the others are ground the placement gun refuses.
-inline constexpr std::string_view kConcreteTag = "Concrete";
+// The tags the world's ground carries: only Concrete (game::Tag::Concrete)
+// takes placed things; the others are ground the placement gun refuses.
+inline constexpr std::string_view kConcreteTag = game::Tag::Concrete;
 inline constexpr std::string_view kGratingTag = "Grating";
 inline constexpr std::string_view kGlassTag = "Glass";
 inline constexpr std::string_view kHullTag = "Hull";

@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/World.h"
+#include "game/core/Tags.h"
 #include "game/sandbox/SandboxItem.h"
 #include "scenes/game/Catalogue.h"
 #include "scenes/game/Figures.h"
@@ -60,9 +61,12 @@ float stoppingDistance(const UnitEntry& entry) {
 std::string_view sideTag(ITEM_TYPE kind) {
     switch (kind) {
         case ITEM_TYPE::PAPER:
-        case ITEM_TYPE::ENEMIES: return "Enemy";
-        case ITEM_TYPE::ALLIES: return "Allies";
-        default: return "Untagged";
+        case ITEM_TYPE::ENEMIES:
+            return game::Tag::Enemy;
+        case ITEM_TYPE::ALLIES:
+            return game::Tag::Allies;
+        default:
+            return "Untagged";
     }
 }
 

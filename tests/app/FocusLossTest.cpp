@@ -3,6 +3,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/core/GameState.h"
 #include "game/player/Character.h"
 #include "game/sandbox/SandboxMgr.h"
 #include "tests/app/PlayWindowTest.h"
@@ -25,8 +26,9 @@ protected:
         Finger(SDL_FINGERMOTION, centre + engine::Vec2(0.0f, pixels));
     }
 
-    static engine::Vec2 Ground() {
-        const engine::Vec3 at = game::Character::Instance->transform().position();
+    engine::Vec2 Ground() {
+        const engine::Vec3 at =
+            game::Character::Instance.in(world().services())->transform().position();
         return {at.x, at.z};
     }
 };
@@ -41,9 +43,11 @@ TEST_F(FocusLossTest, WhatIsHeldIsLetGoAndTheGameFallsSilent) {
     MouseDownOnTheRight();
     Run(20);
     // The placement gun in hand places a paper target at every shot.
-    const auto placed = [] { return game::SandboxMgr::Instance->allItems.size(); };
+    const auto placed = [this] {
+        return game::SandboxMgr::Instance.in(world().services())->allItems.size();
+    };
     ASSERT_GE(placed(), 1u) << "the mouse did not reach the fire pad";
-    ASSERT_LT(game::Character::Energy, 10.0f) << "the jetpack did not start";
+    ASSERT_LT(game::GameState::of(world().services()).Energy, 10.0f) << "the jetpack did not start";
     ASSERT_GT(glm::distance(start, Ground()), 0.1f) << "the finger did not reach the stick";
 
     Focus(false);
@@ -52,12 +56,12 @@ TEST_F(FocusLossTest, WhatIsHeldIsLetGoAndTheGameFallsSilent) {
     EXPECT_FALSE(engine().input().isKeyDown(engine::Key::Space));
     EXPECT_TRUE(engine().audio().mixer().muted());
     const engine::Vec2 stopped = Ground();
-    const float fuel = game::Character::Energy;
+    const float fuel = game::GameState::of(world().services()).Energy;
     const size_t targets = placed();
     // Long enough for the gun to be ready again twice over.
     Run(90);
     EXPECT_LT(glm::distance(stopped, Ground()), 0.01f) << "still walking";
-    EXPECT_EQ(game::Character::Energy, fuel) << "still flying";
+    EXPECT_EQ(game::GameState::of(world().services()).Energy, fuel) << "still flying";
     EXPECT_EQ(placed(), targets) << "still firing";
 
     Focus(true);

@@ -18,7 +18,7 @@ void PlayWindowTest::SetUp() {
     scenes::registerScenes(scenes());
     scenes::startGame(scenes(), world(), scenes().buildIndexOf("Game"));
     Run(10);
-    ASSERT_TRUE(game::Character::Instance);
+    ASSERT_TRUE(game::Character::Instance.in(world().services()));
 }
 
 void PlayWindowTest::Run(long frames) {

@@ -25,8 +25,8 @@ protected:
         PlayWindowTest::SetUp();
         auto* pad =
             Object(std::string(kControls) + "/CharacterLook")->getComponent<game::LookJoystick>();
-        pad->shootDownEvent.addListener([this] { characterFires = true; });
-        pad->shootUpEvent.addListener([this] { characterFires = false; });
+        pad->shootDownEvent.add([this] { characterFires = true; });
+        pad->shootUpEvent.add([this] { characterFires = false; });
     }
 
     // The mouse's press and release at the control's centre, in the same
@@ -95,8 +95,8 @@ TEST_F(WindowClickTest, AClickThatClosesAPopupOrBoardsTheTurretNeverFires) {
     const Case cases[] = {
         {"closing the picker", openBy("Sandbox_Btn"), "GameCanvas/SandboxPopup/Window/Close_Btn",
          character},
-        {"closing the settings", openBy("Setting"), "GameCanvas/SettingPopup/Window/Buttons/SettingClose",
-         character},
+        {"closing the settings", openBy("Setting"),
+         "GameCanvas/SettingPopup/Window/Buttons/SettingClose", character},
         {"boarding the turret", [this] { ComeToTurret(); }, std::string(kEnter),
          [this] { return PlazaTurret().weapon->shooting; }},
     };
@@ -107,12 +107,14 @@ TEST_F(WindowClickTest, AClickThatClosesAPopupOrBoardsTheTurretNeverFires) {
                                                                         : " by a quick tap"));
             c.before();
             ASSERT_TRUE(Shows(c.control));
-            const size_t placed = game::SandboxMgr::Instance->allItems.size();
+            const size_t placed =
+                game::SandboxMgr::Instance.in(world().services())->allItems.size();
             PressBy(way, c.control);
             EXPECT_FALSE(Shows(c.control)) << "the click did not reach the control";
             EXPECT_FALSE(c.fires());
             Run(20);
-            EXPECT_EQ(game::SandboxMgr::Instance->allItems.size(), placed) << "a target was placed";
+            EXPECT_EQ(game::SandboxMgr::Instance.in(world().services())->allItems.size(), placed)
+                << "a target was placed";
             // A fire that stuck would reach into the next case.
             if (PlazaTurret().driving) {
                 TypeE();

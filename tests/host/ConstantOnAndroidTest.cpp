@@ -251,7 +251,7 @@ TEST_F(ConstantOnAndroidTest, ASuccessDuringABackgroundLoadIsDelivered) {
     Step();
 
     int granted = 0;
-    Constant::instance->openVideo([&] { ++granted; });
+    Constant::instance.in(world().services())->openVideo([&] { ++granted; });
     const std::shared_ptr<engine::SceneLoad> load = scenes().loadSceneAsync("Game");
     load->setAllowActivation(false);
 

@@ -1,6 +1,3 @@
-#include "scenes/HealthScene.h"
-#include "scenes/ProcessObjects.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -11,6 +8,8 @@
 #include "game/services/AudioMgr.h"
 #include "game/services/SoundBank.h"
 #include "scenes/GameScenes.h"
+#include "scenes/HealthScene.h"
+#include "scenes/ProcessObjects.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -39,15 +38,19 @@ protected:
         return world().find("ToastCanvas")->transform().find("Content")->gameObject();
     }
     std::string ToastText() {
-        return ToastPanel().transform().find("Message")->gameObject()
-            .getComponent<engine::Text>()->text();
+        return ToastPanel()
+            .transform()
+            .find("Message")
+            ->gameObject()
+            .getComponent<engine::Text>()
+            ->text();
     }
 };
 
 TEST_F(HealthSceneTest, CarriesTheRewardNodeTheHostAddresses) {
     StartGame();
-    ASSERT_TRUE(game::Constant::instance);
-    game::Constant::instance->openVideo([] {});
+    ASSERT_TRUE(game::Constant::instance.in(world().services()));
+    game::Constant::instance.in(world().services())->openVideo([] {});
     engine().hostMessages().post({scenes::kRewardNodeObject, "RewardSuccess", ""});
     Step();
     EXPECT_EQ(log.count("RewardSuccess"), 1u);
@@ -55,27 +58,28 @@ TEST_F(HealthSceneTest, CarriesTheRewardNodeTheHostAddresses) {
 
 TEST_F(HealthSceneTest, TheAudioObjectClicksWithTheSynthesisedClick) {
     StartGame();
-    ASSERT_TRUE(game::AudioMgr::Instance);
-    EXPECT_EQ(game::AudioMgr::Instance->clips.click, game::SoundBank::Instance().click);
+    ASSERT_TRUE(game::AudioMgr::Instance.in(world().services()));
+    EXPECT_EQ(game::AudioMgr::Instance.in(world().services())->clips.click,
+              game::SoundBank::Instance().click);
 }
 
 TEST_F(HealthSceneTest, OpeningItTwiceLeavesTheFirstAudioObjectOnly) {
     StartGame();
-    game::AudioMgr* first = game::AudioMgr::Instance.get();
+    game::AudioMgr* first = game::AudioMgr::Instance.in(world().services());
     ASSERT_NE(first, nullptr);
 
     scenes().loadScene(0);
     Step();
-    EXPECT_EQ(game::AudioMgr::Instance.get(), first);
+    EXPECT_EQ(game::AudioMgr::Instance.in(world().services()), first);
     EXPECT_EQ(AudioManagers(), std::vector<game::AudioMgr*>{first});
 }
 
 TEST_F(HealthSceneTest, OpeningItAgainMakesNoSecondBridgeRewardNodeOrTestPanel) {
     StartGame();
-    game::Constant* bridge = game::Constant::instance.get();
+    game::Constant* bridge = game::Constant::instance.in(world().services());
     scenes().loadScene(0);
     Step();
-    EXPECT_EQ(game::Constant::instance.get(), bridge);
+    EXPECT_EQ(game::Constant::instance.in(world().services()), bridge);
     for (const char* kept : {"Constant", scenes::kRewardNodeObject, "CheatCanvas"}) {
         size_t copies = 0;
         for (const engine::GameObject* root : world().roots()) {
@@ -90,8 +94,8 @@ TEST_F(HealthSceneTest, TheDeleteKeyClearsTheStoreAndSaysSoInTheLanguageThePlaye
         const char* language;
         const char* toast;
     };
-    for (const Case& c : {Case{"zh", "已清除所有设置和存档"},
-                          Case{"en", "All settings and progress cleared"}}) {
+    for (const Case& c :
+         {Case{"zh", "已清除所有设置和存档"}, Case{"en", "All settings and progress cleared"}}) {
         SCOPED_TRACE(c.language);
         RestartEngine();
         engine().store().setString("lang", c.language);

@@ -35,9 +35,9 @@ protected:
     void Launch(const std::function<void(game::Constant&)>& host = {}) {
         scenes::registerScenes(scenes());
         scenes::startGame(scenes(), world());
-        ASSERT_TRUE(game::Constant::instance);
+        ASSERT_TRUE(game::Constant::instance.in(world().services()));
         if (host) {
-            host(*game::Constant::instance);
+            host(*game::Constant::instance.in(world().services()));
         }
         Step();
     }

@@ -28,7 +28,7 @@ protected:
         scenes::startGame(scenes(), world(), scenes().buildIndexOf("Main"));
         Step(2);
         ASSERT_EQ(scenes().activeSceneName(), "Main");
-        ASSERT_FALSE(game::Constant::instance->isTest);
+        ASSERT_FALSE(game::Constant::instance.in(world().services())->isTest);
     }
 
     std::string ToastText() {

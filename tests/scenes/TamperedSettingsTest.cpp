@@ -28,7 +28,7 @@ protected:
         store.setString("lang", "fr");
         scenes::registerScenes(scenes());
         scenes::startGame(scenes(), world(), scenes().buildIndexOf("Main"));
-        game::Constant::instance->isTest = true;
+        game::Constant::instance.in(world().services())->isTest = true;
         Step(2);
         ASSERT_EQ(scenes().activeSceneName(), "Main");
     }

@@ -6,7 +6,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/Constant.h"
-#include "game/core/canvas/GameCanvas.h"
+#include "game/hud/GameCanvas.h"
 #include "scenes/GameScenes.h"
 #include "tests/scenes/game/interface/PlayInterfaceFixture.h"
 #include "tests/support/TextLayout.h"
@@ -60,7 +60,7 @@ protected:
         engine().store().setString("lang", screen.language);
         scenes::registerScenes(scenes());
         scenes::startGame(scenes(), world());
-        game::Constant::instance->sChannel = channel;
+        game::Constant::instance.in(world().services())->sChannel = channel;
         Step();
     }
 

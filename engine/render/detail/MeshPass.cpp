@@ -8,13 +8,30 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderScene.h"
+#include "engine/render/detail/SharedCorners.h"
 #include "engine/render/detail/ViewFrustum.h"
 
 namespace engine {
 namespace {
 
-// The fog variant is compiled with FOG defined. Colour and emission are the
-// same over a whole copy, so they are not interpolated.
+// The sun's light on a surface of the given normal, colour and emission.
+constexpr std::string_view kLighting = R"(
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+vec4 lit(vec3 normal, vec4 color, vec3 emission) {
+    float diffuse = max(dot(normalize(normal), -uLightDirection), 0.0);
+    return vec4(color.rgb * (uAmbient + uLightColor * diffuse) + emission, color.a);
+}
+)";
+
+// The fog variants are compiled with FOG defined, those of faceted meshes
+// with FACETED. Colour and emission are the same over a whole copy, so they
+// are not interpolated. A faceted triangle's light is the same all over it:
+// it is worked out a vertex at a time and taken from the triangle's last
+// vertex, so the software rasteriser carries one colour over the triangle
+// in place of ten numbers and has nothing to light a pixel, and the faces
+// may share their corners (SharedCorners).
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -31,17 +48,26 @@ uniform mat4 uViewProjection;
 #ifdef FOG
 out vec3 vWorld;
 #endif
+#ifdef FACETED
+flat out vec4 vLit;
+#else
 out vec3 vNormal;
 flat out vec4 vColor;
 flat out vec3 vEmission;
+#endif
 void main() {
     vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
 #ifdef FOG
     vWorld = world.xyz;
 #endif
-    vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
+    vec3 normal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
+#ifdef FACETED
+    vLit = lit(normal, aColor, aEmission.rgb);
+#else
+    vNormal = normal;
     vColor = aColor;
     vEmission = aEmission.rgb;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
@@ -53,28 +79,48 @@ uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 #endif
+#ifdef FACETED
+flat in vec4 vLit;
+#else
 in vec3 vNormal;
 flat in vec4 vColor;
 flat in vec3 vEmission;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
+#endif
 out vec4 fragColor;
 void main() {
-    vec3 normal = normalize(vNormal);
-    float diffuse = max(dot(normal, -uLightDirection), 0.0);
-    vec3 lit = vColor.rgb * (uAmbient + uLightColor * diffuse) + vEmission;
+#ifdef FACETED
+    vec4 color = vLit;
+#else
+    vec4 color = lit(vNormal, vColor, vEmission);
+#endif
 #ifdef FOG
     float distanceToEye = distance(vWorld, uCameraPosition);
     float fog = clamp((distanceToEye - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-    lit = mix(lit, uFogColor, fog);
+    color.rgb = mix(color.rgb, uFogColor, fog);
 #endif
-    fragColor = vec4(lit, vColor.a);
+    fragColor = color;
 }
 )";
 
+// True when each triangle's three normals are the same, as on a box.
+bool faceted(const Mesh& mesh) {
+    const std::vector<uint32_t>& indices = mesh.indices();
+    const std::vector<Mesh::Vertex>& vertices = mesh.vertices();
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vec3& normal = vertices[indices[i]].normal;
+        if (vertices[indices[i + 1]].normal != normal ||
+            vertices[indices[i + 2]].normal != normal) {
+            return false;
+        }
+    }
+    return true;
+}
+
 constexpr GLuint kFirstInstanceAttribute = 2;
 constexpr GLuint kInstanceAttributes = 9;
+// How far ahead of the walk over the renderers their memory is asked for.
+constexpr size_t kRenderersAhead = 8;
+constexpr size_t kPlacementsAhead = 4;
 
 }  // namespace
 
@@ -86,7 +132,8 @@ MeshPass::~MeshPass() {
 }
 
 bool MeshPass::LitProgram::build(std::string_view name, std::string_view defines) {
-    return program.build(name, {defines, kVertexShader}, {defines, kFragmentShader},
+    return program.build(name, {defines, kLighting, kVertexShader},
+                         {defines, kLighting, kFragmentShader},
                          {{"uViewProjection", &viewProjection},
                           {"uCameraPosition", &cameraPosition},
                           {"uLightDirection", &lightDirection},
@@ -109,8 +156,10 @@ void MeshPass::LitProgram::use(const FrameView& frame, const RenderSettings& set
 }
 
 bool MeshPass::init() {
-    if (!programs_[kClear].build("lit", "") ||
-        !programs_[kFogged].build("lit with fog", "#define FOG\n")) {
+    if (!programs_[kClear][kSmooth].build("lit", "") ||
+        !programs_[kFogged][kSmooth].build("lit with fog", "#define FOG\n") ||
+        !programs_[kClear][kFaceted].build("faceted", "#define FACETED\n") ||
+        !programs_[kFogged][kFaceted].build("faceted with fog", "#define FACETED\n#define FOG\n")) {
         return false;
     }
     glGenBuffers(1, &instanceBuffer_);
@@ -144,17 +193,21 @@ MeshPass::GpuMesh& MeshPass::gpuMesh(const MeshRef& mesh) {
     GpuMesh& gpu = meshes_[mesh->id()];
     gpu.mesh = mesh;
     gpu.indexCount = static_cast<GLsizei>(mesh->indices().size());
+    gpu.shading = faceted(*mesh) ? kFaceted : kSmooth;
     for (const Mesh::Vertex& vertex : mesh->vertices()) {
         gpu.radius = std::max(gpu.radius, glm::length(vertex.position));
     }
+    const SharedCorners shared = gpu.shading == kFaceted
+                                     ? shareCorners(*mesh)
+                                     : SharedCorners{mesh->vertices(), mesh->indices()};
     glGenVertexArrays(1, &gpu.vertexArray);
     glGenBuffers(1, &gpu.vertexBuffer);
     glGenBuffers(1, &gpu.indexBuffer);
     glBindVertexArray(gpu.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(mesh->vertices().size() * sizeof(Mesh::Vertex)),
-                 mesh->vertices().data(), GL_STATIC_DRAW);
+                 static_cast<GLsizeiptr>(shared.vertices.size() * sizeof(Mesh::Vertex)),
+                 shared.vertices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Mesh::Vertex),
                           reinterpret_cast<const void*>(offsetof(Mesh::Vertex, position)));
@@ -163,8 +216,8 @@ MeshPass::GpuMesh& MeshPass::gpuMesh(const MeshRef& mesh) {
                           reinterpret_cast<const void*>(offsetof(Mesh::Vertex, normal)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(mesh->indices().size() * sizeof(uint32_t)),
-                 mesh->indices().data(), GL_STATIC_DRAW);
+                 static_cast<GLsizeiptr>(shared.indices.size() * sizeof(uint32_t)),
+                 shared.indices.data(), GL_STATIC_DRAW);
     for (GLuint i = 0; i < kInstanceAttributes; ++i) {
         glEnableVertexAttribArray(kFirstInstanceAttribute + i);
         glVertexAttribDivisor(kFirstInstanceAttribute + i, 1);
@@ -177,7 +230,17 @@ void MeshPass::draw(const std::vector<MeshRenderer*>& renderers, const FrameView
                     const RenderSettings& settings) {
     drawCalls_ = 0;
     const ViewFrustum frustum(frame.viewProjection);
-    for (const MeshRenderer* renderer : renderers) {
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        // The renderers and their objects lie scattered over the heap, and
+        // waiting for their memory was most of this loop: ask for the
+        // renderers a few ahead and the placements of those nearer.
+        if (i + kRenderersAhead < renderers.size()) {
+            __builtin_prefetch(renderers[i + kRenderersAhead]);
+        }
+        if (i + kPlacementsAhead < renderers.size()) {
+            __builtin_prefetch(&renderers[i + kPlacementsAhead]->transform());
+        }
+        const MeshRenderer* renderer = renderers[i];
         const MeshRef& mesh = renderer->mesh();
         if (!mesh || mesh->indices().empty()) {
             continue;
@@ -185,9 +248,9 @@ void MeshPass::draw(const std::vector<MeshRenderer*>& renderers, const FrameView
         const glm::mat4& model = renderer->transform().localToWorldMatrix();
         const glm::mat3 placement(model);
         GpuMesh& gpu = gpuMesh(mesh);
-        const float reach = gpu.radius * std::max({glm::length(placement[0]),
-                                                   glm::length(placement[1]),
-                                                   glm::length(placement[2])});
+        const float reach =
+            gpu.radius * std::max({glm::length(placement[0]), glm::length(placement[1]),
+                                   glm::length(placement[2])});
         if (!frustum.mayShowSphere(Vec3(model[3]), reach)) {
             continue;
         }
@@ -221,8 +284,10 @@ void MeshPass::draw(const std::vector<MeshRenderer*>& renderers, const FrameView
     // The nearer copies first, so that they hide what the fogged ones would
     // have drawn behind them.
     for (const Air air : {kClear, kFogged}) {
-        programs_[air].use(frame, settings, lightDirection, lightColor);
-        drawInstances(air);
+        for (const Shading shading : {kFaceted, kSmooth}) {
+            programs_[air][shading].use(frame, settings, lightDirection, lightColor);
+            drawInstances(air, shading);
+        }
     }
     glBindVertexArray(0);
 }
@@ -249,10 +314,10 @@ void MeshPass::upload() {
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), frameInstances_.data());
 }
 
-void MeshPass::drawInstances(Air air) {
+void MeshPass::drawInstances(Air air, Shading shading) {
     for (auto& [id, gpu] : meshes_) {
         std::vector<Instance>& instances = gpu.instances[air];
-        if (instances.empty()) {
+        if (gpu.shading != shading || instances.empty()) {
             continue;
         }
         glBindVertexArray(gpu.vertexArray);

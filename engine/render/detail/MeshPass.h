@@ -23,6 +23,10 @@ class MeshRenderer;
 // copies that stand wholly nearer than the fog starts are drawn with a
 // shader that skips the fog, which is most of them in play and saves a
 // distance a pixel; the others make a second draw call of their mesh.
+// Faceted meshes (boxes, ramps: flat faces) are lit a vertex at a time over
+// shared corners, smooth ones (spheres, capsules) a pixel at a time; the
+// picture is the same, and a box costs the software rasteriser a third of
+// the vertices and far less per pixel.
 // Copies whose bounding sphere lies wholly outside the camera's view are
 // left out: the play scene's four places are all loaded at once, and a
 // frame shows one of them.
@@ -49,12 +53,15 @@ private:
     };
     // The copies out of the fog and those that may be in it.
     enum Air { kClear, kFogged, kAirs };
+    // Meshes lit a pixel at a time, and faceted ones lit a vertex at a time.
+    enum Shading { kSmooth, kFaceted, kShadings };
     struct GpuMesh {
         std::weak_ptr<const Mesh> mesh;
         GLuint vertexArray = 0;
         GLuint vertexBuffer = 0;
         GLuint indexBuffer = 0;
         GLsizei indexCount = 0;
+        Shading shading = kSmooth;
         // Of the sphere round the mesh's origin that holds all its vertices.
         float radius = 0.0f;
         std::vector<Instance> instances[kAirs];
@@ -80,9 +87,9 @@ private:
     void release(GpuMesh& gpu);
     void dropDeadMeshes();
     void upload();
-    void drawInstances(Air air);
+    void drawInstances(Air air, Shading shading);
 
-    LitProgram programs_[kAirs];
+    LitProgram programs_[kAirs][kShadings];
     GLuint instanceBuffer_ = 0;
     size_t instanceBufferBytes_ = 0;
     std::unordered_map<uint64_t, GpuMesh> meshes_;

@@ -36,7 +36,7 @@ void DesktopKeys::pressFirstShowing(const Binding& binding) {
         energy->Press();
     } else if (auto* button = control.getComponent<engine::Button>();
                button && button->interactable()) {
-        button->onClick.invoke();
+        button->onClick.raise();
         return;
     }
     held_.push_back({binding.key, control});

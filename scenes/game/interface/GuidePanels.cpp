@@ -55,7 +55,7 @@ engine::GameObject& welcomePanel(engine::World& world, engine::RectTransform& ca
                    "tip_" + std::to_string(kWelcomeStep), 44);
     engine::Button& ok =
         textButton(world, "Tips_1", panel, {0.0f, -110.0f}, {360.0f, 100.0f}, "tip_ok");
-    ok.onClick.addPersistentListener(guideClick(ui.guide, ok.gameObject()));
+    ok.onClick.addSetup(guideClick(ui.guide, ok.gameObject()));
     panel.gameObject().setActive(false);
     return panel.gameObject();
 }

@@ -1,6 +1,6 @@
 #include "scenes/game/interface/HubCalls.h"
 
-#include "game/core/canvas/GameCanvas.h"
+#include "game/hud/GameCanvas.h"
 #include "game/menus/GuideMgr.h"
 
 namespace scenes {

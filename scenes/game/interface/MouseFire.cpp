@@ -24,7 +24,7 @@ void MouseFire::onPointerDown(const engine::PointerEvent& event) {
         liesOn(pad->gravy_Btn, event.position)) {
         return;
     }
-    pad->shootDownEvent.invoke();
+    pad->shootDownEvent.raise();
 }
 
 }  // namespace scenes

@@ -10,8 +10,8 @@ void PadLetGo::onDisable() {
     if (!pad || !pad->holdingPointer()) {
         return;
     }
-    pad->shootUpEvent.invoke();
-    pad->gravyUpEvent.invoke();
+    pad->shootUpEvent.raise();
+    pad->gravyUpEvent.raise();
 }
 
 }  // namespace scenes

@@ -2,7 +2,7 @@
 
 #include "engine/audio/SoundPlayer.h"
 #include "engine/scene/World.h"
-#include "game/core/canvas/GameCanvas.h"
+#include "game/hud/GameCanvas.h"
 #include "game/menus/GuideMgr.h"
 #include "game/player/CrosshairTool.h"
 #include "game/player/LookJoystick.h"
@@ -57,8 +57,8 @@ void desktopKeys(engine::GameObject& object, const PlayInterface& ui) {
         {Key::Digit2, {objectOf(ui.mainGunButton)}},
         {Key::Digit3, {objectOf(ui.otherWeaponButton)}},
         {Key::Tab, {objectOf(ui.closeButton), objectOf(ui.sandboxButton)}},
-        {Key::E, {objectOf(ui.enterButton), objectOf(ui.shipExitButton),
-                  objectOf(ui.turretExitButton)}},
+        {Key::E,
+         {objectOf(ui.enterButton), objectOf(ui.shipExitButton), objectOf(ui.turretExitButton)}},
         {Key::Escape, {objectOf(ui.settingCloseButton), objectOf(ui.settingButton)}},
         {Key::Z, {objectOf(ui.rollLeftButton)}},
         {Key::X, {objectOf(ui.rollRightButton)}},

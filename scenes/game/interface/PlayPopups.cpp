@@ -20,13 +20,13 @@ void buildSettingsPopup(engine::World& world, engine::RectTransform& canvas, Pla
 
     engine::RectTransform& buttons = settingsButtonRow(world, window);
     engine::Button& close = settingsButton(world, buttons, "SettingClose", "close");
-    close.onClick.addPersistentListener(hubButton(ui.hub, "SettingClose"));
+    close.onClick.addSetup(hubButton(ui.hub, "SettingClose"));
     ui.settingCloseButton = close.gameObject().getComponent<engine::RectTransform>();
     // Home as after death, through the loader.
     settingsButton(world, buttons, "SettingHome", "home")
-        .onClick.addPersistentListener(hubButton(ui.hub, "Home"));
+        .onClick.addSetup(hubButton(ui.hub, "Home"));
     engine::Button& quit = settingsButton(world, buttons, "SettingQuit", "exit");
-    quit.onClick.addPersistentListener(hubButton(ui.hub, "Quit"));
+    quit.onClick.addSetup(hubButton(ui.hub, "Quit"));
     quit.gameObject().addComponent<game::DesktopOnly>();
     ui.settingsPopup = window.parentRect()->gameObject();
 }
@@ -36,9 +36,9 @@ void buildDeathPopup(engine::World& world, engine::RectTransform& canvas, PlayIn
         popupWindow(world, "DeathPopup", canvas, {1000.0f, 600.0f}, "you_died");
     localisedLabel(element(world, "Hint", window, {0.0f, 110.0f}, {900.0f, 60.0f}), "death_hint",
                    36);
-    ui.respawnButton = iconButton(world, "Respawn", window, {-200.0f, -80.0f}, 200.0f,
-                                  "Sprites/Buttons/Respawn", "respawn",
-                                  hubButton(ui.hub, "Respawn"));
+    ui.respawnButton =
+        iconButton(world, "Respawn", window, {-200.0f, -80.0f}, 200.0f, "Sprites/Buttons/Respawn",
+                   "respawn", hubButton(ui.hub, "Respawn"));
     ui.homeButton = iconButton(world, "Home", window, {200.0f, -80.0f}, 200.0f,
                                "Sprites/Buttons/Home", "home", hubButton(ui.hub, "Home"));
     ui.deathPopup = window.parentRect()->gameObject();

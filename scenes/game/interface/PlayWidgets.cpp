@@ -44,33 +44,35 @@ engine::RectTransform& iconControl(engine::World& world, std::string name,
     return rect;
 }
 
-engine::RectTransform& iconButton(engine::World& world, std::string name, engine::RectTransform& parent,
-                           engine::Vec2 position, float size, std::string_view sprite,
-                           std::string captionKey, std::function<void()> action) {
+engine::RectTransform& iconButton(engine::World& world, std::string name,
+                                  engine::RectTransform& parent, engine::Vec2 position, float size,
+                                  std::string_view sprite, std::string captionKey,
+                                  std::function<void()> action) {
     engine::RectTransform& rect =
         iconControl(world, std::move(name), parent, position, size, sprite, std::move(captionKey));
-    rect.gameObject().addComponent<engine::Button>().onClick.addPersistentListener(
-        std::move(action));
+    rect.gameObject().addComponent<engine::Button>().onClick.addSetup(std::move(action));
     return rect;
 }
 
-engine::RectTransform& holdButton(engine::World& world, std::string name, engine::RectTransform& parent,
-                        engine::Vec2 position, float size, std::string_view sprite,
-                        std::string captionKey, std::function<void()> down,
-                        std::function<void()> up) {
+engine::RectTransform& holdButton(engine::World& world, std::string name,
+                                  engine::RectTransform& parent, engine::Vec2 position, float size,
+                                  std::string_view sprite, std::string captionKey,
+                                  std::function<void()> down, std::function<void()> up) {
     engine::RectTransform& rect =
         iconControl(world, std::move(name), parent, position, size, sprite, std::move(captionKey));
     auto& button = rect.gameObject().addComponent<PressButton>();
-    button.onPress.addPersistentListener(std::move(down));
-    button.onRelease.addPersistentListener(std::move(up));
+    button.onPress.addSetup(std::move(down));
+    button.onRelease.addSetup(std::move(up));
     return rect;
 }
 
 engine::Text& valueReadout(engine::World& world, std::string name, engine::RectTransform& parent,
                            engine::Vec2 position, std::string captionKey) {
-    engine::RectTransform& rect = element(world, std::move(name), parent, position, {300.0f, 60.0f});
+    engine::RectTransform& rect =
+        element(world, std::move(name), parent, position, {300.0f, 60.0f});
     coloured(rect, kReadoutBack).setRaycastTarget(false);
-    engine::RectTransform& caption = element(world, "Caption", rect, {-75.0f, 0.0f}, {150.0f, 60.0f});
+    engine::RectTransform& caption =
+        element(world, "Caption", rect, {-75.0f, 0.0f}, {150.0f, 60.0f});
     localisedLabel(caption, std::move(captionKey), 32);
     engine::RectTransform& value = element(world, "Value", rect, {75.0f, 0.0f}, {150.0f, 60.0f});
     return label(value, 36);

@@ -8,7 +8,7 @@ void PressButton::press() {
         return;
     }
     held_ = true;
-    onPress.invoke();
+    onPress.raise();
 }
 
 void PressButton::release() {
@@ -16,13 +16,19 @@ void PressButton::release() {
         return;
     }
     held_ = false;
-    onRelease.invoke();
+    onRelease.raise();
 }
 
-void PressButton::onPointerDown(const engine::PointerEvent&) { press(); }
+void PressButton::onPointerDown(const engine::PointerEvent&) {
+    press();
+}
 
-void PressButton::onPointerUp(const engine::PointerEvent&) { release(); }
+void PressButton::onPointerUp(const engine::PointerEvent&) {
+    release();
+}
 
-void PressButton::onDisable() { release(); }
+void PressButton::onDisable() {
+    release();
+}
 
 }  // namespace scenes

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerHandler.h"
-#include "engine/ui/UiEvent.h"
 
 namespace scenes {
 
@@ -13,8 +13,8 @@ namespace scenes {
 // vehicle buttons raise their "...Down" and "...Up" events through it.
 class PressButton : public engine::Component, public engine::PointerHandler {
 public:
-    engine::UiEvent<> onPress;
-    engine::UiEvent<> onRelease;
+    engine::Signal<> onPress;
+    engine::Signal<> onRelease;
 
     bool held() const { return held_; }
     // What a press and a release do, for keys that stand in for a finger.

@@ -17,8 +17,8 @@
 namespace scenes {
 namespace {
 
-using game::ITEM_TYPE;
 using engine::Vec2;
+using game::ITEM_TYPE;
 
 // The pages in tab order: the tab's object name and its caption key.
 struct PageKind {
@@ -51,10 +51,10 @@ constexpr engine::Color kCurrentTab{0.22f, 0.45f, 0.78f, 1.0f};
 
 // One entry: its face is the button; the tutorial and the picker find its
 // parts by the names "Selected", "Icon", "Name/Name_Text" and "Video".
-game::SandboxUIItem& entry(engine::World& world, engine::RectTransform& page,
-                           const UnitEntry& unit, int32_t index, float x, PlayInterface& ui) {
-    engine::RectTransform& rect = element(world, "SelectItem (" + std::to_string(index) + ")",
-                                          page, {x, 0.0f}, kEntry);
+game::SandboxUIItem& entry(engine::World& world, engine::RectTransform& page, const UnitEntry& unit,
+                           int32_t index, float x, PlayInterface& ui) {
+    engine::RectTransform& rect =
+        element(world, "SelectItem (" + std::to_string(index) + ")", page, {x, 0.0f}, kEntry);
     coloured(rect, kEntryFace);
     engine::RectTransform& selected = fullPanel(world, "Selected", rect);
     coloured(selected, kHighlight).setRaycastTarget(false);
@@ -74,7 +74,7 @@ game::SandboxUIItem& entry(engine::World& world, engine::RectTransform& page,
     item.name = std::string(unit.name);
     item.type = unit.kind;
     auto& button = rect.gameObject().addComponent<engine::Button>();
-    button.onClick.addPersistentListener([handle = engine::Handle<game::SandboxUIItem>(item)] {
+    button.onClick.addSetup([handle = engine::Handle<game::SandboxUIItem>(item)] {
         if (handle) {
             handle->Clicked();
         }
@@ -83,7 +83,7 @@ game::SandboxUIItem& entry(engine::World& world, engine::RectTransform& page,
     // third ally; both sit in the same slot, under the same highlight.
     if (index == kTutorialEntry &&
         (unit.kind == ITEM_TYPE::PAPER || unit.kind == ITEM_TYPE::ALLIES)) {
-        button.onClick.addPersistentListener(guideClick(ui.guide, rect.gameObject()));
+        button.onClick.addSetup(guideClick(ui.guide, rect.gameObject()));
         if (!ui.selectItem) {
             ui.selectItem = rect;
         }
@@ -110,7 +110,8 @@ engine::RectTransform& page(engine::World& world, engine::RectTransform& window,
 }  // namespace
 
 void buildSandboxPopup(engine::World& world, engine::RectTransform& canvas, PlayInterface& ui) {
-    engine::RectTransform& window = popupWindow(world, "SandboxPopup", canvas, kWindow, "picker_title");
+    engine::RectTransform& window =
+        popupWindow(world, "SandboxPopup", canvas, kWindow, "picker_title");
     localisedLabel(element(world, "Hint", window, {0.0f, -400.0f}, {1500.0f, 60.0f}), "picker_hint",
                    32);
 
@@ -123,7 +124,8 @@ void buildSandboxPopup(engine::World& world, engine::RectTransform& canvas, Play
     std::vector<engine::Button*> tabs;
     for (size_t i = 0; i < kPages.size(); ++i) {
         const float x = -row * 0.5f + kTab.x * 0.5f + static_cast<float>(i) * (kTab.x + kTabGap);
-        tabs.push_back(&textButton(world, kPages[i].tab, window, {x, 300.0f}, kTab, kPages[i].key, 36));
+        tabs.push_back(
+            &textButton(world, kPages[i].tab, window, {x, 300.0f}, kTab, kPages[i].key, 36));
     }
     std::vector<engine::Handle<engine::Image>> faces;
     for (engine::Button* tab : tabs) {
@@ -144,8 +146,8 @@ void buildSandboxPopup(engine::World& world, engine::RectTransform& canvas, Play
     for (size_t i = 0; i < kPages.size(); ++i) {
         engine::Button& tab = *tabs[i];
         // Showing one page hides the others; showing it arms its weapon.
-        tab.onClick.addPersistentListener([showPage, i] { showPage(i); });
-        tab.onClick.addPersistentListener(guideClick(ui.guide, tab.gameObject()));
+        tab.onClick.addSetup([showPage, i] { showPage(i); });
+        tab.onClick.addSetup(guideClick(ui.guide, tab.gameObject()));
         if (kPages[i].kind == ITEM_TYPE::PAPER) {
             ui.paperTab = tab.gameObject().getComponent<engine::RectTransform>();
         } else if (kPages[i].kind == ITEM_TYPE::ALLIES) {
@@ -158,7 +160,7 @@ void buildSandboxPopup(engine::World& world, engine::RectTransform& canvas, Play
     engine::RectTransform& close =
         iconButton(world, "Close_Btn", window, {kWindow.x * 0.5f - 80.0f, kWindow.y * 0.5f - 25.0f},
                    110.0f, "Sprites/Buttons/Close", "close", hubButton(ui.hub, "SandboxClose"));
-    close.gameObject().getComponent<engine::Button>()->onClick.addPersistentListener(
+    close.gameObject().getComponent<engine::Button>()->onClick.addSetup(
         guideClick(ui.guide, close.gameObject()));
     ui.closeButton = close;
     ui.sandboxPopup = window.parentRect()->gameObject();

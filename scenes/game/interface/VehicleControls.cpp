@@ -1,7 +1,7 @@
 #include "scenes/game/interface/VehicleControls.h"
 
 #include "engine/scene/World.h"
-#include "game/core/canvas/GameCanvas.h"
+#include "game/hud/GameCanvas.h"
 #include "game/player/LookJoystick.h"
 #include "scenes/Widgets.h"
 #include "scenes/game/interface/HubCalls.h"
@@ -29,8 +29,8 @@ game::LookJoystick& firingPad(engine::World& world, std::string name, std::strin
     engine::RectTransform& fire =
         padButton(world, std::move(fireName), pad, kFire, 220.0f, "Sprites/Buttons/Fire", "fire");
     pad.shoot_Btn = fire;
-    pad.shootDownEvent.addPersistentListener(hubEvent(ui.hub, "ShootDown"));
-    pad.shootUpEvent.addPersistentListener(hubEvent(ui.hub, "ShootUp"));
+    pad.shootDownEvent.addSetup(hubEvent(ui.hub, "ShootDown"));
+    pad.shootUpEvent.addSetup(hubEvent(ui.hub, "ShootUp"));
     fireButton = fire;
     return pad;
 }
@@ -50,7 +50,8 @@ void boost(engine::World& world, engine::RectTransform& set, PlayInterface& ui) 
     ui.nitroButton = eventHold(world, "Nitro", group, {850.0f, -60.0f}, 160.0f,
                                "Sprites/Buttons/Nitro", "boost", "Nitro", ui);
 
-    engine::RectTransform& gauge = element(world, "NitroGauge", group, {850.0f, 90.0f}, {200.0f, 24.0f});
+    engine::RectTransform& gauge =
+        element(world, "NitroGauge", group, {850.0f, 90.0f}, {200.0f, 24.0f});
     coloured(gauge, kTrack).setRaycastTarget(false);
     engine::RectTransform& fill = fullPanel(world, "Fill", gauge);
     coloured(fill, kBoost).setRaycastTarget(false);
@@ -82,8 +83,8 @@ void buildShipControls(engine::World& world, engine::RectTransform& canvas, Play
                                    "Sprites/Buttons/RollRight", "roll_right", "RotateRight", ui);
     boost(world, set, ui);
 
-    ui.shipExitButton = iconButton(world, "ShipExit", set, kExit, kExitSize, "Sprites/Buttons/Leave",
-                                   "leave", hubEvent(ui.hub, "Exit"));
+    ui.shipExitButton = iconButton(world, "ShipExit", set, kExit, kExitSize,
+                                   "Sprites/Buttons/Leave", "leave", hubEvent(ui.hub, "Exit"));
     ui.hub->health_Ship = valueReadout(world, "ShipHealth", set, {-500.0f, 470.0f}, "ship_health");
 }
 

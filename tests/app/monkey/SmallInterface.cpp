@@ -30,7 +30,7 @@ engine::Button& CountingButton(engine::World& world, const std::string& name,
                                engine::Vec2 size, int& clicks) {
     auto& button =
         Box(world, name, parent, lowerLeft, size).gameObject().addComponent<engine::Button>();
-    button.onClick.addListener([&clicks] { ++clicks; });
+    button.onClick.add([&clicks] { ++clicks; });
     return button;
 }
 

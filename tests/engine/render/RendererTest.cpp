@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <glm/geometric.hpp>
+#include <memory>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -19,6 +22,31 @@ using engine::Color;
 using engine::Vec3;
 
 const Color kBackground = FromRgb(26, 51, 77);
+
+// A box that the renderer must light a pixel at a time: one more triangle, of
+// no size, whose corners' normals disagree, so the box is no longer faceted.
+engine::MeshRef SmoothBox(const Vec3& size) {
+    const engine::MeshRef box = engine::Mesh::box(size);
+    std::vector<engine::Mesh::Vertex> vertices = box->vertices();
+    std::vector<uint32_t> indices = box->indices();
+    const auto first = static_cast<uint32_t>(vertices.size());
+    for (const Vec3& normal : {engine::kVec3Right, engine::kVec3Up, engine::kVec3Forward}) {
+        vertices.push_back({Vec3(0.0f), normal});
+    }
+    indices.insert(indices.end(), {first, first + 1, first + 2});
+    return std::make_shared<engine::Mesh>(std::move(vertices), std::move(indices));
+}
+
+// The largest difference in one channel between two pictures of one size.
+int LargestDifference(const engine::Bitmap& a, const engine::Bitmap& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            largest = std::max(largest, Pixel(a, x, y).distance(Pixel(b, x, y)));
+        }
+    }
+    return largest;
+}
 
 class RendererTest : public RenderTest {
 protected:
@@ -159,6 +187,59 @@ TEST_F(RendererTest, RenderersOfOneMeshShareOneDrawCall) {
     AddBox({0, 5, 0}, engine::Mesh::cylinder());
     Step();
     EXPECT_EQ(renderer().meshDrawCalls(), 2);
+}
+
+// Three hundred boxes, each turned, stretched and coloured its own way, some
+// glowing and the far ones in the fog, come out the same drawn together from
+// one mesh (a draw call for the clear air and one for the fog), each from a
+// mesh of its own (a draw call each), and lit a pixel at a time.
+TEST_F(RendererTest, BoxesDrawnTogetherLookAsDrawnOneByOneAndLitAPixelAtATime) {
+    AddCamera({0, 0, 0}, kBackground);
+    AddLight(glm::normalize(Vec3(1.0f, -2.0f, 1.5f)));
+    renderer().settings().fogColor = Color(0.2f, 0.3f, 0.4f, 1.0f);
+    renderer().settings().fogStart = 15.0f;
+    renderer().settings().fogEnd = 40.0f;
+    const Vec3 size(0.5f);
+    constexpr int kColumns = 20;
+    constexpr int kRows = 15;
+    std::vector<engine::MeshRenderer*> boxes;
+    const engine::MeshRef together = engine::Mesh::box(size);
+    for (int i = 0; i < kColumns * kRows; ++i) {
+        // Rows farther off the higher they stand, spread to fill the view.
+        const float depth = 12.0f + static_cast<float>(i / kColumns);
+        const float x = (static_cast<float>(i % kColumns) - 9.5f) * 0.07f * depth;
+        const float y = (static_cast<float>(i / kColumns) - 7.0f) * 0.065f * depth;
+        const Color color(static_cast<float>(i % 5) / 4.0f, static_cast<float>(i % 7) / 6.0f,
+                          static_cast<float>(i % 3) / 2.0f, 1.0f);
+        engine::MeshRenderer& box = AddBox({x, y, depth}, together, color);
+        box.transform().setEulerAngles({static_cast<float>(i * 37 % 360),
+                                        static_cast<float>(i * 53 % 360),
+                                        static_cast<float>(i * 11 % 360)});
+        box.transform().setLocalScale({1.0f + static_cast<float>(i % 3) * 0.3f,
+                                       1.0f + static_cast<float>(i % 4) * 0.2f, 1.0f});
+        if (i % 9 == 0) {
+            box.material().emission = Color(0.3f, 0.1f, 0.0f, 1.0f);
+        }
+        boxes.push_back(&box);
+    }
+    const engine::Bitmap drawnTogether = Capture("boxes-together");
+    EXPECT_EQ(renderer().meshDrawCalls(), 2);
+    EXPECT_GT(Share(drawnTogether, [](const Rgb& c) { return c != ToRgb(kBackground); }), 0.2);
+
+    for (engine::MeshRenderer* box : boxes) {
+        box->setMesh(engine::Mesh::box(size));
+    }
+    const engine::Bitmap drawnOneByOne = Capture("boxes-one-by-one");
+    EXPECT_EQ(renderer().meshDrawCalls(), kColumns * kRows);
+    EXPECT_LE(LargestDifference(drawnTogether, drawnOneByOne), 1);
+
+    const engine::MeshRef smooth = SmoothBox(size);
+    for (engine::MeshRenderer* box : boxes) {
+        box->setMesh(smooth);
+    }
+    const engine::Bitmap litAPixelAtATime = Capture("boxes-lit-a-pixel-at-a-time");
+    EXPECT_EQ(renderer().meshDrawCalls(), 2);
+    EXPECT_LE(LargestDifference(drawnTogether, litAPixelAtATime), 1);
 }
 
 TEST_F(RendererTest, InactiveObjectsAreNotDrawn) {

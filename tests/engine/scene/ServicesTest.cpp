@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Services.h"
 #include "engine/store/KeyValueStore.h"
@@ -39,6 +41,23 @@ TEST(ServicesTest, AServiceMadeOnFirstUseIsMadeOnceAndOnlyWhenAskedFor) {
     EXPECT_EQ(services.find<Counter>(), &counter);
     EXPECT_EQ(services.find<Counter>(), &counter);
     EXPECT_EQ(made, 1);
+}
+
+TEST(ServicesTest, AnOwnedObjectIsMadeOnceAndLivesAsLongAsTheServices) {
+    auto lifetime = std::make_shared<int>(0);
+    struct Held {
+        std::shared_ptr<int> watched;
+    };
+    {
+        engine::Services services;
+        services.owned<Held>().watched = lifetime;
+        services.owned<Held>().watched.reset();
+        EXPECT_EQ(services.owned<Held>().watched, nullptr) << "the same object again";
+        services.owned<Held>().watched = lifetime;
+        EXPECT_EQ(lifetime.use_count(), 2);
+        EXPECT_EQ(services.find<Held>(), &services.owned<Held>());
+    }
+    EXPECT_EQ(lifetime.use_count(), 1) << "gone with the services";
 }
 
 class EngineServicesTest : public testing_support::EngineTest {};

@@ -23,38 +23,37 @@ protected:
     }
 };
 
-TEST_F(ControlsTest, RemoveAllListenersKeepsTheSetUpsListeners) {
+TEST_F(ControlsTest, ClearingAClicksHandlersKeepsTheSetUps) {
     Button& button =
         ImagePanel("Button", {100.0f, 100.0f}, {200.0f, 80.0f}).gameObject().addComponent<Button>();
     Events calls;
-    button.onClick.addPersistentListener([&] { calls.push_back("set-up"); });
-    const auto first = button.onClick.addListener([&] { calls.push_back("first"); });
-    button.onClick.addListener([&] { calls.push_back("second"); });
+    button.onClick.add({{}, "first", [&] { calls.push_back("first"); }});
+    button.onClick.addSetup([&] { calls.push_back("set-up"); });
+    button.onClick.add([&] { calls.push_back("second"); });
 
     Click({150.0f, 120.0f});
     EXPECT_EQ(calls, (Events{"set-up", "first", "second"}));
 
-    button.onClick.removeListener(first);
+    button.onClick.remove({{}, "first", {}});
     Click({150.0f, 120.0f});
-    button.onClick.removeAllListeners();
+    button.onClick.clear();
     Click({150.0f, 120.0f});
     EXPECT_EQ(calls, (Events{"set-up", "first", "second", "set-up", "second", "set-up"}));
-    EXPECT_EQ(button.onClick.persistentListenerCount(), 1u);
-    EXPECT_EQ(button.onClick.listenerCount(), 0u);
+    EXPECT_EQ(button.onClick.setupCount(), 1u);
+    EXPECT_EQ(button.onClick.size(), 1u);
 }
 
 TEST_F(ControlsTest, AButtonClicksOnlyWhenInteractableAndReleasedOverIt) {
     Button& button =
         ImagePanel("Button", {100.0f, 100.0f}, {200.0f, 80.0f}).gameObject().addComponent<Button>();
     int clicks = 0;
-    button.onClick.addListener([&] { ++clicks; });
+    button.onClick.add([&] { ++clicks; });
     // A listener that removes itself while it runs does not disturb the
     // others of that click.
-    engine::UiEvent<>::ListenerId once = 0;
-    once = button.onClick.addListener([&] {
-        button.onClick.removeListener(once);
-        ++clicks;
-    });
+    button.onClick.add({{}, "once", [&] {
+                            button.onClick.remove({{}, "once", {}});
+                            ++clicks;
+                        }});
 
     Down({150.0f, 120.0f});
     Move({900.0f, 900.0f});
@@ -78,7 +77,7 @@ TEST_F(ControlsTest, SliderKeepsItsRangeAndReportsChanges) {
     Slider& slider =
         Panel("Slider", {0.0f, 0.0f}, {100.0f, 20.0f}).gameObject().addComponent<Slider>();
     std::vector<float> reported;
-    slider.onValueChanged.addListener([&](float value) { reported.push_back(value); });
+    slider.onValueChanged.add([&](float value) { reported.push_back(value); });
     slider.setMaxValue(100.0f);
     slider.setValue(47.5f);
     slider.setValue(47.5f);
@@ -111,7 +110,7 @@ TEST_F(ControlsTest, DraggingTheSliderMovesItsValueFillAndHandle) {
     slider.setHandleRect(&handle);
     slider.setMaxValue(10.0f);
     std::vector<float> reported;
-    slider.onValueChanged.addListener([&](float value) { reported.push_back(value); });
+    slider.onValueChanged.add([&](float value) { reported.push_back(value); });
 
     Down({200.0f, 120.0f});
     EXPECT_FLOAT_EQ(slider.value(), 2.5f);
@@ -140,7 +139,7 @@ TEST_F(ControlsTest, ASwitchFlipsOnClickAndShowsItsMark) {
     engine::Image& mark = root.gameObject().addComponent<engine::Image>();
     toggle.setGraphic(&mark);
     std::vector<bool> reported;
-    toggle.onValueChanged.addListener([&](bool on) { reported.push_back(on); });
+    toggle.onValueChanged.add([&](bool on) { reported.push_back(on); });
 
     EXPECT_TRUE(toggle.isOn());
     Click({120.0f, 120.0f});

@@ -154,7 +154,7 @@ TEST_F(ConstantTest, ANewRequestReplacesTheRunTimeCallbackAndTheSetUpListenersSt
     Constant& constant = AddConstant(false);
     AddRewardNode();
     std::vector<std::string> ran;
-    constant.rewardEvent.addSetupListener([&] { ran.push_back("set-up"); });
+    constant.rewardEvent.addSetup([&] { ran.push_back("set-up"); });
 
     constant.openVideo([&] { ran.push_back("first"); });
     constant.openVideo([&] { ran.push_back("second"); });
@@ -173,7 +173,7 @@ TEST_F(ConstantTest, RewardSuccessBeforeAnyRequestRunsNothing) {
     AddRewardNode();
     SendRewardSuccess();
     EXPECT_TRUE(log.contains("RewardSuccess"));
-    EXPECT_EQ(Constant::instance->rewardEvent.listenerCount(), 0u);
+    EXPECT_EQ(Constant::instance.in(world().services())->rewardEvent.size(), 0u);
 }
 
 TEST_F(ConstantTest, AnEmptyCallbackIsRefusedAndThePendingOneKept) {
@@ -192,21 +192,23 @@ TEST_F(ConstantTest, TheFirstLiveConstantIsRegistered) {
     Constant& first = AddConstant(true);
     Constant& second = AddConstant(true);
     EXPECT_EQ(log.count("Constant Start"), 2u);
-    EXPECT_EQ(Constant::instance.get(), &first);
+    EXPECT_EQ(Constant::instance.in(world().services()), &first);
 
     // A destroyed instance counts as none: the next one takes its place.
     world().destroy(first.gameObject());
     Step();
-    EXPECT_EQ(Constant::instance.get(), nullptr);
+    EXPECT_EQ(Constant::instance.in(world().services()), nullptr);
     Constant& third = AddConstant(true);
-    EXPECT_EQ(Constant::instance.get(), &third);
-    EXPECT_NE(Constant::instance.get(), &second);
+    EXPECT_EQ(Constant::instance.in(world().services()), &third);
+    EXPECT_NE(Constant::instance.in(world().services()), &second);
 }
 
-TEST_F(ConstantTest, RewardSuccessWithoutAConstantIsLogged) {
+TEST_F(ConstantTest, ARewardNodeWithoutAConstantIsASetUpFaultAndGrantsNothing) {
     AddRewardNode();
     SendRewardSuccess();
-    EXPECT_TRUE(log.contains("RewardSuccess: no Constant is registered in this scene; no reward"));
+    SendRewardSuccess();
+    EXPECT_EQ(log.count("RewardNode on \"RewardNode\": there is no Constant in the scene"), 1u);
+    EXPECT_EQ(log.count("RewardSuccess"), 2u);
 }
 
 TEST_F(ConstantTest, TheDeleteKeyClearsTheWholeStoreInAnyScene) {
@@ -222,8 +224,9 @@ TEST_F(ConstantTest, TheDeleteKeyClearsTheWholeStoreInAnyScene) {
     ASSERT_NE(world().find("RewardNode"), nullptr) << "the reward node outlives its scene";
 
     int cleared = 0;
-    world().find("RewardNode")->getComponent<game::RewardNode>()->storeCleared.addListener(
-        [&] { ++cleared; });
+    world().find("RewardNode")->getComponent<game::RewardNode>()->storeCleared.add([&] {
+        ++cleared;
+    });
     engine::KeyValueStore& store = engine().store();
     store.setInt("Sound", 40);
     store.setString("lang", "en");

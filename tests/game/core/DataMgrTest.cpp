@@ -1,10 +1,9 @@
-#include "game/core/DataMgr.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "engine/store/KeyValueStore.h"
+#include "game/core/DataMgr.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -25,11 +24,11 @@ protected:
 };
 
 TEST_F(DataMgrTest, EmptyStoreReadsTheDefaults) {
-    EXPECT_EQ(DataMgr::Volume(), 100);
-    EXPECT_EQ(DataMgr::View(), 5);
-    EXPECT_TRUE(DataMgr::Vibration());
-    EXPECT_TRUE(DataMgr::Guide());
-    EXPECT_EQ(DataMgr::EraseCount(), 1);
+    EXPECT_EQ(DataMgr::Volume(world().services()), 100);
+    EXPECT_EQ(DataMgr::View(world().services()), 5);
+    EXPECT_TRUE(DataMgr::Vibration(world().services()));
+    EXPECT_TRUE(DataMgr::Guide(world().services()));
+    EXPECT_EQ(DataMgr::EraseCount(world().services()), 1);
 }
 
 TEST_F(DataMgrTest, WritesFollowTheRangeRules) {
@@ -39,8 +38,8 @@ TEST_F(DataMgrTest, WritesFollowTheRangeRules) {
         int32_t storedEraseCount;
     };
     for (const Case& c : {Case{15, 10, 15}, Case{-3, 0, 0}, Case{-2, 0, 0}, Case{7, 7, 7}}) {
-        DataMgr::View(c.written);
-        DataMgr::EraseCount(c.written);
+        DataMgr::View(world().services(), c.written);
+        DataMgr::EraseCount(world().services(), c.written);
         EXPECT_EQ(store().getInt("View", -100), c.storedView) << c.written;
         EXPECT_EQ(store().getInt("EraseCount", -100), c.storedEraseCount) << c.written;
     }
@@ -50,94 +49,78 @@ TEST_F(DataMgrTest, SwitchesAreOnOnlyWhenStoredAsOne) {
     for (int32_t stored : {0, 1, 2, -1}) {
         store().setInt("Vibration", stored);
         store().setInt("Guide", stored);
-        EXPECT_EQ(DataMgr::Vibration(), stored == 1) << stored;
-        EXPECT_EQ(DataMgr::Guide(), stored == 1) << stored;
+        EXPECT_EQ(DataMgr::Vibration(world().services()), stored == 1) << stored;
+        EXPECT_EQ(DataMgr::Guide(world().services()), stored == 1) << stored;
     }
-    DataMgr::Vibration(false);
-    DataMgr::Guide(true);
+    DataMgr::Vibration(world().services(), false);
+    DataMgr::Guide(world().services(), true);
     EXPECT_EQ(store().getInt("Vibration", -1), 0);
     EXPECT_EQ(store().getInt("Guide", -1), 1);
 }
 
 TEST_F(DataMgrTest, VolumeIsCachedAcrossAClearedStore) {
-    DataMgr::Volume(40);
-    EXPECT_EQ(DataMgr::Volume(), 40);
+    DataMgr::Volume(world().services(), 40);
+    EXPECT_EQ(DataMgr::Volume(world().services()), 40);
     EXPECT_EQ(store().getInt("Sound", -1), 40);
 
-    DataMgr::View(8);
+    DataMgr::View(world().services(), 8);
     store().deleteAll();
-    EXPECT_EQ(DataMgr::Volume(), 40);
-    EXPECT_EQ(DataMgr::View(), 5);
+    EXPECT_EQ(DataMgr::Volume(world().services()), 40);
+    EXPECT_EQ(DataMgr::View(world().services()), 5);
 }
 
 TEST_F(DataMgrTest, TheFirstReadOfVolumeComesFromTheStore) {
     store().setInt("Sound", 30);
-    EXPECT_EQ(DataMgr::Volume(), 30);
+    EXPECT_EQ(DataMgr::Volume(world().services()), 30);
     store().setInt("Sound", 60);
-    EXPECT_EQ(DataMgr::Volume(), 30);
+    EXPECT_EQ(DataMgr::Volume(world().services()), 30);
 }
 
 // The view setting is kept between reads too, but any change to the store
 // is seen: it is read every frame and must never lag behind the settings.
 TEST_F(DataMgrTest, TheViewFollowsEveryChangeOfTheStore) {
-    EXPECT_EQ(DataMgr::View(), 5);
+    EXPECT_EQ(DataMgr::View(world().services()), 5);
     store().setInt("View", 7);
-    EXPECT_EQ(DataMgr::View(), 7);
+    EXPECT_EQ(DataMgr::View(world().services()), 7);
     store().deleteKey("View");
-    EXPECT_EQ(DataMgr::View(), 5);
+    EXPECT_EQ(DataMgr::View(world().services()), 5);
 }
 
 TEST_F(DataMgrTest, ValuesSurviveARestart) {
-    DataMgr::Volume(25);
-    DataMgr::View(9);
-    DataMgr::Guide(false);
+    DataMgr::Volume(world().services(), 25);
+    DataMgr::View(world().services(), 9);
+    DataMgr::Guide(world().services(), false);
     RestartEngine();
     AddDataMgr();
-    EXPECT_EQ(DataMgr::Volume(), 25);
-    EXPECT_EQ(DataMgr::View(), 9);
-    EXPECT_FALSE(DataMgr::Guide());
+    EXPECT_EQ(DataMgr::Volume(world().services()), 25);
+    EXPECT_EQ(DataMgr::View(world().services()), 9);
+    EXPECT_FALSE(DataMgr::Guide(world().services()));
 }
 
 TEST_F(DataMgrTest, ASecondInstanceRemovesItsOwnObject) {
-    DataMgr* first = DataMgr::Instance.get();
+    DataMgr* first = DataMgr::Instance.in(world().services());
     ASSERT_NE(first, nullptr);
     engine::Handle<engine::GameObject> second = AddDataMgr();
     Step();
     EXPECT_FALSE(second);
-    EXPECT_EQ(DataMgr::Instance.get(), first);
+    EXPECT_EQ(DataMgr::Instance.in(world().services()), first);
 }
 
 TEST_F(DataMgrTest, TheInstanceOutlivesSceneLoads) {
     scenes().registerScene({.name = "Other", .prepare = {}, .build = {}});
-    DataMgr* first = DataMgr::Instance.get();
+    DataMgr* first = DataMgr::Instance.in(world().services());
     scenes().loadScene("Other");
-    EXPECT_EQ(DataMgr::Instance.get(), first);
+    EXPECT_EQ(DataMgr::Instance.in(world().services()), first);
     EXPECT_EQ(world().find("DataMgr"), &first->gameObject());
 }
 
 TEST_F(DataMgrTest, VolumeWithoutAnInstanceUsesTheStoreAndSaysSo) {
-    world().destroy(DataMgr::Instance->gameObject());
+    world().destroy(DataMgr::Instance.in(world().services())->gameObject());
     Step();
-    ASSERT_FALSE(DataMgr::Instance);
-    DataMgr::Volume(12);
-    EXPECT_EQ(DataMgr::Volume(), 12);
+    ASSERT_FALSE(DataMgr::Instance.in(world().services()));
+    DataMgr::Volume(world().services(), 12);
+    EXPECT_EQ(DataMgr::Volume(world().services()), 12);
     EXPECT_EQ(store().getInt("Sound", -1), 12);
-}
-
-// A scene set up without any DataMgr: the settings read as their defaults,
-// the fault is named, and nothing crashes. The death-test style runs the case
-// in a fresh process, where no earlier test has woken a DataMgr.
-TEST(DataMgrUnbound, SettingsBeforeAnyDataMgrWokeReadAsDefaults) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            DataMgr::Volume(12);
-            DataMgr::Vibration(false);
-            const bool defaults =
-                DataMgr::Volume() == 100 && DataMgr::Vibration() && DataMgr::View() == 5;
-            std::exit(defaults ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "before any DataMgr woke");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-#include "game/core/ManagerInstance.h"
-
 #include <gtest/gtest.h>
 
+#include "game/core/ManagerInstance.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -11,15 +10,15 @@ using engine::Handle;
 
 // One manager class per registration rule.
 struct Latest : engine::Component {
-    static inline game::ManagerInstance<Latest> Instance;
+    static constexpr game::ManagerInstance<Latest> Instance{};
     void awake() override { Instance.take(*this); }
 };
 struct FirstFree : engine::Component {
-    static inline game::ManagerInstance<FirstFree> Instance;
+    static constexpr game::ManagerInstance<FirstFree> Instance{};
     void awake() override { Instance.takeIfFree(*this); }
 };
-struct ProcessWide : engine::Component {
-    static inline game::ManagerInstance<ProcessWide> Instance;
+struct RunWide : engine::Component {
+    static constexpr game::ManagerInstance<RunWide> Instance{};
     void awake() override { Instance.keepFirst(*this); }
 };
 
@@ -29,6 +28,11 @@ protected:
     T& Add(const char* name) {
         return world().createObject(name).addComponent<T>();
     }
+    // The registered instance of this world.
+    template <class T>
+    T* Registered() {
+        return T::Instance.in(world().services());
+    }
 };
 
 TEST_F(ManagerInstanceTest, EachRuleDecidesBetweenTwoLiveManagers) {
@@ -36,30 +40,30 @@ TEST_F(ManagerInstanceTest, EachRuleDecidesBetweenTwoLiveManagers) {
     Latest& secondLatest = Add<Latest>("B");
     FirstFree& firstFree = Add<FirstFree>("A");
     const Handle<GameObject> laterFree = Add<FirstFree>("B").gameObject();
-    ProcessWide& firstWide = Add<ProcessWide>("A");
-    const Handle<GameObject> laterWide = Add<ProcessWide>("B").gameObject();
+    RunWide& firstWide = Add<RunWide>("A");
+    const Handle<GameObject> laterWide = Add<RunWide>("B").gameObject();
     Step();
 
-    EXPECT_EQ(Latest::Instance.get(), &secondLatest);
-    EXPECT_NE(Latest::Instance.get(), &firstLatest);
-    EXPECT_EQ(FirstFree::Instance.get(), &firstFree);
+    EXPECT_EQ(Registered<Latest>(), &secondLatest);
+    EXPECT_NE(Registered<Latest>(), &firstLatest);
+    EXPECT_EQ(Registered<FirstFree>(), &firstFree);
     EXPECT_TRUE(laterFree) << "a later copy runs on, unregistered";
-    EXPECT_EQ(ProcessWide::Instance.get(), &firstWide);
-    EXPECT_FALSE(laterWide) << "a later copy of a process-wide manager removes itself";
+    EXPECT_EQ(Registered<RunWide>(), &firstWide);
+    EXPECT_FALSE(laterWide) << "a later copy of a manager kept for the run removes itself";
 }
 
 TEST_F(ManagerInstanceTest, AGoneInstanceLeavesThePlaceToTheNextToWake) {
     scenes().registerScene({.name = "Next", .prepare = {}, .build = {}});
     Add<Latest>("Latest");
     Add<FirstFree>("FirstFree");
-    ProcessWide& kept = Add<ProcessWide>("ProcessWide");
+    RunWide& kept = Add<RunWide>("RunWide");
     scenes().loadScene("Next");
-    EXPECT_FALSE(Latest::Instance);
-    EXPECT_FALSE(FirstFree::Instance);
-    EXPECT_EQ(ProcessWide::Instance.get(), &kept) << "kept across the scene load";
+    EXPECT_EQ(Registered<Latest>(), nullptr);
+    EXPECT_EQ(Registered<FirstFree>(), nullptr);
+    EXPECT_EQ(Registered<RunWide>(), &kept) << "kept across the scene load";
 
     FirstFree& next = Add<FirstFree>("FirstFree");
-    EXPECT_EQ(FirstFree::Instance.get(), &next);
+    EXPECT_EQ(Registered<FirstFree>(), &next);
 }
 
 }  // namespace

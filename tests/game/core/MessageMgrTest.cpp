@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(MessageMgrTest, ShowsForItsSecondsThenShrinksInNineStepsAndHides) {
-    EXPECT_EQ(MessageMgr::Instance.get(), manager);
+    EXPECT_EQ(MessageMgr::Instance.in(world().services()), manager);
     EXPECT_FALSE(Shown()) << "the component does not hide or show anything by itself";
 
     manager->Show("已清除所有单位", 2.0f);
@@ -110,11 +110,12 @@ TEST_F(MessageMgrTest, AToastRunsOutWhileTheGamesTimeStands) {
     EXPECT_EQ(engine::Time::time(), 0.0);
 }
 
-TEST_F(MessageMgrTest, WithoutAPanelShowIsALogLine) {
-    manager->content.reset();
-    manager->Show("lost", 2.0f);
-    EXPECT_TRUE(log.contains("MessageMgr: no toast panel is set; \"lost\" is not shown"));
+TEST_F(MessageMgrTest, WithoutAPanelShowShowsNothingAndTheFaultIsLoggedOnce) {
+    game::MessageMgr& bare = world().createObject("BareToasts").addComponent<game::MessageMgr>();
+    bare.Show("lost", 2.0f);
     Step(200);
+    bare.Show("lost again", 2.0f);
+    EXPECT_EQ(log.count("MessageMgr on \"BareToasts\": the field content is not set"), 1u);
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
-#include "game/core/PoolMgr.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <utility>
 
+#include "game/core/PoolMgr.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -35,9 +34,7 @@ protected:
                         [](GameObject& root) { root.addComponent<ActivationProbe>(); });
     }
 
-    PoolMgrTest() { PoolMgr::Instance().Reset(world()); }
-
-    PoolMgr& pool() { return PoolMgr::Instance(); }
+    PoolMgr& pool() { return PoolMgr::Instance(world()); }
     size_t ObjectsNamed(std::string_view name) {
         size_t count = 0;
         std::vector<engine::Transform*> stack;
@@ -122,7 +119,7 @@ TEST_F(PoolMgrTest, AnObjectThatOutlivesAResetCanBeReturnedAgain) {
     scenes().registerScene({.name = "Arena", .prepare = {}, .build = {}});
     const std::pair<const char*, std::function<void()>> resets[] = {
         {"a scene change", [this] { scenes().loadScene("Arena"); }},
-        {"Reset", [this] { pool().Reset(world()); }},
+        {"Reset", [this] { pool().Reset(); }},
     };
     for (const auto& [name, reset] : resets) {
         SCOPED_TRACE(name);
@@ -134,8 +131,9 @@ TEST_F(PoolMgrTest, AnObjectThatOutlivesAResetCanBeReturnedAgain) {
 
         log.clear();
         pool().Push(survivor);
-        EXPECT_FALSE(log.contains("PoolMgr: \"Bullet(Clone)\" is already waiting in the pool; "
-                                  "it is not queued again"));
+        EXPECT_FALSE(
+            log.contains("PoolMgr: \"Bullet(Clone)\" is already waiting in the pool; "
+                         "it is not queued again"));
         EXPECT_EQ(&pool().Get(bullet), &survivor);
         world().destroy(holder);
         Step();

@@ -1,5 +1,3 @@
-#include "game/menus/ButtonMgr.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Constant.h"
+#include "game/menus/ButtonMgr.h"
 #include "game/services/LocalizationManager.h"
 #include "tests/support/EngineTest.h"
 
@@ -116,7 +115,8 @@ TEST_F(ButtonMgrTest, TheBadgeShowsTheSpriteOfTheAgeOrKeepsItsOwnWhenThereIsNone
         int age;
         const char* sprite;  // the override's name, or none
     };
-    for (const Case& c : {Case{8, "My/Textrues/8"}, Case{16, "My/Textrues/16"}, Case{13, nullptr}}) {
+    for (const Case& c :
+         {Case{8, "My/Textrues/8"}, Case{16, "My/Textrues/16"}, Case{13, nullptr}}) {
         SCOPED_TRACE(c.age);
         RestartEngine();
         buttons.clear();
@@ -149,10 +149,11 @@ TEST_F(ButtonMgrTest, ChangeLangTurnsChineseIntoEnglishAndAnythingElseIntoChines
     for (const Case& c : {Case{"zh", "en"}, Case{"en", "zh"}, Case{"", "zh"}, Case{"fr", "zh"},
                           Case{nullptr, "zh"}}) {
         SCOPED_TRACE(c.stored ? c.stored : "absent");
-        c.stored ? engine().store().setString("lang", c.stored) : engine().store().deleteKey("lang");
+        c.stored ? engine().store().setString("lang", c.stored)
+                 : engine().store().deleteKey("lang");
         button.changeLang();
         EXPECT_EQ(Stored("lang"), c.next);
-        EXPECT_EQ(game::LocalizationManager::GetInstance().language, c.next);
+        EXPECT_EQ(game::LocalizationManager::GetInstance(world().services()).language, c.next);
     }
 }
 
@@ -176,7 +177,7 @@ TEST_F(ButtonMgrTest, LogOffClearsTheStoreSetsChineseAndReloadsTheScene) {
     EXPECT_FALSE(engine().store().hasKey("Guide"));
     EXPECT_FALSE(engine().store().hasKey("Scene"));
     EXPECT_EQ(Stored("lang"), "zh");
-    EXPECT_EQ(game::LocalizationManager::GetInstance().language, "zh");
+    EXPECT_EQ(game::LocalizationManager::GetInstance(world().services()).language, "zh");
     EXPECT_EQ(builds, 2);
 }
 
@@ -188,7 +189,7 @@ TEST_F(ButtonMgrTest, TheButtonsOwnClickRunsItsOperation) {
     Step();
     log.clear();
     for (BTN name : {BTN::EXIT, BTN::MOREGAME, BTN::KEFU}) {
-        buttons.at(name)->btn->onClick.invoke();
+        buttons.at(name)->btn->onClick.raise();
     }
     EXPECT_EQ(log.texts(), (std::vector<std::string>{"exit", "moreGame"}));
 }

@@ -1,10 +1,9 @@
-#include "game/menus/ControlTool.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/audio/SoundPlayer.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/DataMgr.h"
+#include "game/menus/ControlTool.h"
 #include "game/services/SoundBank.h"
 #include "tests/support/EngineTest.h"
 
@@ -81,11 +80,11 @@ TEST_F(ControlToolTest, AMovedControlStoresItsValueCutToAWholeNumber) {
         EXPECT_EQ(Stored(c.key), c.stored);
         EXPECT_EQ(Label(c.tool), c.label);
     }
-    EXPECT_EQ(game::DataMgr::Volume(), 0);
+    EXPECT_EQ(game::DataMgr::Volume(world().services()), 0);
 
     vibration.toggleCom->setIsOnWithoutNotify(false);
     vibration.Update_Vibration();
-    EXPECT_FALSE(game::DataMgr::Vibration());
+    EXPECT_FALSE(game::DataMgr::Vibration(world().services()));
 }
 
 TEST_F(ControlToolTest, TheSoundSliderTellsTheMenuOnlyWhereThereIsOne) {

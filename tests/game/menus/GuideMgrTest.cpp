@@ -5,7 +5,9 @@
 #include <string>
 
 #include "game/core/DataMgr.h"
+#include "game/core/GameNews.h"
 #include "game/menus/GuideMgr.h"
+#include "game/menus/GuideStep.h"
 #include "game/player/Camera_Rotation.h"
 #include "tests/game/menus/GuideTest.h"
 
@@ -45,8 +47,8 @@ protected:
     }
     void ExpectStep(int step, std::optional<Slot> hole) {
         SCOPED_TRACE("step " + std::to_string(step));
-        EXPECT_EQ(GuideMgr::tip_Index, step);
-        EXPECT_TRUE(GuideMgr::guiding);
+        EXPECT_EQ(State().tip_Index, step);
+        EXPECT_TRUE(State().guiding);
         EXPECT_EQ(TipShown(), step);
         EXPECT_EQ(MaskShown(), hole.has_value());
         EXPECT_EQ(HandShown(), hole.has_value());
@@ -57,19 +59,20 @@ protected:
 };
 
 TEST_F(GuideMgrTest, TheWholeTutorialIsPlayedThroughTheHoles) {
-    guide->SetGuideMask(controls[SANDBOX], 0);
+    using namespace game::GuideStep;
+    guide->SetGuideMask(controls[SANDBOX], OpenSandbox);
     Step();
-    ExpectStep(0, SANDBOX);
+    ExpectStep(OpenSandbox, SANDBOX);
     // A touch beside the hole does nothing.
     Tap(Centre(PAPER));
     EXPECT_EQ(Clicks("Paper"), 0);
-    ExpectStep(0, SANDBOX);
+    ExpectStep(OpenSandbox, SANDBOX);
 
     Tap(Centre(SANDBOX));
     EXPECT_EQ(Clicks("Sandbox_Btn"), 1);
-    ExpectStep(1, std::nullopt);
-    guide->GuideClick(guide->guideTips[1].get());  // the tip panel's own button
-    ExpectStep(2, PAPER);
+    ExpectStep(ReadWelcome, std::nullopt);
+    guide->GuideClick(guide->guideTips[ReadWelcome].get());  // the tip panel's own button
+    ExpectStep(OpenPaperPage, PAPER);
 
     struct Press {
         // The hand weapon's shot at a clear spot opens this step on the
@@ -80,10 +83,14 @@ TEST_F(GuideMgrTest, TheWholeTutorialIsPlayedThroughTheHoles) {
         Slot hole;
     };
     const Press presses[] = {
-        {std::nullopt, PAPER, 3, SELECT},  {std::nullopt, SELECT, 4, CLOSE},
-        {std::nullopt, CLOSE, 5, SHOOT},   {6, SANDBOX, 7, ALLIES},
-        {std::nullopt, ALLIES, 8, SELECT}, {std::nullopt, SELECT, 9, CLOSE},
-        {std::nullopt, CLOSE, 10, SHOOT},  {11, WEAPON, 12, SHOOT},
+        {std::nullopt, PAPER, ChoosePaper, SELECT},
+        {std::nullopt, SELECT, ClosePickerForPaper, CLOSE},
+        {std::nullopt, CLOSE, PlacePaper, SHOOT},
+        {ReopenSandbox, SANDBOX, OpenAlliesPage, ALLIES},
+        {std::nullopt, ALLIES, ChooseAlly, SELECT},
+        {std::nullopt, SELECT, ClosePickerForAlly, CLOSE},
+        {std::nullopt, CLOSE, PlaceAlly, SHOOT},
+        {TakeMainGun, WEAPON, ShootMainGun, SHOOT},
     };
     for (const Press& press : presses) {
         if (press.shotOpens) {
@@ -104,21 +111,22 @@ TEST_F(GuideMgrTest, EachPressLeadsOnOnlyAtItsStep) {
         std::optional<int> next;
         std::optional<Slot> hole;
     };
+    using namespace game::GuideStep;
     const Case cases[] = {
-        {"Sandbox_Btn", 0, 1, std::nullopt},
-        {"Sandbox_Btn", 6, 7, ALLIES},
-        {"Sandbox_Btn", 3, std::nullopt, std::nullopt},
-        {"Tips_1", 5, 2, PAPER},
-        {"Paper", 7, 3, SELECT},
-        {"SelectItem (2)", 3, 4, CLOSE},
-        {"SelectItem (2)", 8, 9, CLOSE},
-        {"SelectItem (2)", 5, std::nullopt, std::nullopt},
-        {"Close_Btn", 4, 5, SHOOT},
-        {"Close_Btn", 9, 10, SHOOT},
-        {"Close_Btn", 2, std::nullopt, std::nullopt},
-        {"Allies", 1, 8, SELECT},
-        {"MainGun", 11, 12, SHOOT},
-        {"Shoot_Btn", 5, std::nullopt, std::nullopt},
+        {"Sandbox_Btn", OpenSandbox, ReadWelcome, std::nullopt},
+        {"Sandbox_Btn", ReopenSandbox, OpenAlliesPage, ALLIES},
+        {"Sandbox_Btn", ChoosePaper, std::nullopt, std::nullopt},
+        {"Tips_1", PlacePaper, OpenPaperPage, PAPER},
+        {"Paper", OpenAlliesPage, ChoosePaper, SELECT},
+        {"SelectItem (2)", ChoosePaper, ClosePickerForPaper, CLOSE},
+        {"SelectItem (2)", ChooseAlly, ClosePickerForAlly, CLOSE},
+        {"SelectItem (2)", PlacePaper, std::nullopt, std::nullopt},
+        {"Close_Btn", ClosePickerForPaper, PlacePaper, SHOOT},
+        {"Close_Btn", ClosePickerForAlly, PlaceAlly, SHOOT},
+        {"Close_Btn", OpenPaperPage, std::nullopt, std::nullopt},
+        {"Allies", ReadWelcome, ChooseAlly, SELECT},
+        {"MainGun", TakeMainGun, ShootMainGun, SHOOT},
+        {"Shoot_Btn", PlacePaper, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " at step " + std::to_string(c.step));
@@ -128,10 +136,10 @@ TEST_F(GuideMgrTest, EachPressLeadsOnOnlyAtItsStep) {
         if (c.next) {
             ExpectStep(*c.next, c.hole);
         } else {
-            EXPECT_FALSE(GuideMgr::guiding);
+            EXPECT_FALSE(State().guiding);
             EXPECT_FALSE(MaskShown());
             EXPECT_FALSE(HandShown());
-            EXPECT_EQ(GuideMgr::tip_Index, c.step);
+            EXPECT_EQ(State().tip_Index, c.step);
         }
         world().destroy(pressed);
     }
@@ -139,27 +147,28 @@ TEST_F(GuideMgrTest, EachPressLeadsOnOnlyAtItsStep) {
     // Once the step is closed, presses are not the tutorial's any more.
     engine::GameObject& paper = world().createObject("Paper");
     guide->GuideClick(&paper);
-    EXPECT_FALSE(GuideMgr::guiding);
-    EXPECT_EQ(GuideMgr::tip_Index, 5);
+    EXPECT_FALSE(State().guiding);
+    EXPECT_EQ(State().tip_Index, PlacePaper);
 }
 
 // The welcome step has no mask to keep a finger off the other controls: a
 // press on one of them must not close it, or its panel would stay up with an
 // OK button that no longer answers.
 TEST_F(GuideMgrTest, AStrayPressAtTheWelcomeStepLeavesItWaiting) {
-    guide->SetGuideMask(controls[SANDBOX], 0);
+    using namespace game::GuideStep;
+    guide->SetGuideMask(controls[SANDBOX], OpenSandbox);
     engine::GameObject& sandbox = world().createObject("Sandbox_Btn");
     guide->GuideClick(&sandbox);
-    ExpectStep(1, std::nullopt);
+    ExpectStep(ReadWelcome, std::nullopt);
     for (const char* stray : {"Sandbox_Btn", "Shoot_Btn"}) {
         SCOPED_TRACE(stray);
         engine::GameObject& pressed = world().createObject(stray);
         guide->GuideClick(&pressed);
-        ExpectStep(1, std::nullopt);
+        ExpectStep(ReadWelcome, std::nullopt);
     }
     engine::GameObject& ok = world().createObject("Tips_1");
     guide->GuideClick(&ok);
-    ExpectStep(2, PAPER);
+    ExpectStep(OpenPaperPage, PAPER);
 }
 
 TEST_F(GuideMgrTest, TheCameraIsTurnedBeforeEachPlacementAndTheMainGunsShot) {
@@ -169,8 +178,10 @@ TEST_F(GuideMgrTest, TheCameraIsTurnedBeforeEachPlacementAndTheMainGunsShot) {
         float pitch;
         float heading;
     };
-    const Case cases[] = {
-        {4, CLOSE, 7.5f, 19.0f}, {9, CLOSE, 7.5f, -19.0f}, {11, WEAPON, 0.0f, 0.0f}};
+    using namespace game::GuideStep;
+    const Case cases[] = {{ClosePickerForPaper, CLOSE, 7.5f, 19.0f},
+                          {ClosePickerForAlly, CLOSE, 7.5f, -19.0f},
+                          {TakeMainGun, WEAPON, 0.0f, 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
         camera->transform().setEulerAngles({0.0f, 90.0f, 0.0f});
@@ -230,31 +241,46 @@ TEST_F(GuideMgrTest, ANegativeTipHidesEveryPanelAndKeepsTheStep) {
     EXPECT_EQ(TipShown(), 4);
     guide->SetGuideTip(-1);
     EXPECT_EQ(TipShown(), -1);
-    EXPECT_EQ(GuideMgr::tip_Index, 4);
+    EXPECT_EQ(State().tip_Index, 4);
     // A step without a panel hides them all.
     guide->SetGuideTip(13);
     EXPECT_EQ(TipShown(), -1);
-    EXPECT_EQ(GuideMgr::tip_Index, 13);
+    EXPECT_EQ(State().tip_Index, 13);
 }
 
 TEST_F(GuideMgrTest, CompletingTheTutorialClearsTheStoredFlagForGood) {
     world().createObject("DataMgr").addComponent<game::DataMgr>();
-    ASSERT_TRUE(game::DataMgr::Guide());
-    guide->SetGuideMask(controls[SHOOT], 12);
+    ASSERT_TRUE(game::DataMgr::Guide(world().services()));
+    guide->SetGuideMask(controls[SHOOT], game::GuideStep::ShootMainGun);
     guide->CompleteGuide();
-    EXPECT_FALSE(GuideMgr::guiding);
+    EXPECT_FALSE(State().guiding);
     EXPECT_FALSE(MaskShown());
     EXPECT_FALSE(HandShown());
     EXPECT_EQ(TipShown(), -1);
-    EXPECT_EQ(GuideMgr::tip_Index, 12);
+    EXPECT_EQ(State().tip_Index, game::GuideStep::ShootMainGun);
     // The main gun fired again after the end changes nothing.
     guide->CompleteGuide();
-    EXPECT_EQ(GuideMgr::tip_Index, 12);
+    EXPECT_EQ(State().tip_Index, game::GuideStep::ShootMainGun);
     EXPECT_EQ(TipShown(), -1);
 
     RestartEngine();
     world().createObject("DataMgr").addComponent<game::DataMgr>();
-    EXPECT_FALSE(game::DataMgr::Guide());
+    EXPECT_FALSE(game::DataMgr::Guide(world().services()));
+}
+
+TEST_F(GuideMgrTest, ThePlayScreenStartsTheTutorialAtTheSandboxButtonWhileItIsDue) {
+    world().createObject("DataMgr").addComponent<game::DataMgr>();
+    game::GameNews& news = game::GameNews::of(world().services());
+    game::DataMgr::Guide(world().services(), false);
+    news.playScreenShown.raise();
+    EXPECT_FALSE(State().guiding);
+    EXPECT_FALSE(MaskShown());
+    EXPECT_EQ(TipShown(), -1);
+
+    game::DataMgr::Guide(world().services(), true);
+    State().tip_Index = game::GuideStep::PlaceAlly;  // left from an earlier visit
+    news.playScreenShown.raise();
+    ExpectStep(game::GuideStep::OpenSandbox, SANDBOX);
 }
 
 TEST_F(GuideMgrTest, AGuideWithoutItsReferencesLogsEachOnceAndKeepsCounting) {
@@ -265,16 +291,17 @@ TEST_F(GuideMgrTest, AGuideWithoutItsReferencesLogsEachOnceAndKeepsCounting) {
         bare.GuideClick(&tip);
         world().destroy(tip);
         bare.CompleteGuide();
+        Step();
     }
-    EXPECT_EQ(GuideMgr::tip_Index, 2);
-    EXPECT_FALSE(GuideMgr::guiding);
+    EXPECT_EQ(State().tip_Index, 2);
+    EXPECT_FALSE(State().guiding);
     for (const char* field : {"mask", "hand", "guideRects.paper_Btn", "rotation"}) {
         SCOPED_TRACE(field);
         EXPECT_EQ(
             log.count(std::string("GuideMgr on \"BareGuide\": the field ") + field + " is not set"),
             1u);
     }
-    EXPECT_TRUE(log.contains("GuideMgr: no DataMgr in the scene; the tutorial is not marked done"));
+    EXPECT_FALSE(game::DataMgr::Guide(world().services())) << "marked done in the store";
 }
 
 }  // namespace

@@ -15,8 +15,6 @@ constexpr std::array<const char*, 7> kControlNames = {
 GuideTest::GuideTest()
     : canvasRect(engine::RectTransform::create(world(), "Canvas")),
       canvas(canvasRect.gameObject().addComponent<engine::Canvas>()) {
-    game::GuideMgr::guiding = false;
-    game::GuideMgr::tip_Index = 0;
     for (size_t i = 0; i < controls.size(); ++i) {
         controls[i] = &Control(kControlNames[i], {100.0f + 200.0f * static_cast<float>(i), 100.0f});
     }
@@ -54,11 +52,6 @@ GuideTest::GuideTest()
     mask->gameObject().setActive(false);
 }
 
-GuideTest::~GuideTest() {
-    game::GuideMgr::guiding = false;
-    game::GuideMgr::tip_Index = 0;
-}
-
 engine::RectTransform& GuideTest::Panel(const std::string& name, engine::Vec2 lowerLeft,
                                         engine::Vec2 size, engine::RectTransform* parent) {
     engine::RectTransform& rect =
@@ -76,10 +69,10 @@ engine::RectTransform& GuideTest::Control(const std::string& name, engine::Vec2 
     auto& button = rect.gameObject().addComponent<engine::Button>();
     for (size_t i = 0; i < kControlNames.size(); ++i) {
         if (name == kControlNames[i]) {
-            button.onClick.addListener([this, i] { ++clicks_[i]; });
+            button.onClick.add([this, i] { ++clicks_[i]; });
             // The set-up reports each of these presses to the guide too.
             engine::GameObject* control = &rect.gameObject();
-            button.onClick.addPersistentListener([this, control] { guide->GuideClick(control); });
+            button.onClick.addSetup([this, control] { guide->GuideClick(control); });
         }
     }
     return rect;

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/GameState.h"
 #include "game/menus/GuideMask.h"
 #include "game/menus/GuideMgr.h"
 #include "tests/support/EngineTest.h"
@@ -32,11 +33,13 @@ protected:
 // A screen canvas at the reference resolution (canvas units are screen
 // pixels), the tutorial's seven controls as clickable buttons, the mask over
 // the whole screen on top of them, the hand, thirteen tip panels and a camera rig, and the
-// guide wired to all of them. The tutorial's process-wide state starts afresh.
+// guide wired to all of them.
 class GuideTest : public EngineTest {
 protected:
     GuideTest();
-    ~GuideTest() override;
+
+    // The tutorial's step and guiding flag, which the world keeps.
+    game::GameState& State() { return game::GameState::of(world().services()); }
 
     // A rectangle under `parent` (the canvas when none) whose lower-left
     // corner sits at `lowerLeft` of the parent's lower-left corner.

@@ -1,5 +1,3 @@
-#include "game/menus/MainMgr.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +8,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/core/Constant.h"
 #include "game/core/DataMgr.h"
+#include "game/menus/MainMgr.h"
 #include "game/services/SoundBank.h"
 #include "tests/support/EngineTest.h"
 
@@ -118,8 +117,8 @@ TEST_F(MainMgrTest, ButtonNamesChangeViewsAndEveryPressClicks) {
 
 TEST_F(MainMgrTest, TheMapStoresThePlaySceneAndOpensTheLoader) {
     int loaderBuilds = 0;
-    scenes().registerScene({"Loading", nullptr,
-                            [&](engine::World&, engine::ScenePreparation*) { ++loaderBuilds; }});
+    scenes().registerScene(
+        {"Loading", nullptr, [&](engine::World&, engine::ScenePreparation*) { ++loaderBuilds; }});
     Build();
     menu->Button_Click("Map1");
     EXPECT_EQ(engine().store().getString("Scene"), "Game");
@@ -135,12 +134,12 @@ TEST_F(MainMgrTest, AtVolumeZeroThereIsNoMusicNorClickUntilTheVolumeRises) {
     menu->Button_Click("Play");
     EXPECT_TRUE(click->oneShots().empty());
 
-    game::DataMgr::Volume(60);
+    game::DataMgr::Volume(world().services(), 60);
     menu->UpdateVolume();
     EXPECT_TRUE(music->isPlaying());
     EXPECT_FLOAT_EQ(music->volume(), 0.6f);
 
-    game::DataMgr::Volume(0);
+    game::DataMgr::Volume(world().services(), 0);
     menu->UpdateVolume();
     EXPECT_FALSE(music->enabled());
     EXPECT_FALSE(music->isPlaying());

@@ -5,7 +5,8 @@
 #include "engine/image/Sprite.h"
 #include "engine/input/Input.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/core/canvas/GameCanvas.h"
+#include "game/core/GameState.h"
+#include "game/hud/GameCanvas.h"
 #include "game/player/Character.h"
 #include "tests/game/player/PlayerTest.h"
 
@@ -23,11 +24,9 @@ protected:
     engine::GameObject* Remains() { return world().find("Remains(Clone)"); }
 };
 
-TEST_F(CharacterTest, StartsWithFullFuelThePlacementGunAndItsHealthShown) {
-    Character::Energy = 3.0f;
+TEST_F(CharacterTest, StartsWithThePlacementGunAndItsHealthShown) {
     Settle();
-    EXPECT_EQ(Character::Instance.get(), character);
-    EXPECT_FLOAT_EQ(Character::Energy, 10.0f);
+    EXPECT_EQ(Character::Instance.in(world().services()), character);
     EXPECT_EQ(canvas->health_Player->text(), "100");
     EXPECT_EQ(character->CurrentWeapon(), gravy);
     EXPECT_EQ(character->MainWeapon(), slots[1]);

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/GameState.h"
 #include "game/player/Character_Movement.h"
 #include "tests/game/player/PlayerTest.h"
 
@@ -97,14 +98,14 @@ TEST_F(Character_MovementTest, InTheAirItStillWalksButTheAnimatorGetsNothing) {
 TEST_F(Character_MovementTest, AJumpRisesAtTheLaunchSpeedUntilTheFallAndLandsAgain) {
     Settle();
     movement->Jump();
-    EXPECT_FALSE(Character_Movement::Use_Gravity);
+    EXPECT_FALSE(game::GameState::of(world().services()).Use_Gravity);
     EXPECT_TRUE(animator->getBool("Aim"));
     const float start = Feet().y;
     Simulate(1.0f);
     EXPECT_NEAR(Feet().y - start, std::sqrt(2.0f * 9.81f), 0.1f) << "about 4.43 per second";
 
     movement->Fall();
-    EXPECT_TRUE(Character_Movement::Use_Gravity);
+    EXPECT_TRUE(game::GameState::of(world().services()).Use_Gravity);
     Simulate(3.0f);
     EXPECT_TRUE(movement->IsGrounded());
     EXPECT_NEAR(Feet().y, 0.0f, 0.02f);

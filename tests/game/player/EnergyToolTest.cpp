@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/store/KeyValueStore.h"
+#include "game/core/GameState.h"
 #include "game/player/EnergyTool.h"
 #include "game/services/SoundBank.h"
 #include "tests/game/player/PlayerTest.h"
@@ -43,15 +44,16 @@ TEST_F(EnergyToolTest, HoldingTheButtonClimbsAndBurnsFuelUntilReleased) {
     const float start = Height();
     Simulate(2.0f);
     EXPECT_NEAR(Height() - start, 2.0f * kLaunchSpeed, 0.15f);
-    EXPECT_NEAR(Character::Energy, 8.0f, 0.05f);
+    EXPECT_NEAR(game::GameState::of(world().services()).Energy, 8.0f, 0.05f);
     EXPECT_NEAR(gauge->fillAmount(), 0.8f, 0.005f);
 
     energy->Release();
     EXPECT_FALSE(thrust->enabled());
-    EXPECT_TRUE(Character_Movement::Use_Gravity);
+    EXPECT_TRUE(game::GameState::of(world().services()).Use_Gravity);
     Simulate(3.0f);
     EXPECT_TRUE(movement->IsGrounded());
-    EXPECT_NEAR(Character::Energy, 8.0f, 0.05f) << "no burn once released";
+    EXPECT_NEAR(game::GameState::of(world().services()).Energy, 8.0f, 0.05f)
+        << "no burn once released";
 }
 
 TEST_F(EnergyToolTest, APressWithFuelAtVolumeZeroLiftsSilently) {
@@ -66,42 +68,44 @@ TEST_F(EnergyToolTest, APressWithFuelAtVolumeZeroLiftsSilently) {
 
 TEST_F(EnergyToolTest, TheLastOfTheFuelEndsTheThrustAndShowsEmpty) {
     Settle();
-    Character::Energy = 0.1f;
+    game::GameState::of(world().services()).Energy = 0.1f;
     energy->Press();
     Simulate(0.3f);
-    EXPECT_LE(Character::Energy, 0.0f);
-    EXPECT_GT(Character::Energy, -kFrameTime - 1e-6f) << "at most a frame below empty";
-    EXPECT_TRUE(Character_Movement::Use_Gravity) << "the fuel ran out: falling";
+    EXPECT_LE(game::GameState::of(world().services()).Energy, 0.0f);
+    EXPECT_GT(game::GameState::of(world().services()).Energy, -kFrameTime - 1e-6f)
+        << "at most a frame below empty";
+    EXPECT_TRUE(game::GameState::of(world().services()).Use_Gravity) << "the fuel ran out: falling";
     EXPECT_LE(gauge->fillAmount(), 0.0f);
 }
 
 TEST_F(EnergyToolTest, WithoutFuelItHopsOnTheGroundAndDoesNothingInTheAir) {
     Settle();
-    Character::Energy = 0.0f;
+    game::GameState::of(world().services()).Energy = 0.0f;
     energy->Press();
-    EXPECT_FALSE(Character_Movement::Use_Gravity) << "the hop launches";
+    EXPECT_FALSE(game::GameState::of(world().services()).Use_Gravity) << "the hop launches";
     EXPECT_FALSE(thrust->isPlaying());
     Simulate(0.45f);
-    EXPECT_FALSE(Character_Movement::Use_Gravity);
+    EXPECT_FALSE(game::GameState::of(world().services()).Use_Gravity);
     Simulate(0.1f);
-    EXPECT_TRUE(Character_Movement::Use_Gravity) << "half a second later gravity returns";
+    EXPECT_TRUE(game::GameState::of(world().services()).Use_Gravity)
+        << "half a second later gravity returns";
     ASSERT_FALSE(movement->IsGrounded());
 
     // In the air a press with an empty tank does nothing.
     energy->Press();
-    EXPECT_TRUE(Character_Movement::Use_Gravity);
+    EXPECT_TRUE(game::GameState::of(world().services()).Use_Gravity);
 }
 
 TEST_F(EnergyToolTest, AReleaseDuringAHopFallsAtOnce) {
     Settle();
-    Character::Energy = 0.0f;
+    game::GameState::of(world().services()).Energy = 0.0f;
     energy->Press();
     Simulate(0.1f);
     energy->Release();
-    EXPECT_TRUE(Character_Movement::Use_Gravity);
+    EXPECT_TRUE(game::GameState::of(world().services()).Use_Gravity);
     Simulate(2.0f);
     EXPECT_TRUE(movement->IsGrounded());
-    EXPECT_TRUE(Character_Movement::Use_Gravity);
+    EXPECT_TRUE(game::GameState::of(world().services()).Use_Gravity);
 }
 
 TEST_F(EnergyToolTest, PressingAgainWhileRisingLaunchesAgain) {
@@ -120,13 +124,17 @@ TEST_F(EnergyToolTest, WithoutACharacterPressesDoNothingAndTheFaultIsLoggedOnce)
     Settle();
     world().destroy(character->gameObject());
     Step();
+    game::EnergyTool& late = world().createObject("LateEnergy").addComponent<game::EnergyTool>();
     for (int press = 0; press < 3; ++press) {
         energy->Press();
         energy->Release();
+        late.Press();
+        late.Release();
+        Step();
     }
-    EXPECT_EQ(log.count("Energy: no character with a movement in the scene; the jetpack lifts "
-                        "nothing"),
-              1u);
+    EXPECT_EQ(log.count("EnergyTool on \"LateEnergy\": there is no Character in the scene"), 1u);
+    EXPECT_EQ(log.count("EnergyTool on \"Energy\": there is no Character in the scene"), 0u)
+        << "its character was there when it woke";
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ protected:
                                    std::pair{&look->shootUpEvent, "shoot up"},
                                    std::pair{&look->gravyDownEvent, "gravy down"},
                                    std::pair{&look->gravyUpEvent, "gravy up"}}) {
-            event->addListener([this, label = std::string(name)] { raised.push_back(label); });
+            event->add([this, label = std::string(name)] { raised.push_back(label); });
         }
         canvas->characterLooked = *look;
 

@@ -7,7 +7,6 @@
 #include "game/core/Constant.h"
 #include "game/core/DataMgr.h"
 #include "game/core/PoolMgr.h"
-#include "game/menus/GuideMgr.h"
 #include "game/services/SoundBank.h"
 
 namespace testing_support {
@@ -42,9 +41,7 @@ std::shared_ptr<engine::AnimatorController> CharacterRig(float holsterSeconds) {
 }  // namespace
 
 PlayerTest::PlayerTest() : rig(CharacterRig(kHolsterSeconds)) {
-    game::GuideMgr::guiding = false;
     engine().store().setInt("Guide", 0);
-    game::PoolMgr::Instance().Reset(world());
     world().createObject("DataMgr").addComponent<game::DataMgr>();
     world().createObject("Constant").addComponent<game::Constant>().isTest = false;
 

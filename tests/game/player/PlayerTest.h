@@ -10,7 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/canvas/GameCanvas.h"
+#include "game/hud/GameCanvas.h"
 #include "game/player/Character.h"
 #include "game/player/Character_Animation.h"
 #include "game/player/Character_Movement.h"

@@ -222,7 +222,7 @@ TEST_F(SandboxItemTest, AUnitWhoseTargetLeftIdlesAndTakesTheNearestRemaining) {
     Step(3);
     ASSERT_EQ(ally.target.get(), &near.transform());
     ASSERT_EQ(ally.state, ITEM_STATE::MOVE);
-    game::PoolMgr::Instance().Push(near.gameObject());
+    game::PoolMgr::Instance(world()).Push(near.gameObject());
     Step();
     EXPECT_EQ(ally.state, ITEM_STATE::IDLE);
     // The manager still lists it until it is cleared.
@@ -233,7 +233,7 @@ TEST_F(SandboxItemTest, AUnitWhoseTargetLeftIdlesAndTakesTheNearestRemaining) {
 }
 
 TEST_F(SandboxItemTest, InitStartsAFreshLifeButKeepsTargetAndCountdown) {
-    game::DataMgr::Volume(40);
+    game::DataMgr::Volume(world().services(), 40);
     SandboxItem& ally = PlaceUnit(ITEM_TYPE::ALLIES, {0, 0, 0});
     auto& sound = ally.gameObject().addComponent<engine::SoundPlayer>();
     sound.setClip(std::make_shared<engine::AudioClip>("Steps", std::vector<float>(4800, 0.1f)));
@@ -274,10 +274,15 @@ TEST_F(SandboxItemTest, WithoutAManagerAFightingUnitFindsNothingAndSaysSoOnce) {
     SandboxItem& enemy = PlaceUnit(ITEM_TYPE::ENEMIES, {0, 0, 0});
     world().destroy(manager->gameObject());
     Step();
+    // A unit made now wakes in a scene without a manager.
+    game::PoolMgr::Instance(world()).Get(UnitTemplate({.name = "Stray"}));
     enemy.fighting = true;
     Step(5);
     EXPECT_EQ(enemy.target.get(), nullptr);
-    EXPECT_EQ(log.count("Enemy(Clone): no SandboxMgr in the scene; the unit finds no target"), 1u);
+    EXPECT_EQ(log.count("SandboxItem on \"Stray(Clone)\": there is no SandboxMgr in the scene"),
+              1u);
+    EXPECT_EQ(log.count("SandboxItem on \"Enemy(Clone)\": there is no SandboxMgr in the scene"), 0u)
+        << "its manager was there when it woke";
     enemy.Hurt(nullptr, 1000.0f);
     enemy.animatorCom.reset();
     Step();

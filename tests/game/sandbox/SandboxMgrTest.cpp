@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/core/DataMgr.h"
+#include "game/core/GameState.h"
 #include "game/core/PoolMgr.h"
 #include "game/menus/GuideMgr.h"
+#include "game/menus/GuideStep.h"
 #include "game/player/Character.h"
 #include "game/sandbox/SandboxItem.h"
 #include "game/sandbox/SandboxMgr.h"
@@ -124,7 +126,7 @@ TEST_F(SandboxMgrTest, FightWithOnlyAlliesSetsTheUnitsButNotTheManager) {
 }
 
 TEST_F(SandboxMgrTest, EraseReturnsEverythingAndSpendsTheFreeErase) {
-    EXPECT_EQ(DataMgr::EraseCount(), 1);
+    EXPECT_EQ(DataMgr::EraseCount(world().services()), 1);
     EXPECT_FALSE(video->activeSelf());
     SandboxItem& enemy = PlaceUnit(ITEM_TYPE::ENEMIES, {0, 0, 0});
     Place(ITEM_TYPE::CONSTRUCTION, 0, {2, 0, 0});
@@ -140,7 +142,7 @@ TEST_F(SandboxMgrTest, EraseReturnsEverythingAndSpendsTheFreeErase) {
     EXPECT_FALSE(enemy.gameObject().activeSelf());
     EXPECT_FALSE(wall->activeSelf());
     EXPECT_TRUE(enemy.fighting) << "the units are not told";
-    EXPECT_EQ(DataMgr::EraseCount(), 0);
+    EXPECT_EQ(DataMgr::EraseCount(world().services()), 0);
     EXPECT_TRUE(video->activeSelf());
     EXPECT_FALSE(enterBtn->activeSelf());
     EXPECT_EQ(Toast(), "已清除所有单位");
@@ -148,19 +150,19 @@ TEST_F(SandboxMgrTest, EraseReturnsEverythingAndSpendsTheFreeErase) {
     // Nothing placed: still a toast, and the count stays at 0.
     Simulate(4.0f);
     manager->Erase();
-    EXPECT_EQ(DataMgr::EraseCount(), 0);
+    EXPECT_EQ(DataMgr::EraseCount(world().services()), 0);
     EXPECT_EQ(Toast(), "已清除所有单位");
 }
 
 TEST_F(SandboxMgrTest, ThePlaySceneStartsWithOneFreeErase) {
-    DataMgr::EraseCount(0);
+    DataMgr::EraseCount(world().services(), 0);
     GameObject& second = world().createObject("SandboxMgr 2");
     auto& fresh = second.addComponent<game::SandboxMgr>();
     fresh.video = video;
     video->setActive(true);
     Step();
-    EXPECT_EQ(game::SandboxMgr::Instance.get(), &fresh);
-    EXPECT_EQ(DataMgr::EraseCount(), 1);
+    EXPECT_EQ(game::SandboxMgr::Instance.in(world().services()), &fresh);
+    EXPECT_EQ(DataMgr::EraseCount(world().services()), 1);
     EXPECT_FALSE(video->activeSelf());
 }
 
@@ -168,7 +170,7 @@ TEST_F(SandboxMgrTest, EraseDoesNotQueueAShipAlreadyBackInThePool) {
     Place(ITEM_TYPE::SHIPS, 0, {0, 0, 0});
     GameObject& ship = *manager->allItems.back();
     // Destroyed in play, the ship returned itself but stays on the list.
-    game::PoolMgr::Instance().Push(ship);
+    game::PoolMgr::Instance(world()).Push(ship);
     log.clear();
     manager->Erase();
     EXPECT_FALSE(
@@ -197,7 +199,10 @@ TEST_F(SandboxMgrTest, RemovingTheLastEnemyEndsTheFightAndClosesThePracticeOnce)
     SandboxItem& first = PlaceUnit(ITEM_TYPE::ENEMIES, {3, 0, 0});
     SandboxItem& second = PlaceUnit(ITEM_TYPE::PAPER, {6, 0, 0});
     manager->Fight();
-    game::GuideMgr::tip_Index = 12;
+    // The tutorial's last step closes with the practice fight.
+    world().createObject("Guide").addComponent<game::GuideMgr>();
+    game::GameState& tutorial = game::GameState::of(world().services());
+    tutorial.tip_Index = game::GuideStep::ShootMainGun;
 
     manager->ClearItem(first);
     EXPECT_TRUE(manager->fighting);
@@ -210,7 +215,7 @@ TEST_F(SandboxMgrTest, RemovingTheLastEnemyEndsTheFightAndClosesThePracticeOnce)
     manager->ClearItem(second);
     EXPECT_FALSE(manager->fighting);
     EXPECT_FALSE(ally.fighting);
-    EXPECT_EQ(game::GuideMgr::tip_Index, -1);
+    EXPECT_EQ(tutorial.tip_Index, game::GuideStep::Done);
     EXPECT_EQ(Toast(), "探索更多的区域，尽情打造属于你的沙盒世界吧");
 
     Simulate(7.0f);

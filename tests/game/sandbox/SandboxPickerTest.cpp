@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Constant.h"
 #include "game/core/DataMgr.h"
+#include "game/core/GameState.h"
 #include "game/player/Character.h"
 #include "game/sandbox/SandboxUIItem.h"
 #include "game/sandbox/SandboxUIParent.h"
@@ -27,8 +28,8 @@ class SandboxPickerTest : public testing_support::EngineTest {
 protected:
     SandboxPickerTest() { Populate(); }
     ~SandboxPickerTest() override {
-        DataMgr::ItemType = ITEM_TYPE::PAPER;
-        DataMgr::ItemIndex = 0;
+        game::GameState::of(world().services()).ItemType = ITEM_TYPE::PAPER;
+        game::GameState::of(world().services()).ItemIndex = 0;
     }
 
     void Populate() {
@@ -100,8 +101,8 @@ TEST_F(SandboxPickerTest, AnEntryWithoutItsPartsIsLoggedOnceAndStillChooses) {
         log.contains("SandboxUIItem on \"Lonely\": `parent` not set and no "
                      "SandboxUIParent on it or above it found"));
     item.Clicked();
-    EXPECT_EQ(DataMgr::ItemType, ITEM_TYPE::ALLIES);
-    EXPECT_EQ(DataMgr::ItemIndex, 4);
+    EXPECT_EQ(game::GameState::of(world().services()).ItemType, ITEM_TYPE::ALLIES);
+    EXPECT_EQ(game::GameState::of(world().services()).ItemIndex, 4);
 }
 
 TEST_F(SandboxPickerTest, ALockedEntryUnlocksInTestModeAndStaysUnlockedAfterARestart) {
@@ -115,8 +116,8 @@ TEST_F(SandboxPickerTest, ALockedEntryUnlocksInTestModeAndStaysUnlockedAfterARes
     EXPECT_FALSE(Badge(locked));
     EXPECT_TRUE(Highlight(locked));
     EXPECT_FALSE(Badge(*page.items[2])) << "entries of the same kind and index share a flag";
-    EXPECT_EQ(DataMgr::ItemType, ITEM_TYPE::ALLIES);
-    EXPECT_EQ(DataMgr::ItemIndex, 3);
+    EXPECT_EQ(game::GameState::of(world().services()).ItemType, ITEM_TYPE::ALLIES);
+    EXPECT_EQ(game::GameState::of(world().services()).ItemIndex, 3);
 
     RestartEngine();
     Populate();
@@ -137,12 +138,12 @@ TEST_F(SandboxPickerTest, ShowingAPageKeepsTheHighlightOnlyOnThePageOfTheChoice)
     allies.gameObject().setActive(true);
     EXPECT_EQ(allies.Selection(), nullptr);
     EXPECT_FALSE(Highlight(*allies.items[1]));
-    EXPECT_EQ(DataMgr::ItemType, ITEM_TYPE::PAPER);
-    EXPECT_EQ(DataMgr::ItemIndex, 1);
+    EXPECT_EQ(game::GameState::of(world().services()).ItemType, ITEM_TYPE::PAPER);
+    EXPECT_EQ(game::GameState::of(world().services()).ItemIndex, 1);
 
     allies.items[1]->Clicked();
-    EXPECT_EQ(DataMgr::ItemType, ITEM_TYPE::ALLIES);
-    EXPECT_EQ(DataMgr::ItemIndex, 2);
+    EXPECT_EQ(game::GameState::of(world().services()).ItemType, ITEM_TYPE::ALLIES);
+    EXPECT_EQ(game::GameState::of(world().services()).ItemIndex, 2);
     // The paper page, shown again, is no longer the choice's page.
     papers.gameObject().setActive(false);
     papers.gameObject().setActive(true);
@@ -183,10 +184,10 @@ TEST_F(SandboxPickerWeaponTest, ShowingAPageArmsItsWeapon) {
     EXPECT_EQ(character->CurrentWeapon(), Slot(7)) << "before any entry is pressed";
 
     // A syringe entry changes neither the weapon nor the placement choice.
-    DataMgr::ItemType = ITEM_TYPE::ALLIES;
+    game::GameState::of(world().services()).ItemType = ITEM_TYPE::ALLIES;
     syringes.items[0]->Clicked();
     EXPECT_EQ(character->CurrentWeapon(), Slot(7));
-    EXPECT_EQ(DataMgr::ItemType, ITEM_TYPE::ALLIES);
+    EXPECT_EQ(game::GameState::of(world().services()).ItemType, ITEM_TYPE::ALLIES);
 
     // Picking a unit keeps the weapon the page armed.
     allies.items[0]->Clicked();
@@ -208,7 +209,7 @@ TEST_F(SandboxPickerWeaponTest, EntriesOfOtherObjectsArmTheWeaponTheirNameSays) 
     others.items[2]->Clicked();
     EXPECT_EQ(character->OtherWeapon(), Slot(9)) << "another name keeps the other weapon";
     EXPECT_EQ(character->CurrentWeapon(), Slot(9));
-    EXPECT_EQ(DataMgr::ItemType, ITEM_TYPE::PAPER);
+    EXPECT_EQ(game::GameState::of(world().services()).ItemType, ITEM_TYPE::PAPER);
 }
 
 TEST_F(SandboxPickerWeaponTest, AMissingSlotIsLoggedAndArmsNothing) {

@@ -10,10 +10,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataMgr.h"
+#include "game/core/GameState.h"
 #include "game/core/MessageMgr.h"
 #include "game/core/PoolMgr.h"
-#include "game/core/canvas/GameCanvas.h"
-#include "game/menus/GuideMgr.h"
+#include "game/hud/GameCanvas.h"
 #include "game/player/Character.h"
 
 namespace testing_support {
@@ -37,7 +37,6 @@ std::shared_ptr<const engine::AnimatorController> UnitController() {
 }
 
 SandboxTest::SandboxTest() {
-    game::PoolMgr::Instance().Reset(world());
     world().createObject("DataMgr").addComponent<game::DataMgr>();
 
     engine::RectTransform& canvas = engine::RectTransform::create(world(), "Canvas");
@@ -67,10 +66,6 @@ SandboxTest::SandboxTest() {
     video = &world().createObject("Video");
     manager = &sandbox.addComponent<game::SandboxMgr>();
     manager->video = video;
-}
-
-SandboxTest::~SandboxTest() {
-    game::GuideMgr::tip_Index = 0;
 }
 
 void SandboxTest::InstallFloor() {
@@ -106,8 +101,8 @@ engine::Template SandboxTest::UnitTemplate(const UnitSpec& spec) {
 }
 
 void SandboxTest::Place(game::ITEM_TYPE type, int32_t index, Vec3 position) {
-    game::DataMgr::ItemType = type;
-    game::DataMgr::ItemIndex = index;
+    game::GameState::of(world().services()).ItemType = type;
+    game::GameState::of(world().services()).ItemIndex = index;
     manager->Create(position);
 }
 

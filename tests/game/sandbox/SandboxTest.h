@@ -37,7 +37,6 @@ struct UnitSpec {
 class SandboxTest : public EngineTest {
 protected:
     SandboxTest();
-    ~SandboxTest() override;
 
     // Builds the navigation mesh of a level floor at y = 0.
     void InstallFloor();

@@ -41,7 +41,8 @@ protected:
     }
 
     std::string Text(std::string_view key) {
-        const std::string* text = LocalizationManager::GetInstance().GetValue(key);
+        const std::string* text =
+            LocalizationManager::GetInstance(world().services()).GetValue(key);
         return text ? *text : "<none>";
     }
 
@@ -87,7 +88,7 @@ TEST_F(LocalizationManagerTest, StoredLanguageWinsOverTheChannel) {
 TEST_F(LocalizationManagerTest, AnyCodeButChineseReadsEnglish) {
     WriteTable("play=开始=Play");
     AddBridge("xiaomi");
-    LocalizationManager& table = LocalizationManager::GetInstance();
+    LocalizationManager& table = LocalizationManager::GetInstance(world().services());
     for (const std::string code : {"en", "fr", "", "ZH"}) {
         table.setLang(code);
         EXPECT_EQ(Text("play"), "Play") << code;
@@ -98,7 +99,7 @@ TEST_F(LocalizationManagerTest, AnyCodeButChineseReadsEnglish) {
 TEST_F(LocalizationManagerTest, LinesAreSplitAtEveryEqualsSignAndKeptAsStored) {
     WriteTable("four=甲=A=never shown\ncr=乙=B\r\nlast=丙=C\n");
     AddBridge("xiaomi");
-    LocalizationManager& table = LocalizationManager::GetInstance();
+    LocalizationManager& table = LocalizationManager::GetInstance(world().services());
     EXPECT_EQ(Text("four"), "甲");
     table.setLang("en");
     EXPECT_EQ(Text("four"), "A");
@@ -110,7 +111,9 @@ TEST_F(LocalizationManagerTest, LinesAreSplitAtEveryEqualsSignAndKeptAsStored) {
 }
 
 TEST_F(LocalizationManagerTest, AByteOrderMarkDoesNotHideTheFirstKey) {
-    WriteTable("\xEF\xBB\xBF" "first=甲=A\nsecond=乙=B");
+    WriteTable(
+        "\xEF\xBB\xBF"
+        "first=甲=A\nsecond=乙=B");
     AddBridge("xiaomi");
     EXPECT_EQ(Text("first"), "甲");
     EXPECT_EQ(Text("second"), "乙");
@@ -140,7 +143,7 @@ TEST_F(LocalizationManagerTest, ShippedTableLoadsCleanly) {
     LocalizationManager::ResetInstance(world());
     AddBridge("xiaomi");
     EXPECT_EQ(Text("play"), "开始游戏");
-    LocalizationManager::GetInstance().setLang("en");
+    LocalizationManager::GetInstance(world().services()).setLang("en");
     EXPECT_EQ(Text("play"), "Play");
     EXPECT_FALSE(TableComplained());
 }
@@ -189,7 +192,7 @@ TEST_F(LocalizedInterfaceTest, LabelsAndImagesFollowTheLanguageWithinOneFrame) {
     EXPECT_EQ(play->text(), "开始");
     EXPECT_EQ(image->sprite(), chinese);
 
-    LocalizationManager::GetInstance().setLang("en");
+    LocalizationManager::GetInstance(world().services()).setLang("en");
     Step();
     EXPECT_EQ(play->text(), "Play");
     EXPECT_EQ(image->sprite(), english);
@@ -197,7 +200,7 @@ TEST_F(LocalizedInterfaceTest, LabelsAndImagesFollowTheLanguageWithinOneFrame) {
 
 TEST_F(LocalizedInterfaceTest, AnUnknownCodeShowsEnglishAndLeavesImagesAlone) {
     Step();
-    LocalizationManager::GetInstance().setLang("fr");
+    LocalizationManager::GetInstance(world().services()).setLang("fr");
     Step();
     EXPECT_EQ(play->text(), "Play");
     EXPECT_EQ(image->sprite(), chinese);

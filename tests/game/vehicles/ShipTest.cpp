@@ -32,7 +32,7 @@ float Signed(float degrees) {
 
 class ShipTest : public testing_support::VehicleTest {
 protected:
-    ShipTest() { game::DataMgr::Volume(0); }
+    ShipTest() { game::DataMgr::Volume(world().services(), 0); }
 
     Ship& ship = PlaceShip("Ship", {0.0f, 10.0f, 0.0f});
     Vec3 ExitPoint() const { return ship.exitPoint->position(); }
@@ -251,13 +251,12 @@ TEST_F(ShipVolleyTest, AShotLeavesTheMuzzleAndFlashesForATenthOfASecond) {
     EXPECT_EQ(bulletsMade, 1);
 }
 
-TEST_F(ShipVolleyTest, AGunWithoutABulletLogsOnceAndFiresNothing) {
+TEST_F(ShipVolleyTest, AGunWithoutABulletFiresNothing) {
     game::ShipWeapon& gun = *ship.weapons[0];
     gun.bullet = engine::Template();
     gun.Shoot();
     gun.Shoot();
     EXPECT_EQ(bulletsMade, 0);
-    EXPECT_EQ(log.count("ShipWeapon on \"Gun\": the field bullet is not set"), 1u);
 }
 
 TEST_F(ShipTest, EngineSoundFollowsBoardingAndBoostAtTheStoredVolume) {
@@ -269,7 +268,7 @@ TEST_F(ShipTest, EngineSoundFollowsBoardingAndBoostAtTheStoredVolume) {
     engine::SoundPlayer& player = ship.gameObject().addComponent<engine::SoundPlayer>();
     ship.audioSource = player;
 
-    game::DataMgr::Volume(50);
+    game::DataMgr::Volume(world().services(), 50);
     ship.Enter();
     EXPECT_TRUE(player.enabled());
     EXPECT_TRUE(player.isPlaying());
@@ -282,7 +281,7 @@ TEST_F(ShipTest, EngineSoundFollowsBoardingAndBoostAtTheStoredVolume) {
     ship.Exit();
     EXPECT_FALSE(player.enabled());
 
-    game::DataMgr::Volume(0);
+    game::DataMgr::Volume(world().services(), 0);
     ship.Enter();
     EXPECT_FALSE(player.enabled()) << "silent at volume 0";
     ship.Nitro_Start();
@@ -292,7 +291,7 @@ TEST_F(ShipTest, EngineSoundFollowsBoardingAndBoostAtTheStoredVolume) {
 TEST_F(ShipTest, HurtLowersHealthAndDestroysAnEmptyShipWithoutTheDeathPopup) {
     int explosions = 0;
     ship.explosion = engine::Template("Explosion", [&](engine::GameObject&) { ++explosions; });
-    game::GameCanvas::AddedEvent = true;
+    Events().AddedEvent = true;
     ship.Hurt(30.0f);
     EXPECT_EQ(ship.health, 70.0f);
     EXPECT_FALSE(ship.death);
@@ -304,7 +303,7 @@ TEST_F(ShipTest, HurtLowersHealthAndDestroysAnEmptyShipWithoutTheDeathPopup) {
     EXPECT_EQ(explosions, 1);
     EXPECT_EQ(deathObjectsMade, 0);
     EXPECT_FALSE(PopupShown(GAME_POPUPS::DEATH));
-    EXPECT_TRUE(game::GameCanvas::AddedEvent) << "the events are left alone";
+    EXPECT_TRUE(Events().AddedEvent) << "the events are left alone";
 
     ship.Hurt(10.0f);
     EXPECT_EQ(ship.health, 0.0f) << "a destroyed ship takes no more damage";
@@ -314,7 +313,7 @@ TEST_F(ShipTest, HurtLowersHealthAndDestroysAnEmptyShipWithoutTheDeathPopup) {
 TEST_F(ShipTest, DestroyedWithThePlayerAboardTheCharacterDiesAtTheShip) {
     ship.transform().setEulerAngles({0.0f, 30.0f, 0.0f});
     ship.Enter();
-    game::GameCanvas::AddedEvent = true;
+    Events().AddedEvent = true;
     ship.Hurt(150.0f);
 
     EXPECT_TRUE(PopupShown(GAME_POPUPS::DEATH));
@@ -322,7 +321,7 @@ TEST_F(ShipTest, DestroyedWithThePlayerAboardTheCharacterDiesAtTheShip) {
          {GAME_CONTROLS::CHARACTER, GAME_CONTROLS::SHIP, GAME_CONTROLS::TURRET}) {
         EXPECT_FALSE(ControlShown(control));
     }
-    EXPECT_FALSE(game::GameCanvas::AddedEvent);
+    EXPECT_FALSE(Events().AddedEvent);
     ASSERT_EQ(deathObjectsMade, 1);
     EXPECT_FALSE(ship.transform().parent()->gameObject().activeSelf());
 }
@@ -340,7 +339,7 @@ TEST_F(ShipTest, EnemyContactHitsReachOnlyABoardedShipAndShowOnItsHealth) {
     EXPECT_FALSE(Ship::HurtBoardedShip(world().createObject("Elsewhere"), 10.0f));
 }
 
-TEST_F(ShipTest, WithoutAnExitPointLeavingLogsOnceAndLeavesTheCharacterWhereItWas) {
+TEST_F(ShipTest, WithoutAnExitPointLeavingLeavesTheCharacterWhereItWas) {
     ship.exitPoint = nullptr;
     const Vec3 before = character.transform().position();
     for (int trip = 0; trip < 2; ++trip) {
@@ -349,7 +348,6 @@ TEST_F(ShipTest, WithoutAnExitPointLeavingLogsOnceAndLeavesTheCharacterWhereItWa
     }
     EXPECT_TRUE(character.gameObject().activeSelf());
     EXPECT_NEAR(character.transform().position().x, before.x, kTolerance);
-    EXPECT_EQ(log.count("Ship on \"ShipBody\": the field exitPoint is not set"), 1u);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ using game::GameCanvas;
 // the character starts far from both.
 class TriggerToolTest : public testing_support::VehicleTest {
 protected:
-    TriggerToolTest() { game::DataMgr::Volume(0); }
+    TriggerToolTest() { game::DataMgr::Volume(world().services(), 0); }
 
     void Press(const char* button) { canvas.Event_Click(button); }
 
@@ -28,7 +28,7 @@ protected:
 
 TEST_F(TriggerToolTest, WalkingInConnectsTheShipAndShowsTheBoardButton) {
     WalkTo(atShip);
-    EXPECT_TRUE(GameCanvas::AddedEvent);
+    EXPECT_TRUE(Events().AddedEvent);
     EXPECT_TRUE(enterBtn.activeSelf());
 
     Press("Enter");
@@ -59,7 +59,7 @@ TEST_F(TriggerToolTest, WalkingInConnectsTheShipAndShowsTheBoardButton) {
 TEST_F(TriggerToolTest, WalkingOutDisconnectsAndHidesTheBoardButton) {
     WalkTo(atShip);
     WalkTo(away);
-    EXPECT_FALSE(GameCanvas::AddedEvent);
+    EXPECT_FALSE(Events().AddedEvent);
     EXPECT_FALSE(enterBtn.activeSelf());
     Press("Enter");
     EXPECT_FALSE(ship.driving);
@@ -68,7 +68,7 @@ TEST_F(TriggerToolTest, WalkingOutDisconnectsAndHidesTheBoardButton) {
 TEST_F(TriggerToolTest, AColliderNotTaggedPlayerIsIgnored) {
     character.gameObject().setTag("Allies");
     WalkTo(atShip);
-    EXPECT_FALSE(GameCanvas::AddedEvent);
+    EXPECT_FALSE(Events().AddedEvent);
     EXPECT_FALSE(enterBtn.activeSelf());
 }
 
@@ -108,21 +108,21 @@ TEST_F(TriggerToolTest, LeavingTheSecondVolumeKeepsTheFirstVehicleConnected) {
     WalkTo({1.5f, 0.0f, 0.0f});
     // Out of the turret's volume, still in the ship's.
     WalkTo({0.0f, 0.0f, 0.0f});
-    EXPECT_TRUE(GameCanvas::AddedEvent);
+    EXPECT_TRUE(Events().AddedEvent);
     Press("Enter");
     EXPECT_TRUE(ship.driving);
     Press("Exit");
     Step(2);
 
     WalkTo(away);
-    EXPECT_FALSE(GameCanvas::AddedEvent);
+    EXPECT_FALSE(Events().AddedEvent);
     Press("Enter");
     EXPECT_FALSE(ship.driving) << "no handler of the ship is left behind";
 }
 
 TEST_F(TriggerToolTest, AfterClearAllEventsTheNextVolumeConnectsAfresh) {
     WalkTo(atShip);
-    GameCanvas::ClearAllEvents();
+    Events().ClearAllEvents();
     Press("Enter");
     EXPECT_FALSE(ship.driving);
 
@@ -134,9 +134,9 @@ TEST_F(TriggerToolTest, AfterClearAllEventsTheNextVolumeConnectsAfresh) {
 
 TEST_F(TriggerToolTest, AShipPushedToThePoolWhileConnectedIsNeverCalled) {
     WalkTo(atShip);
-    game::PoolMgr::Instance().Push(ship.transform().parent()->gameObject());
+    game::PoolMgr::Instance(world()).Push(ship.transform().parent()->gameObject());
     Step();
-    EXPECT_FALSE(GameCanvas::AddedEvent) << "the pooled ship let go of the events";
+    EXPECT_FALSE(Events().AddedEvent) << "the pooled ship let go of the events";
     EXPECT_FALSE(enterBtn.activeSelf());
     Press("Enter");
     EXPECT_FALSE(ship.driving);
@@ -155,7 +155,7 @@ TEST_F(TriggerToolTest, AVehicleDestroyedWhileConnectedIsNeverCalled) {
     Press("Enter");
     Press("ShootDown");
     EXPECT_TRUE(character.gameObject().activeSelf());
-    EXPECT_FALSE(GameCanvas::AddedEvent);
+    EXPECT_FALSE(Events().AddedEvent);
 }
 
 // A scene closed while the character stands in a volume: the hub may go
@@ -163,10 +163,10 @@ TEST_F(TriggerToolTest, AVehicleDestroyedWhileConnectedIsNeverCalled) {
 // missing hub.
 TEST_F(TriggerToolTest, ASceneClosedWhileConnectedLetsGoQuietly) {
     WalkTo(atShip);
-    ASSERT_TRUE(GameCanvas::AddedEvent);
+    ASSERT_TRUE(Events().AddedEvent);
     log.clear();
     world().destroyAllExceptKept();
-    EXPECT_FALSE(GameCanvas::AddedEvent);
+    EXPECT_FALSE(Events().AddedEvent);
     for (const std::string& line : log.texts()) {
         EXPECT_EQ(line.find("no GameCanvas"), std::string::npos) << line;
     }

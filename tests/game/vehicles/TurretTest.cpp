@@ -26,7 +26,7 @@ constexpr float kTolerance = 1e-3f;
 class TurretTest : public testing_support::VehicleTest {
 protected:
     TurretTest() {
-        game::DataMgr::Volume(0);
+        game::DataMgr::Volume(world().services(), 0);
         engine::GameObject& line = world().createObject("BeamLine", &beam.transform());
         beam.beamLine = line.addComponent<engine::LineRenderer>();
         beam.beamLine->setPointCount(2);
@@ -96,7 +96,7 @@ TEST_F(TurretTest, TheBeamSoundPlaysOnlyAtAVolumeOfOneOrMore) {
     EXPECT_FALSE(player.isPlaying()) << "silent at volume 0";
     EXPECT_TRUE(beam.shooting) << "the beam fires all the same";
 
-    game::DataMgr::Volume(1);
+    game::DataMgr::Volume(world().services(), 1);
     turret.Shoot_Start();
     EXPECT_TRUE(player.isPlaying());
     EXPECT_NEAR(player.volume(), 0.01f, kTolerance);

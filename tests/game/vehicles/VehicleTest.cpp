@@ -61,11 +61,6 @@ VehicleTest::VehicleTest()
       lookPad(Control(world(), "LookPad", {500.0f, 100.0f}, {2000.0f, 2000.0f})
                   .addComponent<game::LookJoystick>()) {
     world().createObject("DataMgr").addComponent<game::DataMgr>();
-    game::PoolMgr::Instance().Reset(world());
-    // The events belong to the process: no earlier test may leave a vehicle connected.
-    game::GameCanvas::ClearAllEvents();
-    game::GameCanvas::AddedEvent = false;
-
     for (const char* name : {"CharacterControls", "ShipControls", "TurretControls"}) {
         canvas.controls.push_back(Child(world(), canvas.gameObject(), name));
     }
@@ -96,10 +91,6 @@ VehicleTest::VehicleTest()
     character.deathObj = deathObj;
     game::Character::Instance.take(character);
     Step();
-}
-
-VehicleTest::~VehicleTest() {
-    game::GameCanvas::ClearAllEvents();
 }
 
 game::Ship& VehicleTest::PlaceShip(const std::string& name, engine::Vec3 position) {

@@ -8,7 +8,8 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/core/canvas/GameCanvas.h"
+#include "game/core/GameState.h"
+#include "game/hud/GameCanvas.h"
 #include "game/player/Character.h"
 #include "game/player/CrosshairTool.h"
 #include "game/player/LookJoystick.h"
@@ -26,7 +27,6 @@ namespace testing_support {
 class VehicleTest : public EngineTest {
 protected:
     VehicleTest();
-    ~VehicleTest() override;
 
     // A placed ship unit: the unit's root, the ship on a child (at the
     // root's place) with a trigger volume 4 units wide around it and an exit
@@ -48,6 +48,9 @@ protected:
     // Drags a finger over the look pad (the ship's and the turret's) by
     // `pixelsPerFrame` every frame for `frames` frames, then lifts it.
     void DragLookPad(engine::Vec2 pixelsPerFrame, int frames);
+
+    // The hub's vehicle events, which the world keeps across loads.
+    game::VehicleEvents& Events() { return game::GameState::of(world().services()).vehicleEvents; }
 
     bool ControlShown(game::GAME_CONTROLS control) const;
     bool PopupShown(game::GAME_POPUPS popup) const;

@@ -24,8 +24,8 @@ protected:
     Bullet& Fire(float lane, float speed = 100.0f, float range = 500.0f,
                  const engine::Template* from = nullptr) {
         GameObject& shot =
-            PoolMgr::Instance().Get(from ? *from : bullet, Vec3(0.0f, 0.0f, lane),
-                                    engine::quatLookRotation(Vec3(1.0f, 0.0f, 0.0f)));
+            PoolMgr::Instance(world()).Get(from ? *from : bullet, Vec3(0.0f, 0.0f, lane),
+                                           engine::quatLookRotation(Vec3(1.0f, 0.0f, 0.0f)));
         Bullet& launched = *shot.getComponent<Bullet>();
         launched.Init(speed, 10.0f, range, &shooter);
         return launched;
@@ -144,14 +144,14 @@ TEST_F(BulletTest, FastBulletsHitAThinWallAndASlimUnit) {
         ASSERT_NE(spark, nullptr) << speed << " units/s";
         ASSERT_NE(splash, nullptr) << speed << " units/s";
         EXPECT_LT(spark->transform().position().x, kTargetX) << "on the near side";
-        PoolMgr::Instance().Push(*spark);
-        PoolMgr::Instance().Push(*splash);
+        PoolMgr::Instance(world()).Push(*spark);
+        PoolMgr::Instance(world()).Push(*splash);
     }
 }
 
 TEST_F(BulletTest, ABulletNotLaunchedIgnoresWhatItTouches) {
     Wall("Untagged", 0.0f);
-    GameObject& idle = PoolMgr::Instance().Get(bullet, Vec3(kTargetX - 0.1f, 0.0f, 0.0f));
+    GameObject& idle = PoolMgr::Instance(world()).Get(bullet, Vec3(kTargetX - 0.1f, 0.0f, 0.0f));
     PhysicsSteps(3);
     EXPECT_TRUE(idle.activeSelf());
     EXPECT_EQ(ActiveCopy("Explosion"), nullptr);

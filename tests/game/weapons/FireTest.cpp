@@ -30,7 +30,7 @@ protected:
     static constexpr float kTargetX = 3.0f;
 
     FireBullet& Fire(float lane) {
-        GameObject& shot = PoolMgr::Instance().Get(
+        GameObject& shot = PoolMgr::Instance(world()).Get(
             flame, Vec3(0.0f, 0.0f, lane), engine::quatLookRotation(Vec3(1.0f, 0.0f, 0.0f)));
         FireBullet& launched = *shot.getComponent<FireBullet>();
         launched.Init();
@@ -110,7 +110,7 @@ TEST_F(FireTest, AFlameGoesBackBeyondEightUnits) {
 }
 
 TEST_F(FireTest, ABurningAreaLastsFiveSecondsOfPhysicsTime) {
-    GameObject& area = PoolMgr::Instance().Get(field, Vec3(0.0f, -50.0f, 0.0f));
+    GameObject& area = PoolMgr::Instance(world()).Get(field, Vec3(0.0f, -50.0f, 0.0f));
     FireField& burning = *area.getComponent<FireField>();
     Simulate(4.9f, kPhysicsStep);
     EXPECT_TRUE(area.activeSelf());
@@ -132,7 +132,7 @@ GameObject& Walker(engine::World& world, const char* name, const char* tag) {
 TEST_F(FireTest, TheCharacterBurnsInAnAreaUntilItLeavesOrAnyAreaExpires) {
     GameObject& player = Walker(world(), "Player", "Player");
     game::Character& character = player.addComponent<game::Character>();
-    GameObject& first = PoolMgr::Instance().Get(field, Vec3(0.0f));
+    GameObject& first = PoolMgr::Instance(world()).Get(field, Vec3(0.0f));
     Step();
     const auto burnsOver = [&](float seconds) {
         const float before = character.health;
@@ -144,7 +144,7 @@ TEST_F(FireTest, TheCharacterBurnsInAnAreaUntilItLeavesOrAnyAreaExpires) {
     player.transform().setPosition(Vec3(0.0f, 50.0f, 0.0f));
     EXPECT_FALSE(burnsOver(1.0f)) << "after leaving it";
 
-    PoolMgr::Instance().Get(field, Vec3(10.0f, 0.0f, 0.0f));
+    PoolMgr::Instance(world()).Get(field, Vec3(10.0f, 0.0f, 0.0f));
     player.transform().setPosition(Vec3(10.0f, 0.0f, 0.0f));
     EXPECT_TRUE(burnsOver(2.0f)) << "inside the second area";
     Simulate(1.1f, kPhysicsStep);
@@ -153,7 +153,7 @@ TEST_F(FireTest, TheCharacterBurnsInAnAreaUntilItLeavesOrAnyAreaExpires) {
 }
 
 TEST_F(FireTest, AFlammableUnitEnteringAnAreaCatchesFireAndOthersDoNot) {
-    PoolMgr::Instance().Get(field, Vec3(0.0f));
+    PoolMgr::Instance(world()).Get(field, Vec3(0.0f));
     game::SandboxItem& dry = Walker(world(), "Dry", "Enemy").addComponent<game::SandboxItem>();
     dry.flammable = true;
     game::SandboxItem& wet = Walker(world(), "Wet", "Enemy").addComponent<game::SandboxItem>();
@@ -168,12 +168,12 @@ TEST_F(FireTest, AFlammableUnitEnteringAnAreaCatchesFireAndOthersDoNot) {
 
 TEST_F(FireTest, AnEffectGoesBackToThePoolAfterItsDelay) {
     const engine::Template spark = EffectTemplate("Spark", 0.5f);
-    GameObject& effect = PoolMgr::Instance().Get(spark);
+    GameObject& effect = PoolMgr::Instance(world()).Get(spark);
     Simulate(0.45f);
     EXPECT_TRUE(effect.activeSelf());
     Simulate(0.1f);
     EXPECT_FALSE(effect.activeSelf());
-    EXPECT_EQ(&PoolMgr::Instance().Get(spark), &effect);
+    EXPECT_EQ(&PoolMgr::Instance(world()).Get(spark), &effect);
 }
 
 TEST_F(FireTest, AnEffectSoundsAtTheStoredLoudnessAndNotAtAll) {
@@ -182,15 +182,15 @@ TEST_F(FireTest, AnEffectSoundsAtTheStoredLoudnessAndNotAtAll) {
         effect.audioSource = &AddSound(root);
     });
     for (const int volume : {0, 50, 100}) {
-        game::DataMgr::Volume(volume);
-        GameObject& effect = PoolMgr::Instance().Get(boom);
+        game::DataMgr::Volume(world().services(), volume);
+        GameObject& effect = PoolMgr::Instance(world()).Get(boom);
         Step();
         engine::SoundPlayer& sound = *effect.getComponent<engine::SoundPlayer>();
         EXPECT_EQ(sound.isPlaying(), volume > 0) << "Volume " << volume;
         if (volume > 0) {
             EXPECT_FLOAT_EQ(sound.volume(), volume / 100.0f);
         }
-        PoolMgr::Instance().Push(effect);
+        PoolMgr::Instance(world()).Push(effect);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/Constant.h"
+#include "game/core/GameState.h"
 #include "game/core/RewardNode.h"
 #include "game/player/Character.h"
 #include "game/weapons/HolderTrigger.h"
@@ -33,7 +34,7 @@ public:
 class HolderTriggerTest : public testing_support::WeaponsTest {
 protected:
     HolderTriggerTest() {
-        Character::Energy = 3.0f;
+        game::GameState::of(world().services()).Energy = 3.0f;
         walker.setTag("Player");
         walker.transform().setPosition(Vec3(-5.0f, 0.0f, 0.0f));
         walker.addComponent<engine::BoxCollider>();
@@ -43,8 +44,6 @@ protected:
         holder->type = HOLDER_TYPE::JETPACK;
         PhysicsSteps();
     }
-
-    ~HolderTriggerTest() override { Character::Energy = 0.0f; }
 
     void WalkIn(GameObject& who) {
         who.transform().setPosition(Vec3(0.0f));
@@ -68,7 +67,7 @@ protected:
 
 TEST_F(HolderTriggerTest, AJetpackFillsTheEnergyHidesAndComesBackAfterThirtySeconds) {
     WalkIn(walker);
-    EXPECT_EQ(Character::Energy, 10.0f);
+    EXPECT_EQ(game::GameState::of(world().services()).Energy, 10.0f);
     EXPECT_FALSE(pickup.activeSelf());
 
     WalkOut(walker);
@@ -79,14 +78,14 @@ TEST_F(HolderTriggerTest, AJetpackFillsTheEnergyHidesAndComesBackAfterThirtySeco
 
     // Taken again at full energy: still 10.
     WalkIn(walker);
-    EXPECT_EQ(Character::Energy, 10.0f);
+    EXPECT_EQ(game::GameState::of(world().services()).Energy, 10.0f);
     EXPECT_FALSE(pickup.activeSelf());
 }
 
 TEST_F(HolderTriggerTest, OnlyThePlayerTakesIt) {
     walker.setTag("Enemy");
     WalkIn(walker);
-    EXPECT_EQ(Character::Energy, 3.0f);
+    EXPECT_EQ(game::GameState::of(world().services()).Energy, 3.0f);
     EXPECT_TRUE(pickup.activeSelf());
 }
 
@@ -102,12 +101,12 @@ TEST_F(HolderTriggerTest, AWeaponPickupMakesItsWeaponTheMainOneInHand) {
         character.weapons[slot] = &weapon;
     }
     Step();
-    Character::Energy = 3.0f;
+    game::GameState::of(world().services()).Energy = 3.0f;
     WalkIn(walker);
     ASSERT_NE(character.MainWeapon(), nullptr);
     EXPECT_EQ(character.MainWeapon()->id, 3);
     EXPECT_EQ(character.CurrentWeapon(), character.MainWeapon());
-    EXPECT_EQ(Character::Energy, 3.0f);
+    EXPECT_EQ(game::GameState::of(world().services()).Energy, 3.0f);
     EXPECT_FALSE(pickup.activeSelf());
 }
 
@@ -119,7 +118,8 @@ TEST_F(HolderTriggerTest, ARewardPickupWaitsForTheHostsSuccess) {
 
     WalkIn(walker);
     EXPECT_EQ(log.count("openVideo"), 1u);
-    EXPECT_EQ(Character::Energy, 3.0f) << "nothing before the video has earned it";
+    EXPECT_EQ(game::GameState::of(world().services()).Energy, 3.0f)
+        << "nothing before the video has earned it";
     EXPECT_TRUE(pickup.activeSelf());
     WalkOut(walker);
     WalkIn(walker);
@@ -128,7 +128,7 @@ TEST_F(HolderTriggerTest, ARewardPickupWaitsForTheHostsSuccess) {
     engine().hostMessages().post({"RewardNode", "RewardSuccess", ""});
     Step();
     EXPECT_EQ(log.count("激励拾取"), 1u);
-    EXPECT_EQ(Character::Energy, 10.0f);
+    EXPECT_EQ(game::GameState::of(world().services()).Energy, 10.0f);
     EXPECT_FALSE(pickup.activeSelf());
     engine().setHost(nullptr);
 }
@@ -138,16 +138,26 @@ TEST_F(HolderTriggerTest, InTestModeTheRewardIsGrantedAtOnce) {
     holder->reward = true;
     WalkIn(walker);
     EXPECT_EQ(log.count("激励拾取"), 1u);
-    EXPECT_EQ(Character::Energy, 10.0f);
+    EXPECT_EQ(game::GameState::of(world().services()).Energy, 10.0f);
     EXPECT_FALSE(pickup.activeSelf());
 }
 
-TEST_F(HolderTriggerTest, WithoutTheHostBridgeARewardPickupIsLoggedAndStays) {
-    holder->reward = true;
+TEST_F(HolderTriggerTest, WithoutTheHostBridgeARewardPickupIsASetUpFaultAndStays) {
+    GameObject& rewarded = world().createObject("RewardJetpack");
+    rewarded.addComponent<engine::BoxCollider>(Vec3(1.0f)).setTrigger(true);
+    HolderTrigger& offer = rewarded.addComponent<HolderTrigger>();
+    offer.type = HOLDER_TYPE::JETPACK;
+    offer.reward = true;
     WalkIn(walker);
-    EXPECT_TRUE(
-        log.contains("Jetpack: no Constant in the scene; the reward pickup is not offered"));
-    EXPECT_TRUE(pickup.activeSelf());
+    EXPECT_EQ(log.count("HolderTrigger on \"RewardJetpack\": there is no Constant in the scene"),
+              1u);
+    EXPECT_TRUE(rewarded.activeSelf());
+    EXPECT_FLOAT_EQ(game::GameState::of(world().services()).Energy, 10.0f)
+        << "only the plain pickup beside it filled the jetpack";
+    WalkOut(walker);
+    WalkIn(walker);
+    EXPECT_EQ(log.count("HolderTrigger on \"RewardJetpack\": there is no Constant in the scene"),
+              1u);
 }
 
 }  // namespace

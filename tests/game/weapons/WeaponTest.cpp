@@ -12,10 +12,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataMgr.h"
+#include "game/core/GameState.h"
 #include "game/core/MessageMgr.h"
 #include "game/core/PoolMgr.h"
-#include "game/core/canvas/GameCanvas.h"
+#include "game/hud/GameCanvas.h"
 #include "game/menus/GuideMgr.h"
+#include "game/menus/GuideStep.h"
 #include "game/player/Character.h"
 #include "game/player/Character_Animation.h"
 #include "game/player/LookJoystick.h"
@@ -39,7 +41,7 @@ using game::WEAPON_TYPE;
 class WeaponTest : public testing_support::WeaponsTest {
 protected:
     WeaponTest() {
-        game::DataMgr::Volume(50);
+        game::DataMgr::Volume(world().services(), 50);
         AddToasts();
         GameObject& guide = world().createObject("Guide");
         game::GuideMgr::Instance.take(guide.addComponent<game::GuideMgr>());
@@ -48,7 +50,7 @@ protected:
         game::GameCanvas::Instance.take(hub);
         game::LookJoystick& pad = canvas.addComponent<game::LookJoystick>();
         hub.characterLooked = &pad;
-        pad.shootUpEvent.addListener([this] { ++fireReleases; });
+        pad.shootUpEvent.add([this] { ++fireReleases; });
     }
 
     // A weapon object of `type` holding its muzzle 1 unit ahead, pointing along +X.
@@ -94,6 +96,8 @@ protected:
         PhysicsSteps();
         return aim;
     }
+
+    game::GameState& Tutorial() { return game::GameState::of(world().services()); }
 
     static engine::SoundPlayer& Sound(const Weapon& weapon) {
         return *weapon.gameObject().getComponent<engine::SoundPlayer>();
@@ -152,7 +156,7 @@ TEST_F(WeaponTest, AMainShotLaunchesAPooledBulletFromTheMuzzleWithItsDamage) {
         EXPECT_LT(glm::distance(flying.rigidbody->velocity(), Vec3(150.0f, 0.0f, 0.0f)), 1e-3f);
         EXPECT_TRUE(Sound(weapon).isPlaying());
         EXPECT_FLOAT_EQ(Sound(weapon).volume(), 0.5f);
-        game::PoolMgr::Instance().Push(*shot);
+        game::PoolMgr::Instance(world()).Push(*shot);
         world().destroy(weapon.gameObject());
         Step();
     }
@@ -192,7 +196,7 @@ TEST_F(WeaponTest, WeaponFiveReloadsAfterEveryShotAndSilenceStartsNoSound) {
     engine::Animator& body = AddAnimator(model, 5, "Reload");
     character.animation = &model.addComponent<game::Character_Animation>();
     for (const int volume : {50, 0}) {
-        game::DataMgr::Volume(volume);
+        game::DataMgr::Volume(world().services(), volume);
         Weapon& weapon = AddWeapon(WEAPON_TYPE::MAIN, "Pistol");
         weapon.id = 5;
         GameObject& magazine = world().createObject("Magazine", &weapon.transform());
@@ -234,6 +238,8 @@ TEST_F(WeaponTest, AShotWithoutMuzzleOrBulletIsLoggedOnceAndOnlyCoolsDown) {
             weapon.muzzle.reset();
         }
         weapon.Shoot();
+        Step(2);
+        weapon.CanShoot = true;
         weapon.Shoot();
         EXPECT_FALSE(weapon.CanShoot);
         EXPECT_EQ(ActiveCopy("Bullet"), nullptr);
@@ -243,12 +249,12 @@ TEST_F(WeaponTest, AShotWithoutMuzzleOrBulletIsLoggedOnceAndOnlyCoolsDown) {
     EXPECT_EQ(log.count("Weapon on \"NoBullet\": the field bullet is not set"), 1u);
 }
 
-TEST_F(WeaponTest, WithoutTheSandboxManagerShotsFlyAndTheLogSaysSoOnce) {
+TEST_F(WeaponTest, WithoutTheSandboxManagerShotsStillFly) {
     Weapon& rifle = AddWeapon(WEAPON_TYPE::MAIN);
     rifle.Shoot();
     rifle.Shoot();
     EXPECT_NE(ActiveCopy("Bullet"), nullptr);
-    EXPECT_EQ(log.count("Rifle: no SandboxMgr in the scene; no fight starts"), 1u);
+    EXPECT_FALSE(log.contains("error"));
 }
 
 TEST_F(WeaponTest, ThePlacementGunWithoutAClearSpotShowsTheToastAndCoolsDown) {
@@ -268,24 +274,27 @@ TEST_F(WeaponTest, ThePlacementGunMovesTheTutorialOnAtItsPlacingSteps) {
         int next;
         int releases;
     };
-    for (const Case c : {Case{5, 6, 1}, {10, 11, 1}, {7, 7, 0}}) {
+    using namespace game::GuideStep;
+    for (const Case c : {Case{PlacePaper, ReopenSandbox, 1},
+                         {PlaceAlly, TakeMainGun, 1},
+                         {OpenAlliesPage, OpenAlliesPage, 0}}) {
         fireReleases = 0;
-        game::GuideMgr::tip_Index = c.tip;
+        Tutorial().tip_Index = c.tip;
         gun.Shoot();
         EXPECT_EQ(fireReleases, c.releases) << "tip " << c.tip;
-        EXPECT_EQ(game::GuideMgr::tip_Index, c.next) << "tip " << c.tip;
+        EXPECT_EQ(Tutorial().tip_Index, c.next) << "tip " << c.tip;
     }
     EXPECT_EQ(toastLabel->text(), "") << "a clear spot shows no toast";
 }
 
 TEST_F(WeaponTest, AMainShotAtTheLastTutorialStepCompletesTheTutorial) {
-    game::DataMgr::Guide(true);
-    game::GuideMgr::tip_Index = 11;
+    game::DataMgr::Guide(world().services(), true);
+    Tutorial().tip_Index = game::GuideStep::TakeMainGun;
     AddWeapon(WEAPON_TYPE::MAIN).Shoot();
-    EXPECT_TRUE(game::DataMgr::Guide()) << "only the last step";
-    game::GuideMgr::tip_Index = 12;
+    EXPECT_TRUE(game::DataMgr::Guide(world().services())) << "only the last step";
+    Tutorial().tip_Index = game::GuideStep::ShootMainGun;
     AddWeapon(WEAPON_TYPE::MAIN, "Rifle2").Shoot();
-    EXPECT_FALSE(game::DataMgr::Guide());
+    EXPECT_FALSE(game::DataMgr::Guide(world().services()));
 }
 
 TEST_F(WeaponTest, ThePlacementGunPlacesAtTheAimAndOnlyBulletsAndFlamesStartTheFight) {
@@ -295,8 +304,8 @@ TEST_F(WeaponTest, ThePlacementGunPlacesAtTheAimAndOnlyBulletsAndFlamesStartTheF
         root.setTag("Enemy");
         root.addComponent<game::SandboxItem>().type = game::ITEM_TYPE::PAPER;
     });
-    game::DataMgr::ItemType = game::ITEM_TYPE::PAPER;
-    game::DataMgr::ItemIndex = 0;
+    game::GameState::of(world().services()).ItemType = game::ITEM_TYPE::PAPER;
+    game::GameState::of(world().services()).ItemIndex = 0;
     Step();
     AddWeapon(WEAPON_TYPE::GRAVY, "GravyGun").Shoot();
     ASSERT_EQ(sandbox.allItems.size(), 1u);
@@ -324,6 +333,8 @@ TEST_F(WeaponTest, ThePlacementGunWithoutItsAimIsLoggedOnce) {
     AddCharacter();
     Weapon& gun = AddWeapon(WEAPON_TYPE::GRAVY, "GravyGun");
     gun.Shoot();
+    Step(2);
+    gun.CanShoot = true;
     gun.Shoot();
     EXPECT_EQ(log.count("Character on \"Player\": the field gravyTool is not set"), 1u);
     EXPECT_FALSE(gun.CanShoot);
@@ -364,7 +375,7 @@ TEST_F(WeaponTest, HoldingFireRunsTheFlameOrTheJetsWithTheirLoopingSound) {
     EXPECT_FALSE(fire.activeSelf());
     EXPECT_FALSE(jet1.activeSelf() || jet2.activeSelf());
 
-    game::DataMgr::Volume(0);
+    game::DataMgr::Volume(world().services(), 0);
     thrower.ShootState(true);
     EXPECT_TRUE(fire.activeSelf());
     EXPECT_FALSE(Sound(thrower).enabled()) << "silence disables the sound on button down";

@@ -10,7 +10,6 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/core/DataMgr.h"
 #include "game/core/PoolMgr.h"
-#include "game/menus/GuideMgr.h"
 #include "game/player/Character.h"
 #include "game/weapons/Bullet.h"
 #include "game/weapons/Explosion.h"
@@ -19,12 +18,6 @@ namespace testing_support {
 
 WeaponsTest::WeaponsTest() {
     world().createObject("DataMgr").addComponent<game::DataMgr>();
-    game::PoolMgr::Instance().Reset(world());
-    game::GuideMgr::tip_Index = 0;
-}
-
-WeaponsTest::~WeaponsTest() {
-    game::GuideMgr::tip_Index = 0;
 }
 
 engine::GameObject& WeaponsTest::Block(const std::string& name, const std::string& tag,

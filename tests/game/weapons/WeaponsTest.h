@@ -19,14 +19,13 @@ class Character;
 namespace testing_support {
 
 // A headless play world for the weapons: the settings and the pool ready,
-// the tutorial's step cleared, and builders for the small worlds each case
+// and builders for the small worlds each case
 // needs (real Bullet bodies and triggers).
 class WeaponsTest : public EngineTest {
 protected:
     static constexpr float kPhysicsStep = 0.02f;
 
     WeaponsTest();
-    ~WeaponsTest() override;
 
     // A fixed box on `layer`, tagged `tag`.
     engine::GameObject& Block(const std::string& name, const std::string& tag,

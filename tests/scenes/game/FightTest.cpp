@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "game/player/Character.h"
 #include "game/sandbox/SandboxItem.h"
 #include "game/sandbox/SandboxMgr.h"
@@ -53,8 +52,9 @@ TEST_F(PlayFightTest, PlacedSidesWalkToEachOtherAndFightUntilOneIsGone) {
 
     // A shot of the main gun starts the fight; aim into the open sky.
     DrawMainGun();
-    EXPECT_NE(game::Character::Instance->CurrentWeapon(), nullptr);
-    EXPECT_EQ(game::Character::Instance->CurrentWeapon()->type, game::WEAPON_TYPE::MAIN);
+    EXPECT_NE(game::Character::Instance.in(world().services())->CurrentWeapon(), nullptr);
+    EXPECT_EQ(game::Character::Instance.in(world().services())->CurrentWeapon()->type,
+              game::WEAPON_TYPE::MAIN);
     Turn(150.0f);
     Fire(0.2f);
     EXPECT_TRUE(Sandbox().fighting);
@@ -100,7 +100,8 @@ TEST_F(PlayFightTest, TheFlamethrowerSetsAUnitBurningAndLeavesABurningAreaThatHu
     ASSERT_TRUE(target.flammable);
     Pick("Others", 1);
     Simulate(1.5f);
-    ASSERT_EQ(game::Character::Instance->CurrentWeapon()->type, game::WEAPON_TYPE::FIRE);
+    ASSERT_EQ(game::Character::Instance.in(world().services())->CurrentWeapon()->type,
+              game::WEAPON_TYPE::FIRE);
     Fire(0.5f);
     EXPECT_TRUE(target.flaming);
     Simulate(1.0f);
@@ -111,10 +112,10 @@ TEST_F(PlayFightTest, TheFlamethrowerSetsAUnitBurningAndLeavesABurningAreaThatHu
     Fire(0.3f);
     Simulate(0.5f);
     EXPECT_TRUE(Shows("ObjectPool/FireFieldPool/FireField(Clone)"));
-    const float before = game::Character::Instance->health;
+    const float before = game::Character::Instance.in(world().services())->health;
     Walk({0.0f, 300.0f}, 1.0f);
     Simulate(1.5f);
-    EXPECT_LT(game::Character::Instance->health, before);
+    EXPECT_LT(game::Character::Instance.in(world().services())->health, before);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/core/GameState.h"
 #include "game/player/Character.h"
 #include "game/player/Character_Movement.h"
 #include "game/sandbox/SandboxItem.h"
@@ -51,7 +52,7 @@ TEST_F(PlayMovementTest, TheEnergyButtonLiftsTheCharacterOnItsFuelAndReleasingIt
     Press(Control("Energy"));
     Simulate(2.0f);
     EXPECT_GT(PlayerPosition().y - ground, 7.0f);
-    EXPECT_LT(game::Character::Energy, 8.5f);
+    EXPECT_LT(game::GameState::of(world().services()).Energy, 8.5f);
     Release();
     Simulate(4.0f);
     EXPECT_NEAR(PlayerPosition().y, ground, 0.2f);
@@ -63,11 +64,11 @@ TEST_F(PlayMovementTest, FlyingOffTheWorldEndsInTheDeathPopupWithTheControlsHidd
     Turn(300.0f);
     Pick("Enemies", 0);
     Fire(0.1f);
-    ASSERT_EQ(game::SandboxMgr::Instance->movableItems.size(), 1u);
+    ASSERT_EQ(game::SandboxMgr::Instance.in(world().services())->movableItems.size(), 1u);
     Click(Control("MainGun"));
     Simulate(1.5f);
     Fire(0.1f);
-    const auto& enemy = game::SandboxMgr::Instance->movableItems.front();
+    const auto& enemy = game::SandboxMgr::Instance.in(world().services())->movableItems.front();
     ASSERT_TRUE(enemy->fighting);
     Turn(300.0f);
 

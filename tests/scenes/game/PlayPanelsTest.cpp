@@ -6,7 +6,8 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/menus/GuideMgr.h"
+#include "game/core/GameState.h"
+#include "game/menus/GuideStep.h"
 #include "tests/scenes/game/PlaySceneTest.h"
 
 // The play scene's settings popup and the test panel, used through their
@@ -139,7 +140,7 @@ TEST_F(PlayPanelsTest, ClearingTheDataAndReloadingStartsTheTutorialAgain) {
     Step(2);
     EXPECT_TRUE(Shows("GuideCanvas/GuideMask"));
     EXPECT_TRUE(Shows("GuideCanvas/Tip (0)"));
-    EXPECT_EQ(game::GuideMgr::tip_Index, 0);
+    EXPECT_EQ(State().tip_Index, game::GuideStep::OpenSandbox);
 }
 
 }  // namespace

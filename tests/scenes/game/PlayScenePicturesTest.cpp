@@ -54,7 +54,7 @@ TEST_F(PlayScenePicturesTest, AFightAtTheSpawnPoint) {
     Turn(-120.0f);
     Fire(0.3f);
     Simulate(2.0f);
-    ASSERT_TRUE(game::SandboxMgr::Instance->fighting);
+    ASSERT_TRUE(game::SandboxMgr::Instance.in(world().services())->fighting);
     const engine::Bitmap picture = Picture("fight");
     EXPECT_GT(ShareOfHue(picture, {0.85f, 0.2f, 0.15f, 1.0f}), 0.002);
     EXPECT_GT(ShareOfHue(picture, {0.2f, 0.4f, 0.9f, 1.0f}), 0.002);

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/nav/NavigationService.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/core/GameState.h"
 #include "game/sandbox/SandboxMgr.h"
 #include "scenes/GameScenes.h"
 
@@ -31,9 +32,13 @@ std::string PlaySceneTest::Control(std::string_view name) {
     return std::string(kControls) + "/" + std::string(name);
 }
 
-engine::GameObject& PlaySceneTest::Player() { return *Object("Player"); }
+engine::GameObject& PlaySceneTest::Player() {
+    return *Object("Player");
+}
 
-engine::Vec3 PlaySceneTest::PlayerPosition() { return Player().transform().position(); }
+engine::Vec3 PlaySceneTest::PlayerPosition() {
+    return Player().transform().position();
+}
 
 engine::Vec3 PlaySceneTest::PlayerForward() {
     const engine::Vec3 forward = Player().transform().forward();
@@ -104,6 +109,12 @@ void PlaySceneTest::TestPanel(std::string_view button) {
     typeF9();
 }
 
-game::SandboxMgr& PlaySceneTest::Sandbox() { return *game::SandboxMgr::Instance.get(); }
+game::SandboxMgr& PlaySceneTest::Sandbox() {
+    return *game::SandboxMgr::Instance.in(world().services());
+}
+
+game::GameState& PlaySceneTest::State() {
+    return game::GameState::of(world().services());
+}
 
 }  // namespace testing_support

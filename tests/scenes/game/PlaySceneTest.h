@@ -8,7 +8,8 @@
 
 namespace game {
 class SandboxMgr;
-}
+struct GameState;
+}  // namespace game
 
 namespace testing_support {
 
@@ -18,7 +19,8 @@ class PlaySceneTest : public SceneTest {
 protected:
     static constexpr std::string_view kControls = "GameCanvas/CharacterControls";
     static constexpr std::string_view kLookPad = "GameCanvas/CharacterControls/CharacterLook";
-    static constexpr std::string_view kFire = "GameCanvas/CharacterControls/CharacterLook/Shoot_Btn";
+    static constexpr std::string_view kFire =
+        "GameCanvas/CharacterControls/CharacterLook/Shoot_Btn";
     static constexpr std::string_view kPicker = "GameCanvas/SandboxPopup/Window";
 
     // Opens the scene and waits for its navigation mesh; unless
@@ -54,6 +56,8 @@ protected:
     void TestPanel(std::string_view button);
 
     game::SandboxMgr& Sandbox();
+    // What the world keeps across loads: the tutorial's step, the fuel...
+    game::GameState& State();
 };
 
 }  // namespace testing_support

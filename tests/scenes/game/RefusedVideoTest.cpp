@@ -5,6 +5,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataMgr.h"
+#include "game/core/GameState.h"
 #include "game/core/MessageMgr.h"
 #include "game/player/Character.h"
 #include "game/sandbox/SandboxMgr.h"
@@ -31,7 +32,7 @@ protected:
 
     // The toast on screen now, or "" when none shows.
     std::string Toast() {
-        game::MessageMgr* toasts = game::MessageMgr::Instance.get();
+        game::MessageMgr* toasts = game::MessageMgr::Instance.in(world().services());
         if (!toasts || !toasts->content || !toasts->content->activeInHierarchy()) {
             return "";
         }
@@ -60,7 +61,7 @@ protected:
 TEST_F(RefusedVideoTest, EraseWaitsForAWatchedVideoWhateverCameBefore) {
     PlacePaper();
     Click(Control("Erase"));
-    ASSERT_EQ(game::DataMgr::EraseCount(), 0);
+    ASSERT_EQ(game::DataMgr::EraseCount(world().services()), 0);
     PlacePaper();
     ASSERT_EQ(Sandbox().allItems.size(), 1u);
 
@@ -90,12 +91,12 @@ TEST_F(RefusedVideoTest, EraseWaitsForAWatchedVideoWhateverCameBefore) {
 // A locked picker entry stays locked, and unpicked, until a video is watched.
 TEST_F(RefusedVideoTest, ALockedEntryStaysLockedUntilAVideoIsWatched) {
     const std::string gunner = std::string(kPicker) + "/EnemiesPage/SelectItem (2)";
-    game::DataMgr::ItemType = game::ITEM_TYPE::PAPER;
-    game::DataMgr::ItemIndex = 0;
+    game::GameState::of(world().services()).ItemType = game::ITEM_TYPE::PAPER;
+    game::GameState::of(world().services()).ItemIndex = 0;
     Pick("Enemies", 2);
     EXPECT_EQ(phone->videosAsked, 1);
     EXPECT_FALSE(engine().store().hasKey("ENEMIES_2"));
-    EXPECT_EQ(game::DataMgr::ItemIndex, 0);
+    EXPECT_EQ(game::GameState::of(world().services()).ItemIndex, 0);
     EXPECT_EQ(Toast(), kNoVideo);
     ToastGone();
 
@@ -103,22 +104,22 @@ TEST_F(RefusedVideoTest, ALockedEntryStaysLockedUntilAVideoIsWatched) {
     Pick("Enemies", 2);
     EXPECT_EQ(phone->videosAsked, 2);
     EXPECT_EQ(engine().store().getInt("ENEMIES_2", 0), 1);
-    EXPECT_EQ(game::DataMgr::ItemType, game::ITEM_TYPE::ENEMIES);
-    EXPECT_EQ(game::DataMgr::ItemIndex, 2);
+    EXPECT_EQ(game::GameState::of(world().services()).ItemType, game::ITEM_TYPE::ENEMIES);
+    EXPECT_EQ(game::GameState::of(world().services()).ItemIndex, 2);
     EXPECT_FALSE(Shows(gunner + "/Video"));
 }
 
 // The revolver behind a video: refused, it stays where it lies and the gun
 // in hand is kept; walking away and back asks again.
 TEST_F(RefusedVideoTest, ARewardPickupStaysUntilAVideoIsWatched) {
-    const int heldBefore = game::Character::Instance->CurrentWeapon()->id;
+    const int heldBefore = game::Character::Instance.in(world().services())->CurrentWeapon()->id;
     // The revolver lies 2.5 m beyond the jetpack refill, 10 m to the right.
     Walk({300.0f, 300.0f}, 15.0f / 6.0f);
     Walk({0.0f, 300.0f}, 0.6f);
     Simulate(1.5f);
     EXPECT_EQ(phone->videosAsked, 1);
     EXPECT_TRUE(Shows("Pickup_Weapon5"));
-    EXPECT_EQ(game::Character::Instance->CurrentWeapon()->id, heldBefore);
+    EXPECT_EQ(game::Character::Instance.in(world().services())->CurrentWeapon()->id, heldBefore);
     EXPECT_EQ(Toast(), kNoVideo);
 
     phone->answer = VideoAnswer::Grant;
@@ -127,7 +128,7 @@ TEST_F(RefusedVideoTest, ARewardPickupStaysUntilAVideoIsWatched) {
     Simulate(1.5f);
     EXPECT_EQ(phone->videosAsked, 2);
     EXPECT_FALSE(Shows("Pickup_Weapon5"));
-    EXPECT_EQ(game::Character::Instance->CurrentWeapon()->id, 5);
+    EXPECT_EQ(game::Character::Instance.in(world().services())->CurrentWeapon()->id, 5);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/store/KeyValueStore.h"
+#include "game/core/GameState.h"
 #include "game/player/Character.h"
 #include "game/sandbox/SandboxMgr.h"
 #include "game/weapons/Weapon.h"
@@ -52,11 +53,11 @@ TEST_F(PlaySessionTest, AJetpackPickupRefillsTheFuelAndComesBackAfterThirtySecon
     Simulate(0.5f);
     Release();
     Simulate(2.0f);
-    ASSERT_LT(game::Character::Energy, 10.0f);
+    ASSERT_LT(game::GameState::of(world().services()).Energy, 10.0f);
     ASSERT_TRUE(Shows("Pickup_Jetpack"));
     // The refill lies 10 m ahead and 10 m to the right: half right, on the stick.
     Walk({300.0f, 300.0f}, 15.0f / 6.0f);
-    EXPECT_FLOAT_EQ(game::Character::Energy, 10.0f);
+    EXPECT_FLOAT_EQ(game::GameState::of(world().services()).Energy, 10.0f);
     EXPECT_FALSE(Shows("Pickup_Jetpack"));
     Simulate(29.0f);
     EXPECT_FALSE(Shows("Pickup_Jetpack"));
@@ -74,14 +75,14 @@ TEST_F(PlaySessionTest, ARewardPickupGivesItsGunOnlyThroughTheHostsVideo) {
     EXPECT_TRUE(log.contains("openVideo"));
     EXPECT_TRUE(log.contains("激励拾取"));
     EXPECT_FALSE(Shows("Pickup_Weapon5"));
-    EXPECT_EQ(game::Character::Instance->CurrentWeapon()->id, 5);
+    EXPECT_EQ(game::Character::Instance.in(world().services())->CurrentWeapon()->id, 5);
 }
 
 TEST_F(PlaySessionTest, AWeaponPickupPutsItsGunInHand) {
     // The second gun lies 20 m behind the spawn point.
     Walk({0.0f, -300.0f}, 21.0f / 6.0f);
     Simulate(1.5f);
-    const game::Weapon* current = game::Character::Instance->CurrentWeapon();
+    const game::Weapon* current = game::Character::Instance.in(world().services())->CurrentWeapon();
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->type, game::WEAPON_TYPE::MAIN);
     EXPECT_EQ(current->id, 2);
@@ -97,8 +98,8 @@ TEST_F(PlaySessionTest, HomeAndRespawnLeaveThroughTheLoader) {
     Click("GameCanvas/DeathPopup/Window/Respawn");
     ThroughTheLoader("Game");
     Step(2);
-    ASSERT_TRUE(game::Character::Instance);
-    EXPECT_FLOAT_EQ(game::Character::Instance->health, 100.0f);
+    ASSERT_TRUE(game::Character::Instance.in(world().services()));
+    EXPECT_FLOAT_EQ(game::Character::Instance.in(world().services())->health, 100.0f);
     EXPECT_NEAR(PlayerPosition().x, 5.0f, 0.1f);
 
     FlyOffThePlaza();

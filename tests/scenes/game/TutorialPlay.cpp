@@ -2,37 +2,16 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/PointerEvent.h"
+#include "game/core/GameState.h"
 #include "game/menus/GuideMask.h"
-#include "game/menus/GuideMgr.h"
+#include "game/menus/GuideStep.h"
 
 namespace testing_support {
 namespace {
 
-// Steps whose hole is over the fire button, and the one that arms the
-// main gun, whose holster animation takes a moment.
-constexpr int kPlacePaper = 5;
-constexpr int kPlaceAlly = 10;
-constexpr int kFireMainGun = 12;
-constexpr int kTakeMainGun = 11;
-// The steps that close the picker, after which the placement gun comes to hand.
-constexpr int kClosePaper = 4;
-constexpr int kCloseAlly = 9;
-constexpr int kWelcome = 1;
-
-void forgetTheTutorial() {
-    game::GuideMgr::guiding = false;
-    game::GuideMgr::tip_Index = 0;
-}
+using namespace game::GuideStep;
 
 }  // namespace
-
-TutorialPlay::TutorialPlay() {
-    forgetTheTutorial();
-}
-
-TutorialPlay::~TutorialPlay() {
-    forgetTheTutorial();
-}
 
 std::string TutorialPlay::Tip(int step) {
     return "GuideCanvas/Tip (" + std::to_string(step) + ")";
@@ -73,27 +52,29 @@ void TutorialPlay::TapAt(engine::Vec2 point, int frames) {
 }
 
 void TutorialPlay::PlayStep() {
-    const int step = game::GuideMgr::tip_Index;
-    if (step == kWelcome) {
+    const int step = State().tip_Index;
+    if (step == ReadWelcome) {
         Click(kTipsButton);
         return;
     }
     const std::optional<engine::UiRect> hole = Hole();
     ASSERT_TRUE(hole) << "step " << step << " shows no hole";
-    const bool fires = step == kPlacePaper || step == kPlaceAlly || step == kFireMainGun;
+    // Steps whose hole is over the fire button.
+    const bool fires = step == PlacePaper || step == PlaceAlly || step == ShootMainGun;
     // A shot is held a few frames, as a thumb does.
     TapAt(hole->center(), fires ? 6 : 1);
-    if (step == kClosePaper || step == kCloseAlly || step == kTakeMainGun) {
-        // The gun the step needs comes to hand.
+    if (step == ClosePickerForPaper || step == ClosePickerForAlly || step == TakeMainGun) {
+        // The gun the step needs comes to hand: the placement gun after the
+        // picker closes, the main gun after its holster animation.
         Simulate(1.5f);
     }
 }
 
 void TutorialPlay::PlayUntil(int step) {
-    for (int played = 0; played < 13 && game::GuideMgr::tip_Index != step; ++played) {
+    for (int played = 0; played < 13 && State().tip_Index != step; ++played) {
         PlayStep();
     }
-    ASSERT_EQ(game::GuideMgr::tip_Index, step);
+    ASSERT_EQ(State().tip_Index, step);
 }
 
 }  // namespace testing_support

@@ -18,11 +18,6 @@ namespace testing_support {
 // the tutorial, and the tutorial's steps played by touches on the screen.
 class TutorialPlay : public PlaySceneTest {
 protected:
-    // The tutorial's state belongs to the process: each case starts it
-    // afresh and leaves it so for the next.
-    TutorialPlay();
-    ~TutorialPlay() override;
-
     static constexpr std::string_view kMask = "GuideCanvas/GuideMask";
     static constexpr std::string_view kHand = "GuideCanvas/Hand";
     static constexpr std::string_view kTipsButton = "GuideCanvas/Tip (1)/Tips_1";

@@ -6,8 +6,9 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiMesh.h"
+#include "game/core/GameState.h"
 #include "game/menus/GuideMask.h"
-#include "game/menus/GuideMgr.h"
+#include "game/menus/GuideStep.h"
 #include "game/player/Character.h"
 #include "game/sandbox/SandboxItem.h"
 #include "game/sandbox/SandboxMgr.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-using game::GuideMgr;
+using namespace game::GuideStep;
 
 constexpr std::string_view kSettingsPopup = "GameCanvas/SettingPopup";
 constexpr std::string_view kSandboxPopup = "GameCanvas/SandboxPopup";
@@ -37,7 +38,7 @@ protected:
     };
 
     Seen Now() {
-        return {GuideMgr::tip_Index, GuideMgr::guiding, Shows(kSettingsPopup), Shows(kSandboxPopup),
+        return {State().tip_Index, State().guiding, Shows(kSettingsPopup), Shows(kSandboxPopup),
                 Sandbox().allItems.size()};
     }
 
@@ -64,11 +65,11 @@ TEST_F(TutorialTest, ANewPlayerPlaysItThroughByTouchesAndItStaysDone) {
     Simulate(0.5f);
     const size_t reportsBefore = log.count("changeState");
 
-    for (int step = 0; step <= 12; ++step) {
+    for (int step = OpenSandbox; step <= ShootMainGun; ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
-        ASSERT_EQ(GuideMgr::tip_Index, step);
+        ASSERT_EQ(State().tip_Index, step);
         EXPECT_TRUE(Shows(Tip(step)));
-        if (step == 1) {
+        if (step == ReadWelcome) {
             EXPECT_FALSE(Shows(kMask));
             EXPECT_FALSE(Shows(kHand));
         } else {
@@ -92,17 +93,17 @@ TEST_F(TutorialTest, ANewPlayerPlaysItThroughByTouchesAndItStaysDone) {
         EXPECT_EQ(Now(), before) << "a press beside the hole did something";
 
         PlayStep();
-        if (step == 5) {
+        if (step == PlacePaper) {
             EXPECT_EQ(Sandbox().enemyItems.size(), 1u);
         }
-        if (step == 10) {
+        if (step == PlaceAlly) {
             EXPECT_EQ(Sandbox().allieItems.size(), 1u);
         }
     }
     // The main gun's shot ended the tutorial and began the fight.
     EXPECT_FALSE(Shows(kMask));
-    EXPECT_FALSE(GuideMgr::guiding);
-    EXPECT_EQ(GuideMgr::tip_Index, 12);
+    EXPECT_FALSE(State().guiding);
+    EXPECT_EQ(State().tip_Index, ShootMainGun);
     EXPECT_TRUE(Sandbox().fighting);
     EXPECT_EQ(engine().store().getInt("Guide", 1), 0);
     // Nothing the tutorial has the player choose waits for a rewarded video.
@@ -123,7 +124,7 @@ TEST_F(TutorialTest, ANewPlayerPlaysItThroughByTouchesAndItStaysDone) {
     ASSERT_EQ(Toast(), kClosing) << "no closing toast within a minute";
     EXPECT_TRUE(Sandbox().enemyItems.empty());
     EXPECT_EQ(Sandbox().allieItems.size(), 1u);
-    EXPECT_EQ(GuideMgr::tip_Index, -1);
+    EXPECT_EQ(State().tip_Index, Done);
     Simulate(4.8f);
     EXPECT_EQ(Toast(), kClosing);
     Simulate(0.4f);
@@ -134,7 +135,7 @@ TEST_F(TutorialTest, ANewPlayerPlaysItThroughByTouchesAndItStaysDone) {
     Simulate(0.5f);
     EXPECT_FALSE(Shows(kMask));
     EXPECT_FALSE(Shows(kHand));
-    for (int step = 0; step <= 12; ++step) {
+    for (int step = OpenSandbox; step <= ShootMainGun; ++step) {
         EXPECT_FALSE(Shows(Tip(step)));
     }
 }
@@ -150,7 +151,7 @@ bool Marked(const engine::UiMesh& mesh) {
 TEST_F(TutorialTest, TheHoleFollowsAControlThatMovesOrGrowsAndIsRebuiltOnlyThen) {
     OpenPlayScene(/*tutorialDone=*/false);
     Simulate(0.5f);
-    ASSERT_EQ(GuideMgr::tip_Index, 0);
+    ASSERT_EQ(State().tip_Index, OpenSandbox);
     auto& button = *Object(Control("Sandbox_Btn"))->getComponent<engine::RectTransform>();
     const engine::UiRect first = ScreenRect(Control("Sandbox_Btn"));
     ASSERT_TRUE(Hole());
@@ -176,7 +177,7 @@ TEST_F(TutorialTest, TheHoleFollowsAControlThatMovesOrGrowsAndIsRebuiltOnlyThen)
     EXPECT_NEAR(glm::length(Hole()->size - first.size * 2.0f), 0.0f, 0.5f);
     // The control under the hole still takes its touch where it now is.
     Click(Control("Sandbox_Btn"));
-    EXPECT_EQ(GuideMgr::tip_Index, 1);
+    EXPECT_EQ(State().tip_Index, ReadWelcome);
     EXPECT_TRUE(Shows(kSandboxPopup));
 }
 
@@ -214,15 +215,15 @@ protected:
         OpenPlayScene(/*tutorialDone=*/false);
         Simulate(0.5f);
         const engine::UiRect screen{engine::Vec2(0.0f), engine().screenSize()};
-        for (int step = 0; step <= 12; ++step) {
+        for (int step = OpenSandbox; step <= ShootMainGun; ++step) {
             SCOPED_TRACE("step " + std::to_string(step));
-            ASSERT_EQ(GuideMgr::tip_Index, step);
+            ASSERT_EQ(State().tip_Index, step);
             const engine::UiRect tip = ScreenRect(Tip(step));
             EXPECT_TRUE(screen.contains(tip.min) && screen.contains(tip.max()))
                 << "the tip at " << Show(tip) << " leaves the screen";
-            if (step == 1) {
+            if (step == ReadWelcome) {
                 // The welcome step points at nothing. The controls move
-                // here, once step 0 has pointed at the sandbox button where
+                // here, once the first step has pointed at the sandbox button where
                 // it was built.
                 for (const Moved& control : moved) {
                     Move(control);

@@ -9,7 +9,7 @@
 #include "engine/nav/NavigationService.h"
 #include "engine/physics/CharacterController.h"
 #include "game/core/DataMgr.h"
-#include "game/core/PoolMgr.h"
+#include "game/core/GameState.h"
 #include "game/player/Character.h"
 #include "game/sandbox/SandboxItem.h"
 #include "game/sandbox/SandboxMgr.h"
@@ -46,7 +46,6 @@ class UnitReachTest : public testing_support::EngineTest,
                       public ::testing::WithParamInterface<Matchup> {
 protected:
     UnitReachTest() {
-        game::PoolMgr::Instance().Reset(world());
         world().createObject("DataMgr").addComponent<game::DataMgr>();
         engine::NavInputGeometry floor;
         floor.addBox({0.0f, -0.25f, 0.0f}, {30.0f, 0.25f, 30.0f});
@@ -69,8 +68,8 @@ protected:
     }
 
     SandboxItem& Place(ITEM_TYPE type, int index, Vec3 position) {
-        game::DataMgr::ItemType = type;
-        game::DataMgr::ItemIndex = index;
+        game::GameState::of(world().services()).ItemType = type;
+        game::GameState::of(world().services()).ItemIndex = index;
         manager->Create(position);
         SandboxItem& unit = *manager->allItems.back()->getComponent<SandboxItem>();
         unit.currHealth = kLongLife;

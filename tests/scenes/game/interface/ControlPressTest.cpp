@@ -78,8 +78,8 @@ protected:
         PlayVehicleTest::SetUp();
         // The character's fire button as its listeners hear it.
         auto* pad = Object(kLookPad)->getComponent<game::LookJoystick>();
-        pad->shootDownEvent.addListener([this] { characterFires_ = true; });
-        pad->shootUpEvent.addListener([this] { characterFires_ = false; });
+        pad->shootDownEvent.add([this] { characterFires_ = true; });
+        pad->shootUpEvent.add([this] { characterFires_ = false; });
     }
 
     // Into the turret's volume, unless the character is there already
@@ -172,7 +172,7 @@ TEST_F(ControlPressTest, AFireHeldWhileTheKeyBoardsTheTurretLetsGoWithItsPad) {
     // The rifle, whose muzzle flashes at every shot.
     Click(Control("MainGun"));
     Simulate(1.2f);
-    const game::Weapon& rifle = *game::Character::Instance->CurrentWeapon();
+    const game::Weapon& rifle = *game::Character::Instance.in(world().services())->CurrentWeapon();
     ASSERT_EQ(rifle.type, game::WEAPON_TYPE::MAIN);
     const auto flashesIn = [&](float seconds) {
         int frames = 0;

@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "game/core/Constant.h"
 #include "game/core/DataMgr.h"
+#include "game/core/GameState.h"
 #include "game/services/LocalizationManager.h"
 #include "scenes/game/interface/PlayInterface.h"
 #include "tests/support/SceneTest.h"
@@ -40,7 +41,7 @@ protected:
     void Build(bool tutorial) {
         world().createObject("Constant").addComponent<game::Constant>();
         world().createObject("DataMgr").addComponent<game::DataMgr>();
-        game::DataMgr::Guide(tutorial);
+        game::DataMgr::Guide(world().services(), tutorial);
         game::LocalizationManager::ResetInstance(world());
         {
             engine::World::ActivationHold hold(world());
@@ -48,6 +49,8 @@ protected:
         }
         Step();
     }
+
+    game::GameState& Tutorial() { return game::GameState::of(world().services()); }
 
     std::vector<engine::GameObject*> AllObjects() {
         std::vector<engine::GameObject*> all;

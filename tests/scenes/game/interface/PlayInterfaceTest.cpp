@@ -9,9 +9,9 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/canvas/GameCanvas.h"
-#include "game/menus/GuideMgr.h"
+#include "game/hud/GameCanvas.h"
 #include "game/menus/GuideMask.h"
+#include "game/menus/GuideMgr.h"
 #include "game/player/CrosshairTool.h"
 #include "game/player/LookJoystick.h"
 #include "game/sandbox/SandboxUIItem.h"
@@ -126,7 +126,7 @@ TEST_F(PlayInterfaceTest, TheTutorialsEntryExistsOnThePaperAndTheAllyPageAndIsFr
 // Every label the player reads comes from the language table in both
 // languages, but for the values the game writes itself.
 TEST_F(PlayInterfaceTest, EveryTextHasAKeyInChineseAndInEnglish) {
-    game::LocalizationManager& table = game::LocalizationManager::GetInstance();
+    game::LocalizationManager& table = game::LocalizationManager::GetInstance(world().services());
     size_t keyed = 0;
     for (engine::GameObject* object : AllObjects()) {
         if (!object->getComponent<engine::Text>()) {
@@ -159,9 +159,12 @@ TEST_F(PlayInterfaceTest, KeysPressTheControlsTheirButtonsAre) {
         std::string_view control;
     };
     const Case clicks[] = {
-        {Key::Digit1, kCharacter, "PlacementGun"}, {Key::Digit2, kCharacter, "MainGun"},
-        {Key::Digit3, kCharacter, "OtherWeapon"},  {Key::Tab, kCharacter, "Sandbox_Btn"},
-        {Key::Escape, kCharacter, "Setting"},      {Key::E, kCharacter, "Enter"},
+        {Key::Digit1, kCharacter, "PlacementGun"},
+        {Key::Digit2, kCharacter, "MainGun"},
+        {Key::Digit3, kCharacter, "OtherWeapon"},
+        {Key::Tab, kCharacter, "Sandbox_Btn"},
+        {Key::Escape, kCharacter, "Setting"},
+        {Key::E, kCharacter, "Enter"},
         {Key::E, kShip, "ShipExit"},
     };
     ui_.enterButton->gameObject().setActive(true);
@@ -169,7 +172,7 @@ TEST_F(PlayInterfaceTest, KeysPressTheControlsTheirButtonsAre) {
         ShowOnly(c.set == kShip ? ui_.shipControls : ui_.characterControls);
         const std::string path = Path(c.set, c.control);
         int clicked = 0;
-        Object(path)->getComponent<engine::Button>()->onClick.addListener([&] { ++clicked; });
+        Object(path)->getComponent<engine::Button>()->onClick.add([&] { ++clicked; });
         Click(path);
         EXPECT_EQ(clicked, 1) << path;
         // Whatever the click opened is closed again, so that the key finds
@@ -190,8 +193,8 @@ TEST_F(PlayInterfaceTest, KeysPressTheControlsTheirButtonsAre) {
         auto* hold = Object(path)->getComponent<scenes::PressButton>();
         int pressed = 0;
         int released = 0;
-        hold->onPress.addListener([&] { ++pressed; });
-        hold->onRelease.addListener([&] { ++released; });
+        hold->onPress.add([&] { ++pressed; });
+        hold->onRelease.add([&] { ++released; });
         Press(path);
         Release();
         PressKey(c.key);
@@ -206,11 +209,11 @@ TEST_F(PlayInterfaceTest, TheLeftMouseButtonOnThePadFiresAndOnAButtonDoesNot) {
     ShowOnly(ui_.characterControls);
     int fired = 0;
     bool firing = false;
-    ui_.characterLooked->shootDownEvent.addListener([&] {
+    ui_.characterLooked->shootDownEvent.add([&] {
         ++fired;
         firing = true;
     });
-    ui_.characterLooked->shootUpEvent.addListener([&] { firing = false; });
+    ui_.characterLooked->shootUpEvent.add([&] { firing = false; });
     const auto feed = [&](int32_t pointer, engine::PointerInput::Phase phase, engine::Vec2 at) {
         engine().input().feedPointer({pointer, phase, at});
     };
@@ -258,7 +261,7 @@ TEST_F(PlayInterfaceTest, AHeldControlLetsGoWhenItsSetIsHidden) {
     ShowOnly(ui_.shipControls);
     auto* roll = Object(Path(kShip, "RotateLeft"))->getComponent<scenes::PressButton>();
     int released = 0;
-    roll->onRelease.addListener([&] { ++released; });
+    roll->onRelease.add([&] { ++released; });
     Press(Path(kShip, "RotateLeft"));
     ShowOnly(ui_.characterControls);
     EXPECT_EQ(released, 1);

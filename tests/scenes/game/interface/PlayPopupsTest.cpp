@@ -4,8 +4,9 @@
 
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
-#include "game/core/canvas/GameCanvas.h"
-#include "game/menus/GuideMgr.h"
+#include "game/core/GameState.h"
+#include "game/hud/GameCanvas.h"
+#include "game/menus/GuideStep.h"
 #include "game/player/LookJoystick.h"
 #include "tests/scenes/game/interface/PlayInterfaceFixture.h"
 #include "tests/support/PhoneHost.h"
@@ -28,7 +29,8 @@ TEST_F(PlayPopupsTest, ThePlayScreenStartsWithTheCharactersControlsAndNoPopup) {
     EXPECT_TRUE(Shows(kCharacter));
     EXPECT_FALSE(Shows(kShip));
     EXPECT_FALSE(Shows("GameCanvas/TurretControls"));
-    for (std::string_view popup : {kSettings, kSandbox, std::string_view("GameCanvas/DeathPopup")}) {
+    for (std::string_view popup :
+         {kSettings, kSandbox, std::string_view("GameCanvas/DeathPopup")}) {
         EXPECT_FALSE(Shows(popup)) << popup;
     }
     EXPECT_FALSE(Shows("GuideCanvas/GuideMask"));
@@ -95,14 +97,14 @@ TEST_F(PlayPopupsTest, UnderTheTutorialsMaskOnlyTheOpenControlsKeyActs) {
     Build(true);
     ASSERT_TRUE(Shows("GuideCanvas/GuideMask"));
     int fired = 0;
-    ui_.characterLooked->shootDownEvent.addListener([&] { ++fired; });
+    ui_.characterLooked->shootDownEvent.add([&] { ++fired; });
     Click(Path(kCharacter, "CharacterLook"));
     EXPECT_EQ(fired, 0);
     TypeKey(Key::Escape);
     EXPECT_FALSE(Shows(kSettings));
     TypeKey(Key::Tab);
     EXPECT_TRUE(Shows(kSandbox));
-    EXPECT_EQ(game::GuideMgr::tip_Index, 1);
+    EXPECT_EQ(Tutorial().tip_Index, game::GuideStep::ReadWelcome);
     EXPECT_TRUE(Shows("GuideCanvas/Tip (1)"));
 }
 
@@ -112,16 +114,16 @@ TEST_F(PlayPopupsTest, TheTutorialsFirstStepsFollowTheControlsItNames) {
     Build(true);
     Click(Path(kCharacter, "Sandbox_Btn"));
     EXPECT_TRUE(Shows(kSandbox));
-    EXPECT_EQ(game::GuideMgr::tip_Index, 1);
+    EXPECT_EQ(Tutorial().tip_Index, game::GuideStep::ReadWelcome);
     Click("GuideCanvas/Tip (1)/Tips_1");
-    EXPECT_EQ(game::GuideMgr::tip_Index, 2);
+    EXPECT_EQ(Tutorial().tip_Index, game::GuideStep::OpenPaperPage);
     EXPECT_TRUE(Shows("GuideCanvas/GuideMask"));
     EXPECT_TRUE(Shows("GuideCanvas/Tip (2)"));
     // Outside the hole the mask takes the touch.
     Click(Path(kPicker, "Allies"));
     EXPECT_FALSE(Shows(Path(kPicker, "AlliesPage")));
     Click(Path(kPicker, "Paper"));
-    EXPECT_EQ(game::GuideMgr::tip_Index, 3);
+    EXPECT_EQ(Tutorial().tip_Index, game::GuideStep::ChoosePaper);
     EXPECT_TRUE(Shows(Path(kPicker, "PaperPage")));
 }
 

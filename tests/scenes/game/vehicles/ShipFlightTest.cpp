@@ -7,7 +7,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
-#include "game/core/canvas/GameCanvas.h"
+#include "game/core/GameState.h"
+#include "game/hud/GameCanvas.h"
 #include "game/sandbox/SandboxMgr.h"
 #include "game/vehicles/Ship.h"
 #include "game/vehicles/ShipWeapon.h"
@@ -115,10 +116,10 @@ TEST_F(PlayShipTest, APlacedShipIsBoardedFlownTurnedRolledAndLeftAtItsExitPoint)
     // ship: none of the vehicle events reaches it any more.
     Walk({100.0f, 0.0f}, 2.0f);
     EXPECT_FALSE(Shows(kEnter));
-    EXPECT_FALSE(game::GameCanvas::AddedEvent);
+    EXPECT_FALSE(State().vehicleEvents.AddedEvent);
     for (const char* event :
          {"Enter", "ShootDown", "RotateLeftDown", "RotateRightDown", "NitroDown"}) {
-        game::GameCanvas::Instance->Event_Click(event);
+        game::GameCanvas::Instance.in(world().services())->Event_Click(event);
     }
     Step();
     EXPECT_FALSE(ship.driving);
@@ -268,7 +269,7 @@ TEST_F(PlayShipTest, AShipDestroyedWithThePlayerAboardKillsThePlayer) {
     EXPECT_FALSE(Shows(kShipControls));
     EXPECT_FALSE(Shows(kControls));
     EXPECT_FALSE(unit.activeSelf());
-    EXPECT_FALSE(game::GameCanvas::AddedEvent);
+    EXPECT_FALSE(State().vehicleEvents.AddedEvent);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
-#include "game/core/canvas/GameCanvas.h"
+#include "game/core/GameState.h"
+#include "game/hud/GameCanvas.h"
 #include "game/sandbox/SandboxMgr.h"
 #include "game/vehicles/BeamWeapon.h"
 #include "game/vehicles/Turret.h"
@@ -113,9 +114,9 @@ TEST_F(PlayTurretTest, TheLookPadTurnsTheGunAndLeavingLetsGoOfTheTurret) {
     EXPECT_TRUE(Shows(kEnter));
     Walk({0.0f, -100.0f}, 1.5f);
     EXPECT_FALSE(Shows(kEnter));
-    EXPECT_FALSE(game::GameCanvas::AddedEvent);
-    game::GameCanvas::Instance->Event_Click("Enter");
-    game::GameCanvas::Instance->Event_Click("ShootDown");
+    EXPECT_FALSE(State().vehicleEvents.AddedEvent);
+    game::GameCanvas::Instance.in(world().services())->Event_Click("Enter");
+    game::GameCanvas::Instance.in(world().services())->Event_Click("ShootDown");
     Step();
     EXPECT_FALSE(turret.driving);
     EXPECT_FALSE(Beam().shooting);

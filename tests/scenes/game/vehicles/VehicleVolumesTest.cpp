@@ -3,7 +3,8 @@
 #include <string_view>
 
 #include "engine/input/Input.h"
-#include "game/core/canvas/GameCanvas.h"
+#include "game/core/GameState.h"
+#include "game/hud/GameCanvas.h"
 #include "game/vehicles/Ship.h"
 #include "game/vehicles/Turret.h"
 #include "tests/engine/support/NamedCase.h"
@@ -32,9 +33,9 @@ TEST_F(PlayVehicleVolumesTest, AnEraseWhileInAVolumeConnectsItAgainOnlyAfterStep
     Click(Control("Erase"));
     // The erase forgets the connection and hides the board button; the
     // turret's event no longer reaches it.
-    EXPECT_FALSE(game::GameCanvas::AddedEvent);
+    EXPECT_FALSE(State().vehicleEvents.AddedEvent);
     EXPECT_FALSE(Shows(kEnter));
-    game::GameCanvas::Instance->Event_Click("Enter");
+    game::GameCanvas::Instance.in(world().services())->Event_Click("Enter");
     EXPECT_FALSE(PlazaTurret().driving);
     EXPECT_TRUE(Shows(kControls));
 
@@ -86,7 +87,7 @@ TEST_P(PlayVehicleTripTest, TeleportedAwayThePlayerLosesTheBoardButtonAndEBoards
     TestPanel("Place1");
     Step(2);
     EXPECT_FALSE(Shows(kEnter));
-    EXPECT_FALSE(game::GameCanvas::AddedEvent);
+    EXPECT_FALSE(State().vehicleEvents.AddedEvent);
     TypeE();
     EXPECT_FALSE(Driving());
     EXPECT_TRUE(Player().activeSelf());
@@ -102,7 +103,7 @@ TEST_P(PlayVehicleTripTest, LeftAtItsExitPointThePlayerIsStillConnectedAndBoards
     ASSERT_FALSE(Driving());
     Simulate(0.5f);
     EXPECT_TRUE(Shows(kEnter));
-    EXPECT_TRUE(game::GameCanvas::AddedEvent);
+    EXPECT_TRUE(State().vehicleEvents.AddedEvent);
     TypeE();
     EXPECT_TRUE(Driving());
 }

@@ -5,14 +5,17 @@
 
 #include "engine/audio/SoundPlayer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SignalTarget.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/Constant.h"
 #include "game/core/DataMgr.h"
-#include "game/core/canvas/GameCanvas.h"
-#include "game/menus/GuideMgr.h"
+#include "game/core/GameNews.h"
+#include "game/core/GameState.h"
+#include "game/hud/GameCanvas.h"
 #include "game/player/Character_Movement.h"
+#include "game/sandbox/SandboxMgr.h"
 #include "game/services/SoundBank.h"
 #include "tests/support/EngineTest.h"
 
@@ -29,7 +32,6 @@ using Handler = GameCanvas::Event::Handler;
 class GameCanvasTest : public testing_support::EngineTest {
 protected:
     GameCanvasTest() {
-        game::GuideMgr::guiding = false;
         engine().store().setInt("Guide", 0);
         world().createObject("DataMgr").addComponent<game::DataMgr>();
         world().createObject("Constant").addComponent<game::Constant>().isTest = false;
@@ -62,9 +64,13 @@ protected:
         return shown;
     }
 
+    // The hub's vehicle events, which the world keeps across loads.
+    game::VehicleEvents& Events() { return game::GameState::of(world().services()).vehicleEvents; }
+
     // A handler that records its name when raised, bound to `target`.
     Handler Recording(engine::EngineObject& target, std::string operation) {
-        return {target, operation, [this, operation] { raised.push_back(operation); }};
+        return {engine::signalTarget(target), operation,
+                [this, operation] { raised.push_back(operation); }};
     }
 
     GameCanvas* canvas = nullptr;
@@ -75,7 +81,7 @@ protected:
 
 TEST_F(GameCanvasTest, StartsWithTheCharacterControlsNoPopupAndHostStateTwo) {
     Build();
-    EXPECT_EQ(GameCanvas::Instance.get(), canvas);
+    EXPECT_EQ(GameCanvas::Instance.in(world().services()), canvas);
     EXPECT_EQ(Shown(canvas->controls), (std::vector<bool>{true, false, false}));
     EXPECT_EQ(Shown(canvas->popups), (std::vector<bool>{false, false, false}));
     EXPECT_EQ(log.count("changeState2"), 1u);
@@ -108,10 +114,9 @@ TEST_F(GameCanvasTest, ShowsOneOfEachListAndReportsThePopupToTheHost) {
 
 TEST_F(GameCanvasTest, WhileTheTutorialGuidesAPopupOpensWithoutTellingTheHost) {
     Build();
-    game::GuideMgr::guiding = true;
+    game::GameState::of(world().services()).guiding = true;
     log.clear();
     canvas->Button_Click("Sandbox");
-    game::GuideMgr::guiding = false;
     EXPECT_TRUE(canvas->popups[1]->activeSelf());
     EXPECT_EQ(log.count("changeState6"), 0u);
 }
@@ -146,18 +151,22 @@ TEST_F(GameCanvasTest, ButtonsClickAndSoundAtTheStoredLoudnessAndActSilentlyAtZe
 
 // The erase reaches for the sandbox manager; this scene has none, which it logs.
 TEST_F(GameCanvasTest, EraseUsesAFreeEraseOrWaitsForTheRewardedVideo) {
-    constexpr const char* kErased = "GameCanvas: no SandboxMgr is registered; nothing to erase";
     Build();
+    world().createObject("SandboxMgr").addComponent<game::SandboxMgr>();
+    // An erase lets go of the vehicle in reach.
+    game::GameNews::of(world().services()).atVehicle.add([&](bool) { raised.push_back("erased"); });
     engine().store().setInt("EraseCount", 1);
     log.clear();
     canvas->Button_Click("Erase");
-    EXPECT_EQ(log.texts(), Lines{kErased});
+    EXPECT_EQ(raised, Lines{"erased"});
+    EXPECT_TRUE(log.texts().empty());
 
     // Off Android the host grants the video at once; the erase follows the grant.
     engine().store().setInt("EraseCount", 0);
-    log.clear();
+    raised.clear();
     canvas->Button_Click("Erase");
-    EXPECT_EQ(log.texts(), (Lines{"openVideo", "激励清除", kErased}));
+    EXPECT_EQ(log.texts(), (Lines{"openVideo", "激励清除"}));
+    EXPECT_EQ(raised, Lines{"erased"});
 }
 
 TEST_F(GameCanvasTest, HomeAndRespawnLeaveThroughTheLoader) {
@@ -202,10 +211,10 @@ TEST_F(GameCanvasTest, VehicleButtonsRaiseTheirEventsInOrderAndNothingWithoutSub
     Build();
     canvas->Event_Click("Enter");  // nobody subscribed
     auto& ship = world().createObject("Ship");
-    GameCanvas::AddOnEnter(Recording(ship, "Enter"));
-    GameCanvas::AddOnEnter(Recording(ship, "Enter again"));
-    GameCanvas::AddOnEnter(Recording(ship, "Enter"));  // twice: called twice
-    GameCanvas::AddOnNitroUp(Recording(ship, "NitroUp"));
+    Events().OnEnter.add(Recording(ship, "Enter"));
+    Events().OnEnter.add(Recording(ship, "Enter again"));
+    Events().OnEnter.add(Recording(ship, "Enter"));  // twice: called twice
+    Events().OnNitroUp.add(Recording(ship, "NitroUp"));
     canvas->Event_Click("Enter");
     canvas->Event_Click("NitroUp");
     canvas->Event_Click("NitroDown");
@@ -214,69 +223,44 @@ TEST_F(GameCanvasTest, VehicleButtonsRaiseTheirEventsInOrderAndNothingWithoutSub
     EXPECT_TRUE(click->oneShots().empty()) << "vehicle buttons make no click";
 }
 
-TEST_F(GameCanvasTest, RemovalTakesTheLastHandlerOfTheSameTargetAndOperation) {
-    GameCanvas::Event event;
-    auto& ship = world().createObject("Ship");
-    auto& turret = world().createObject("Turret");
-    int calls = 0;
-    event.add({ship, "Fire", [&] { calls += 1; }});
-    event.add({turret, "Fire", [&] { calls += 10; }});
-    event.add({ship, "Fire", [&] { calls += 100; }});
-    // A new handler object, bound the same way, removes the last match.
-    event.remove({ship, "Fire", {}});
-    event.remove({ship, "Leave", {}});                          // same target, other operation
-    event.remove({world().createObject("Other"), "Fire", {}});  // other target
-    event.raise();
-    EXPECT_EQ(calls, 11);
-    EXPECT_EQ(event.size(), 2u);
-}
-
-TEST_F(GameCanvasTest, ARaiseCallsTheListAsItWasAndSkipsDestroyedTargets) {
-    GameCanvas::Event event;
-    auto& ship = world().createObject("Ship");
-    auto& gone = world().createObject("Gone");
-    Lines calls;
-    event.add({ship, "First", [&] {
-                   calls.push_back("first");
-                   event.add({ship, "Late", [&] { calls.push_back("late"); }});
-                   event.remove({ship, "Second", {}});
-               }});
-    event.add({ship, "Second", [&] { calls.push_back("second"); }});
-    event.add({gone, "Gone", [&] { calls.push_back("gone"); }});
-    world().destroy(gone);
-    Step();
-    event.raise();
-    EXPECT_EQ(calls, (Lines{"first", "second"}));
-    calls.clear();
-    event.raise();
-    EXPECT_EQ(calls, (Lines{"first", "late"}));
-}
-
-TEST_F(GameCanvasTest, ClearingAndANewPlaySceneEmptyTheEventsAndRestoreGravity) {
+TEST_F(GameCanvasTest, ClearingAndANewPlaySceneEmptyTheEventsRestoreGravityAndFillTheJetpack) {
     Build();
     auto& ship = world().createObject("Ship");
-    GameCanvas::AddOnShootDown(Recording(ship, "ShootDown"));
-    GameCanvas::AddedEvent = true;
-    GameCanvas::ClearAllEvents();
-    EXPECT_FALSE(GameCanvas::AddedEvent);
+    Events().OnShootDown.add(Recording(ship, "ShootDown"));
+    Events().AddedEvent = true;
+    canvas->ClearAllEvents();
+    EXPECT_FALSE(Events().AddedEvent);
     canvas->Event_Click("ShootDown");
     EXPECT_TRUE(raised.empty());
 
-    // Left over from an earlier load: a subscribed vehicle and a climb.
-    GameCanvas::AddOnExit(Recording(ship, "Exit"));
-    GameCanvas::AddedEvent = true;
-    game::Character_Movement::Use_Gravity = false;
+    // Left over from an earlier load: a subscribed vehicle, a climb, spent
+    // fuel; the tutorial's step stays.
+    game::GameState& state = game::GameState::of(world().services());
+    Events().OnExit.add(Recording(ship, "Exit"));
+    Events().AddedEvent = true;
+    state.Use_Gravity = false;
+    state.Energy = 3.0f;
+    state.tip_Index = 7;
     Build();
     canvas->Event_Click("Exit");
     EXPECT_TRUE(raised.empty());
-    EXPECT_FALSE(GameCanvas::AddedEvent);
-    EXPECT_TRUE(game::Character_Movement::Use_Gravity);
+    EXPECT_FALSE(Events().AddedEvent);
+    EXPECT_TRUE(state.Use_Gravity);
+    EXPECT_FLOAT_EQ(state.Energy, 10.0f);
+    EXPECT_EQ(state.tip_Index, 7);
 }
 
-TEST_F(GameCanvasTest, TheTutorialStartsAtTheSandboxButtonOnlyWhileItIsDue) {
-    engine().store().setInt("Guide", 1);
+// The tutorial starts on this news: a popup it opens is then no longer the
+// host's business.
+TEST_F(GameCanvasTest, ThePlayScreenIsShownOnceItsFirstPopupAndControlsAreSet) {
+    std::vector<std::vector<bool>> seen;
+    game::GameNews::of(world().services()).playScreenShown.add([&] {
+        seen = {Shown(canvas->controls), Shown(canvas->popups)};
+        raised.push_back("shown after " + std::to_string(log.count("changeState2")));
+    });
     Build();
-    EXPECT_TRUE(log.contains("GameCanvas: no GuideMgr is registered; the tutorial does not start"));
+    EXPECT_EQ(seen, (std::vector<std::vector<bool>>{{true, false, false}, {false, false, false}}));
+    EXPECT_EQ(raised, (Lines{"shown after 1"}));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/weapons/WeaponType.h"
+#include "game/core/WeaponType.h"
 
 namespace game {
 
