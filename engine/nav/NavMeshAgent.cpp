@@ -169,7 +169,11 @@ Vec3 NavMeshAgent::velocity() const {
 
 void NavMeshAgent::followCrowd(float seconds) {
     const dtCrowdAgent* agent = navigation().crowd_->getAgent(crowdIndex_);
-    transform().setPosition({agent->npos[0], agent->npos[1], agent->npos[2]});
+    const Vec3 at{agent->npos[0], agent->npos[1], agent->npos[2]};
+    // An agent at rest leaves its object, and all below it, placed as it was.
+    if (at != transform().position()) {
+        transform().setPosition(at);
+    }
     remainingValid_ = false;
     if (!updateRotation_ || std::hypot(agent->vel[0], agent->vel[2]) < kTurningSpeed) {
         return;
