@@ -80,6 +80,8 @@ void NavMeshAgent::onDisable() {
 }
 
 bool NavMeshAgent::setDestination(const Vec3& destination) {
+    // Where the object stands decides whether to plan again.
+    navigation().settle();
     destination_ = destination;
     if (!isOnNavMesh()) {
         warnOnce("cannot walk anywhere: it is not on the navigation mesh");
@@ -103,12 +105,13 @@ bool NavMeshAgent::setDestination(const Vec3& destination) {
 }
 
 float NavMeshAgent::destinationGap() const {
-    const dtCrowdAgent* agent = navigation().crowd_->getAgent(crowdIndex_);
+    const dtCrowdAgent* agent = navigation().settledCrowd().getAgent(crowdIndex_);
     const float* end = agent->corridor.getTarget();
     return levelDistance({end[0], end[1], end[2]}, destination_);
 }
 
 float NavMeshAgent::remainingDistance() {
+    navigation().settle();
     if (!isOnNavMesh() || !hasTarget_) {
         return 0.0f;
     }
@@ -138,7 +141,7 @@ bool NavMeshAgent::hasPath() const {
     if (!isOnNavMesh() || !hasTarget_) {
         return false;
     }
-    const unsigned char state = navigation().crowd_->getAgent(crowdIndex_)->targetState;
+    const unsigned char state = navigation().settledCrowd().getAgent(crowdIndex_)->targetState;
     return state != DT_CROWDAGENT_TARGET_NONE && state != DT_CROWDAGENT_TARGET_FAILED;
 }
 
@@ -146,7 +149,7 @@ bool NavMeshAgent::pathPending() const {
     if (!isOnNavMesh() || !hasTarget_) {
         return false;
     }
-    const unsigned char state = navigation().crowd_->getAgent(crowdIndex_)->targetState;
+    const unsigned char state = navigation().settledCrowd().getAgent(crowdIndex_)->targetState;
     return state == DT_CROWDAGENT_TARGET_REQUESTING ||
            state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
            state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
@@ -170,7 +173,7 @@ bool NavMeshAgent::warp(const Vec3& point) {
 
 void NavMeshAgent::resetPath() {
     if (isOnNavMesh() && hasTarget_) {
-        navigation().crowd_->resetMoveTarget(crowdIndex_);
+        navigation().settledCrowd().resetMoveTarget(crowdIndex_);
     }
     hasTarget_ = false;
 }
@@ -179,13 +182,17 @@ Vec3 NavMeshAgent::velocity() const {
     if (!isOnNavMesh()) {
         return Vec3{0.0f};
     }
-    const float* v = navigation().crowd_->getAgent(crowdIndex_)->vel;
+    const float* v = navigation().settledCrowd().getAgent(crowdIndex_)->vel;
     return {v[0], v[1], v[2]};
 }
 
 void NavMeshAgent::followCrowd(float seconds) {
     const dtCrowdAgent* agent = navigation().crowd_->getAgent(crowdIndex_);
-    transform().setPosition({agent->npos[0], agent->npos[1], agent->npos[2]});
+    const Vec3 at{agent->npos[0], agent->npos[1], agent->npos[2]};
+    // An agent at rest leaves its object, and all below it, placed as it was.
+    if (at != transform().position()) {
+        transform().setPosition(at);
+    }
     remainingValid_ = false;
     if (!updateRotation_ || std::hypot(agent->vel[0], agent->vel[2]) < kTurningSpeed) {
         return;

@@ -113,6 +113,9 @@ void Engine::tick(float unscaledSeconds) {
         clock_.endFixedStep();
         world_.runPendingStarts();
     }
+    for (EngineSystem* system : systems_) {
+        system->beforeUpdate();
+    }
 
     world_.runUpdate();
     scheduler_.runDue();
