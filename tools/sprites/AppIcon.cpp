@@ -24,6 +24,7 @@ float distanceTo(const IconShape& shape, vec2 p) {
         case Kind::Line:
             return shapes::segment(p, shape.points[0], shape.points[1], shape.radius);
     }
+    // A kind this switch does not know covers nothing.
     return 1.0f;
 }
 
