@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <system_error>
 #include <vector>
@@ -141,7 +142,8 @@ public:
         if (fault_.empty() && std::abs(glm::length(q) - 1.0f) > 0.01f) {
             Fail("the rotation is not of length 1");
         }
-        return glm::normalize(q);
+        // Kept as written, so that a file read and written again stays the same.
+        return q;
     }
     void End() {
         if (fault_.empty() && next_ != words_.size()) {
@@ -324,10 +326,14 @@ std::string EncodeSandbox(const SandboxFile& file) {
         PutWhole(body, o.burning ? 1 : 0);
         body += '\n';
     }
+    return SealSandbox(body);
+}
+
+std::string SealSandbox(std::string_view body, int32_t version) {
     char crc[9];
     std::snprintf(crc, sizeof crc, "%08x", Crc32(body));
-    return std::string(kMagic) + " " + std::to_string(kSandboxFileVersion) + " " +
-           std::to_string(body.size()) + " " + crc + "\n" + body;
+    return std::string(kMagic) + " " + std::to_string(version) + " " + std::to_string(body.size()) +
+           " " + crc + "\n" + std::string(body);
 }
 
 SandboxReading DecodeSandbox(std::string_view bytes) {

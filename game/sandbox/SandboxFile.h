@@ -36,6 +36,8 @@ inline constexpr int32_t kSandboxFileVersion = 1;
 inline constexpr size_t kSandboxFileMostBytes = 8u << 20;
 
 std::string EncodeSandbox(const SandboxFile& file);
+// `body` behind the header of `version` that fits it: its length and checksum.
+std::string SealSandbox(std::string_view body, int32_t version = kSandboxFileVersion);
 SandboxReading DecodeSandbox(std::string_view bytes);
 
 // Writes aside, then replaces: "" once written, else the reason, and then

@@ -52,22 +52,6 @@ SandboxFile Sample() {
     return file;
 }
 
-// `body` behind a header of this version whose length and checksum fit it.
-std::string Sealed(const std::string& body, int version = game::kSandboxFileVersion) {
-    // CRC-32, bit by bit, as a check on the game's own table.
-    uint32_t crc = 0xFFFFFFFFu;
-    for (const char byte : body) {
-        crc ^= static_cast<uint8_t>(byte);
-        for (int bit = 0; bit < 8; ++bit) {
-            crc = (crc & 1u) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
-        }
-    }
-    char text[9];
-    std::snprintf(text, sizeof text, "%08x", crc ^ 0xFFFFFFFFu);
-    return "space-sandbox-file " + std::to_string(version) + " " + std::to_string(body.size()) +
-           " " + text + "\n" + body;
-}
-
 std::string BodyOf(const std::string& file) {
     return file.substr(file.find('\n') + 1);
 }
@@ -106,6 +90,10 @@ TEST(SandboxFileTest, WhatIsWrittenReadsBackTheSameToTheLastBit) {
     }
 }
 
+TEST(SandboxFileTest, TheChecksumIsTheCrc32OfZipAndPng) {
+    EXPECT_EQ(game::SealSandbox("123456789"), "space-sandbox-file 1 9 cbf43926\n123456789");
+}
+
 TEST(SandboxFileTest, ObjectsOfKindsTheBuildDoesNotKnowAreSkippedAndCounted) {
     std::string body = BodyOf(game::EncodeSandbox(Sample()));
     const std::string line = body.substr(body.find("object ENEMIES"));
@@ -113,7 +101,8 @@ TEST(SandboxFileTest, ObjectsOfKindsTheBuildDoesNotKnowAreSkippedAndCounted) {
     unknown.replace(unknown.find("ENEMIES"), 7, "VEHICLES");
     std::string unknownSide = line.substr(0, line.find('\n') + 1);
     unknownSide.replace(unknownSide.find("side ENEMIES"), 12, "side NEUTRAL");
-    const game::SandboxReading reading = game::DecodeSandbox(Sealed(body + unknown + unknownSide));
+    const game::SandboxReading reading =
+        game::DecodeSandbox(game::SealSandbox(body + unknown + unknownSide));
     ASSERT_TRUE(reading.file) << reading.error;
     EXPECT_EQ(reading.skipped, 2);
     EXPECT_EQ(reading.file->sandbox.objects.size(), 2u);
@@ -149,19 +138,20 @@ TEST(SandboxFileTest, DamagedCutShortForeignAndNewerFilesAreRefusedSayingWhichAn
         {"cut in the body", good.substr(0, good.size() - 30), "it is cut short: "},
         {"a byte changed", flipped, "its checksum does not match"},
         {"bytes added", good + "object", "bytes more than its header says"},
-        {"a newer version", Sealed(body, 2),
+        {"a newer version", game::SealSandbox(body, 2),
          "newer version of the game (format 2; this one reads up to 1)"},
-        {"version 0", Sealed(body, 0), "there is no format 0"},
+        {"version 0", game::SealSandbox(body, 0), "there is no format 0"},
         {"a header of words", "space-sandbox-file one two three\n", "its header is damaged"},
         {"a checksum of words", "space-sandbox-file 1 0 zzzzzzzz\n", "is no checksum"},
         {"a header with no end", "space-sandbox-file " + std::string(100, '1'), "too long"},
-        {"a number that is none", Sealed(badNumber), "\"nan\" is no number"},
-        {"a rotation of length 7", Sealed(badRotation), "not of length 1"},
-        {"no character", Sealed(noCharacter), "no \"character\" line"},
-        {"a line with no end", Sealed(body + "fight 1"), "does not end"},
-        {"a second fight", Sealed(body + "fight 1\n"), "\"fight\" is no record here"},
-        {"an unknown record", Sealed(body + "weather rain\n"), "\"weather\" is no record here"},
-        {"a burning of 2", Sealed(burningTwo), "a switch is 0 or 1, not 2"},
+        {"a number that is none", game::SealSandbox(badNumber), "\"nan\" is no number"},
+        {"a rotation of length 7", game::SealSandbox(badRotation), "not of length 1"},
+        {"no character", game::SealSandbox(noCharacter), "no \"character\" line"},
+        {"a line with no end", game::SealSandbox(body + "fight 1"), "does not end"},
+        {"a second fight", game::SealSandbox(body + "fight 1\n"), "\"fight\" is no record here"},
+        {"an unknown record", game::SealSandbox(body + "weather rain\n"),
+         "\"weather\" is no record here"},
+        {"a burning of 2", game::SealSandbox(burningTwo), "a switch is 0 or 1, not 2"},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.what);
