@@ -1,7 +1,9 @@
 #include "scenes/game/SandboxSetup.h"
 
 #include "engine/scene/World.h"
+#include "game/sandbox/SandboxKeeper.h"
 #include "game/sandbox/SandboxMgr.h"
+#include "scenes/game/Places.h"
 #include "scenes/game/UnitTemplates.h"
 #include "scenes/game/interface/PlayInterface.h"
 
@@ -16,6 +18,10 @@ void buildSandbox(engine::World& world, const PlayInterface& controls,
     manager.ships = templates.ships;
     manager.construction = templates.construction;
     manager.video = controls.eraseVideo;
+    auto& keeper = manager.gameObject().addComponent<game::SandboxKeeper>();
+    for (const Place& place : places()) {
+        keeper.places.push_back(place.spawn);
+    }
 }
 
 }  // namespace scenes
