@@ -35,7 +35,7 @@ std::optional<ContentFault> readTexts(ContentTexts& texts) {
         if (path) {
             in.open(*path, std::ios::binary);
         }
-        if (!in) {
+        if (!in.is_open()) {
             return ContentFault{contentFileName(kContentFiles[index]), 0,
                                 "the file is not there or cannot be read"};
         }
