@@ -1,5 +1,6 @@
 #include "scenes/content/ContentParser.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -68,8 +69,13 @@ void readWeapons(TableReader& root, Content& content, const SpriteCheck& exists)
         entry.thickness = w.number("thickness", 0.01f, 1.0f);
         content.weapons.push_back(entry);
     });
-    if (content.weapons.empty()) {
-        root.failHere("there must be at least one [[weapon]]");
+    // The character cannot place anything without the placement gun.
+    const auto placementGuns = std::count_if(
+        content.weapons.begin(), content.weapons.end(),
+        [](const WeaponEntry& entry) { return entry.type == game::WEAPON_TYPE::GRAVY; });
+    if (placementGuns != 1) {
+        root.failHere("there must be one placement gun (type \"GRAVY\"), not " +
+                      std::to_string(placementGuns));
     }
 }
 
@@ -141,7 +147,8 @@ void readUnits(TableReader& root, Content& content, const SpriteCheck& exists) {
     }
 }
 
-Piece readPiece(TableReader& p, const std::map<std::string, Color, std::less<>>& colours) {
+Piece readPiece(TableReader& p, const std::map<std::string, Color, std::less<>>& colours,
+                Content& content) {
     Piece piece;
     piece.kind = static_cast<PieceKind>(
         p.choice("kind", {"Floor", "Wall", "Crate", "Pillar", "Ramp", "Steps", "Lamp"}));
@@ -155,6 +162,9 @@ Piece readPiece(TableReader& p, const std::map<std::string, Color, std::less<>>&
                "the colour \"" + colour + "\" is not one of the place's colours");
     }
     piece.color = found->second;
+    piece.tag = content.keep(p.text("tag", "Untagged"));
+    piece.layer = p.integer("layer", 0, 31, 0);
+    piece.scenery = p.flag("scenery", false);
     return piece;
 }
 
@@ -189,13 +199,8 @@ void readPlaces(TableReader& root, Content& content) {
         place.pickupSpots = content.keep(std::move(spots));
 
         std::vector<Piece> pieces;
-        eachTable(r, r.array("pieces"), "a piece", [&](TableReader& p) {
-            Piece piece = readPiece(p, colours);
-            piece.tag = content.keep(p.text("tag", "Untagged"));
-            piece.layer = p.integer("layer", 0, 31, 0);
-            piece.scenery = p.flag("scenery", false);
-            pieces.push_back(piece);
-        });
+        eachTable(r, r.array("pieces"), "a piece",
+                  [&](TableReader& p) { pieces.push_back(readPiece(p, colours, content)); });
         place.pieces = content.keep(std::move(pieces));
         content.places.push_back(place);
     });

@@ -163,6 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "[[place]]\nname = \"x\"\nobject_name = \"x\"\n[[place]]\nname = "
                    "\"当前位置：太空星舰\"",
                    "[[place]]", "there must be four places"},
+        BrokenFile{"NoPlacementGun", kWeapons, "type = \"GRAVY\"", "type = \"MAIN\"",
+                   "# The hand weapons", "there must be one placement gun"},
         BrokenFile{"WrongType", kWeapons, "bullet_speed = 120.0", "bullet_speed = \"fast\"",
                    "bullet_speed = \"fast\"", "must be a number"},
         BrokenFile{"UnknownColourName", kPlaces, "colour = \"grating\"", "colour = \"gratin\"",
