@@ -168,7 +168,7 @@ Piece readPiece(TableReader& p, const std::map<std::string, Color, std::less<>>&
     return piece;
 }
 
-void readPlaces(TableReader& root, Content& content) {
+void readPlaces(TableReader& root, Content& content, const SpriteCheck&) {
     const toml::array& list = root.array("place");
     if (list.size() != kPlaceCount) {
         root.fail(list, "there must be four places, one for each teleport, not " +
@@ -206,7 +206,7 @@ void readPlaces(TableReader& root, Content& content) {
     });
 }
 
-void readPickups(TableReader& root, Content& content) {
+void readPickups(TableReader& root, Content& content, const SpriteCheck&) {
     PickupRules& rules = content.pickups;
     rules.fuel = root.colour("fuel_colour");
     rules.rewardGlow = root.colour("reward_glow");
@@ -214,7 +214,7 @@ void readPickups(TableReader& root, Content& content) {
     rules.rowGap = root.number("row_gap", 0.0f, 100.0f);
 }
 
-void readTemplates(TableReader& root, Content& content) {
+void readTemplates(TableReader& root, Content& content, const SpriteCheck&) {
     TableReader units(root.table("units"), root.file());
     content.reach.standOff = units.number("stand_off", 0.0f, 5.0f);
     content.reach.reachPastStop = units.number("reach_past_stop", 0.0f, 5.0f);
@@ -239,27 +239,10 @@ void readTemplates(TableReader& root, Content& content) {
     turrets.finish();
 }
 
-void readFile(size_t index, const toml::table& root, Content& content, const SpriteCheck& exists) {
-    TableReader reader(root, contentFileName(kContentFiles[index]));
-    switch (index) {
-        case 0:
-            readWeapons(reader, content, exists);
-            break;
-        case 1:
-            readUnits(reader, content, exists);
-            break;
-        case 2:
-            readPlaces(reader, content);
-            break;
-        case 3:
-            readPickups(reader, content);
-            break;
-        default:
-            readTemplates(reader, content);
-            break;
-    }
-    reader.finish();
-}
+// The reader of each file, in the order of kContentFiles.
+using FileReader = void (*)(TableReader& root, Content& content, const SpriteCheck& exists);
+constexpr std::array<FileReader, kContentFiles.size()> kReaders{readWeapons, readUnits, readPlaces,
+                                                                readPickups, readTemplates};
 
 }  // namespace
 
@@ -273,7 +256,9 @@ ContentLoad parseContent(const ContentTexts& texts, const SpriteCheck& spriteExi
         const std::string file = contentFileName(kContentFiles[index]);
         try {
             const toml::table root = toml::parse(texts[index], file);
-            readFile(index, root, *content, spriteExists);
+            TableReader reader(root, file);
+            kReaders[index](reader, *content, spriteExists);
+            reader.finish();
         } catch (const toml::parse_error& error) {
             return {nullptr, ContentFault{file, static_cast<int64_t>(error.source().begin.line),
                                           "not TOML: " + std::string(error.description())}};

@@ -11,6 +11,10 @@ std::string quoted(std::string_view key) {
 }
 
 std::string shown(float value) {
+    // Whole numbers as they are written, not as 1e+06.
+    if (std::isfinite(value) && std::floor(value) == value && std::fabs(value) < 1e9f) {
+        return std::to_string(static_cast<int64_t>(value));
+    }
     std::ostringstream out;
     out << value;
     return out.str();
