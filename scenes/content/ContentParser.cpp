@@ -110,7 +110,9 @@ void readUnits(TableReader& root, Content& content, const SpriteCheck& exists) {
         {game::ITEM_TYPE::SYRINGES, "syringes"},
         {game::ITEM_TYPE::OTHERS, "others"},
     }};
-    for (const auto& [kind, page] : kPages) {
+    for (const auto& [pageKind, page] : kPages) {
+        // A copy the lambda below can take (clang's lambdas take no structured bindings).
+        const game::ITEM_TYPE kind = pageKind;
         const toml::array& list = root.array(page);
         if (list.empty()) {
             root.fail(list, "the page \"" + std::string(page) + "\" needs at least one entry");
