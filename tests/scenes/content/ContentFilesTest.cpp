@@ -178,6 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"WeaponSpriteThatIsNotThere", kWeapons, "icon = \"Sprites/Weapons/Sniper\"",
                    "icon = \"Sprites/Weapons/Nothing\"", "Sprites/Weapons/Nothing",
                    "the sprite \"Sprites/Weapons/Nothing\" is not there"},
+        BrokenFile{"TableNameThatCannotStartAKey", kPickups, "row_gap = 2.5", "[/y", "[/y",
+                   "not TOML"},
         BrokenFile{"NotToml", kPlaces, "name = \"当前位置：太空航母\"",
                    "name = \"当前位置：太空航母", "当前位置：太空航母", "not TOML"}),
     [](const testing::TestParamInfo<BrokenFile>& param) { return param.param.name; });
