@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "scenes/content/OutsideQuotes.h"
 #include "scenes/content/TableReader.h"
 #include "scenes/game/FigureAnimations.h"
 
@@ -256,6 +257,11 @@ ContentLoad parseContent(const ContentTexts& texts, const SpriteCheck& spriteExi
     auto content = std::make_unique<Content>();
     for (size_t index = 0; index < texts.size(); ++index) {
         const std::string file = contentFileName(kContentFiles[index]);
+        if (const auto line = lineOfNonAsciiOutsideQuotes(texts[index])) {
+            return {nullptr, ContentFault{file, *line,
+                                          "not TOML: a character that is not ASCII outside quotes "
+                                          "and comments"}};
+        }
         try {
             const toml::table root = toml::parse(texts[index], file);
             TableReader reader(root, file);

@@ -180,6 +180,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "the sprite \"Sprites/Weapons/Nothing\" is not there"},
         BrokenFile{"TableNameThatCannotStartAKey", kPickups, "row_gap = 2.5", "[/y", "[/y",
                    "not TOML"},
+        BrokenFile{"NotAsciiOutsideQuotes", kUnits, "name = \"重装兵\"", "name = 重装兵",
+                   "name = 重装兵", "a character that is not ASCII outside quotes"},
+        BrokenFile{"LatinLetterOutsideQuotes", kPickups, "row_gap = 2.5", "row_gap = 2.5 é",
+                   "row_gap", "a character that is not ASCII outside quotes"},
         BrokenFile{"NotToml", kPlaces, "name = \"当前位置：太空航母\"",
                    "name = \"当前位置：太空航母", "当前位置：太空航母", "not TOML"}),
     [](const testing::TestParamInfo<BrokenFile>& param) { return param.param.name; });
