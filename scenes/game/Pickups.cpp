@@ -27,8 +27,8 @@ void pickup(engine::World& world, std::string name, Vec3 at, game::HOLDER_TYPE t
     engine::GameObject& crate = world.createObject("Crate", &object.transform());
     crate.transform().setLocalPosition({0.0f, 0.5f, 0.0f});
     crate.addComponent<engine::MeshRenderer>(kCrate, engine::Material{colour, colour * 0.2f});
-    auto& volume =
-        object.addComponent<engine::BoxCollider>(Vec3(1.2f, 2.0f, 1.2f), Vec3(0.0f, 1.0f, 0.0f));
+    auto& volume = object.addComponent<engine::BoxCollider>(Vec3(1.2f, 2.0f, 1.2f),
+                                                           Vec3(0.0f, 1.0f, 0.0f));
     volume.setTrigger(true);
     auto& holder = object.addComponent<game::HolderTrigger>();
     holder.type = type;

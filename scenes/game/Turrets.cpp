@@ -83,11 +83,8 @@ GameObject& mannedParts(GameObject& pitch) {
 }
 
 void turret(engine::World& world, const TurretSpot& spot, size_t number) {
-    const std::span<const Place> all = places();
-    if (spot.place >= all.size()) {
-        return;
-    }
-    const Place& place = all[spot.place];
+    // The content's reader checked that the place is one of the places.
+    const Place& place = places()[spot.place];
     GameObject& root = world.createObject("Turret" + std::to_string(number));
     root.transform().setPosition(place.origin() + spot.offset);
 
