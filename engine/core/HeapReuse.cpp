@@ -1,5 +1,7 @@
 #include "engine/core/HeapReuse.h"
 
+// Any C library header says whether it is glibc.
+#include <cstdlib>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
