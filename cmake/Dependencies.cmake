@@ -11,6 +11,8 @@ pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 # The command line's parser (header-only).
 find_package(CLI11 CONFIG REQUIRED)
+# glTF models: the library holds the implementation, over nlohmann-json and stb.
+find_package(TinyGLTF CONFIG REQUIRED)
 # Bullet's own CMake package names files that are not shipped.
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 
