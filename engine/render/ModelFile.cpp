@@ -210,6 +210,10 @@ ModelRead readModel(const std::filesystem::path& file) {
     std::string readError;
     std::string warning;
     if (!reader.LoadBinaryFromFile(&source, &readError, &warning, file.string())) {
+        // The library's own reasons end with a stop and a new line.
+        while (!readError.empty() && (readError.back() == '\n' || readError.back() == '.')) {
+            readError.pop_back();
+        }
         return {std::nullopt, named + (readError.empty() ? "not a binary glTF file" : readError)};
     }
     if (source.scenes.empty()) {

@@ -17,6 +17,7 @@
 #include "game/vehicles/TriggerTool.h"
 #include "scenes/game/Catalogue.h"
 #include "scenes/game/ChildObject.h"
+#include "scenes/game/ModelLook.h"
 #include "scenes/game/RestingPose.h"
 #include "scenes/game/Templates.h"
 #include "scenes/game/UnitBox.h"
@@ -33,6 +34,8 @@ using engine::Vec3;
 // quick fighter with a boost and two rapid nose guns close together, and a slow, heavy carrier
 // without one, whose four guns fire slower volleys of harder shots.
 struct ShipSpec {
+    // The packaged model of the hull, made to match the ship's picture.
+    const char* model;
     bool boost;
     float speed;
     float turning;
@@ -46,7 +49,8 @@ struct ShipSpec {
 };
 
 constexpr std::array kShipSpecs{
-    ShipSpec{true,
+    ShipSpec{"Models/Ships/Fighter",
+             true,
              14.0f,
              90.0f,
              0.25f,
@@ -55,7 +59,8 @@ constexpr std::array kShipSpecs{
              400.0f,
              {Vec3(-0.3f, -0.1f, 0.5f), Vec3(0.3f, -0.1f, 0.5f)},
              2},
-    ShipSpec{false,
+    ShipSpec{"Models/Ships/Carrier",
+             false,
              8.0f,
              45.0f,
              0.6f,
@@ -79,16 +84,6 @@ void boxLook(GameObject& object, Vec3 size, Color colour,
              Color glow = Color(0.0f, 0.0f, 0.0f, 1.0f)) {
     object.transform().setLocalScale(size);
     object.addComponent<engine::MeshRenderer>(unitBox(), engine::Material{colour, glow});
-}
-
-// The hull, its wings and the nose, in the body's axes (forward +Z).
-void hullModel(GameObject& body, const UnitEntry& entry) {
-    const Vec3 size = entry.size;
-    boxLook(childObject(body, "Hull", Vec3(0.0f)), {size.x * 0.4f, size.y, size.z}, entry.colour);
-    boxLook(childObject(body, "Wings", {0.0f, -size.y * 0.2f, -size.z * 0.1f}),
-            {size.x, size.y * 0.2f, size.z * 0.4f}, entry.colour * 0.8f);
-    boxLook(childObject(body, "Nose", {0.0f, 0.0f, size.z * 0.55f}),
-            {size.x * 0.2f, size.y * 0.5f, size.z * 0.1f}, entry.colour * 0.9f);
 }
 
 // The cockpit lights, the view from behind the ship and the engine jets,
@@ -179,7 +174,7 @@ engine::Template shipTemplate(const UnitEntry& entry, const ShipSpec& spec) {
         ship.speed_Rotate = spec.turning;
         ship.interval = spec.interval;
         ship.explosion = shotTemplates().explosion;
-        hullModel(body, entry);
+        modelLook(body, spec.model, entry.size, engine::Material{entry.colour});
         aboardParts(body, ship, entry);
         guns(body, ship, entry, spec);
         boarding(body, ship, entry);
