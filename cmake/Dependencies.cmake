@@ -13,6 +13,8 @@ pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 find_package(CLI11 CONFIG REQUIRED)
 # The content files' reader (TOML).
 find_package(tomlplusplus CONFIG REQUIRED)
+# glTF models: the library holds the implementation, over nlohmann-json and stb.
+find_package(TinyGLTF CONFIG REQUIRED)
 # Bullet's own CMake package names files that are not shipped.
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 

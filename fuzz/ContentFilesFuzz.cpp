@@ -42,8 +42,7 @@ void checkRefusal(const scenes::ContentFault& fault, const scenes::ContentTexts&
         scenes::kContentFiles.begin(), scenes::kContentFiles.end(),
         [&](std::string_view file) { return scenes::contentFileName(file) == fault.file; });
     fuzz::expect(named != scenes::kContentFiles.end(), "a refusal names no content file");
-    const std::string& text =
-        texts[static_cast<size_t>(named - scenes::kContentFiles.begin())];
+    const std::string& text = texts[static_cast<size_t>(named - scenes::kContentFiles.begin())];
     const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
     fuzz::expect(fault.line >= 1 && fault.line <= lines, "a refusal's line is not in its file");
     fuzz::expect(!fault.reason.empty(), "a refusal gives no reason");
@@ -85,9 +84,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t file = data[0] % texts.size();
     texts[file].assign(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    // Every sprite but one is there, so names are checked as the game does.
-    const scenes::ContentLoad load = scenes::parseContent(
-        texts, [](std::string_view name) { return name.starts_with("Sprites/"); });
+    // Every sprite and model is there, so names are checked as the game does.
+    const scenes::ContentLoad load =
+        scenes::parseContent(texts, [](std::string_view name, std::string_view) {
+            return name.starts_with("Sprites/") || name.starts_with("Models/");
+        });
     fuzz::expect((load.content != nullptr) != load.fault.has_value(),
                  "a read gives both content and a refusal, or neither");
     if (load.fault) {

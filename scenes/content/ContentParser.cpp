@@ -38,15 +38,15 @@ void eachTable(const TableReader& owner, const toml::array& list, std::string_vi
     }
 }
 
-std::string_view sprite(TableReader& reader, Content& content, const SpriteCheck& exists) {
+std::string_view sprite(TableReader& reader, Content& content, const AssetCheck& exists) {
     std::string name = reader.text("icon");
-    if (!exists(name)) {
+    if (!exists(name, ".png")) {
         reader.fail(*reader.optional("icon"), "the sprite \"" + name + "\" is not there");
     }
     return content.keep(std::move(name));
 }
 
-void readWeapons(TableReader& root, Content& content, const SpriteCheck& exists) {
+void readWeapons(TableReader& root, Content& content, const AssetCheck& exists) {
     eachTable(root, root.array("weapon"), "a weapon", [&](TableReader& w) {
         WeaponEntry entry{};
         entry.slot = w.integer("slot", 0, 9);
@@ -80,9 +80,14 @@ void readWeapons(TableReader& root, Content& content, const SpriteCheck& exists)
     }
 }
 
-ShipFlight readFlight(TableReader& root) {
+ShipFlight readFlight(TableReader& root, Content& content, const AssetCheck& exists) {
     TableReader f(root.table("flight"), root.file());
     ShipFlight flight;
+    std::string model = f.text("model");
+    if (!exists(model, ".glb")) {
+        f.fail(*f.optional("model"), "the model \"" + model + "\" is not there");
+    }
+    flight.model = content.keep(std::move(model));
     flight.boost = f.flag("boost");
     flight.speed = f.number("speed", 0.0f, 1000.0f);
     flight.turning = f.number("turning", 0.0f, 1000.0f);
@@ -101,7 +106,7 @@ ShipFlight readFlight(TableReader& root) {
     return flight;
 }
 
-void readUnits(TableReader& root, Content& content, const SpriteCheck& exists) {
+void readUnits(TableReader& root, Content& content, const AssetCheck& exists) {
     static constexpr std::array<std::pair<game::ITEM_TYPE, std::string_view>, 7> kPages{{
         {game::ITEM_TYPE::PAPER, "papers"},
         {game::ITEM_TYPE::ENEMIES, "enemies"},
@@ -143,7 +148,7 @@ void readUnits(TableReader& root, Content& content, const SpriteCheck& exists) {
             entry.colour = u.colour("colour");
             entry.size = u.vec3("size", 0.01f, 100.0f);
             if (entry.shape == UnitShape::Ship) {
-                entry.flight = readFlight(u);
+                entry.flight = readFlight(u, content, exists);
             }
             entries.push_back(entry);
         });
@@ -171,7 +176,7 @@ Piece readPiece(TableReader& p, const std::map<std::string, Color, std::less<>>&
     return piece;
 }
 
-void readPlaces(TableReader& root, Content& content, const SpriteCheck&) {
+void readPlaces(TableReader& root, Content& content, const AssetCheck&) {
     const toml::array& list = root.array("place");
     if (list.size() != kPlaceCount) {
         root.fail(list, "there must be four places, one for each teleport, not " +
@@ -209,7 +214,7 @@ void readPlaces(TableReader& root, Content& content, const SpriteCheck&) {
     });
 }
 
-void readPickups(TableReader& root, Content& content, const SpriteCheck&) {
+void readPickups(TableReader& root, Content& content, const AssetCheck&) {
     PickupRules& rules = content.pickups;
     rules.fuel = root.colour("fuel_colour");
     rules.rewardGlow = root.colour("reward_glow");
@@ -217,7 +222,7 @@ void readPickups(TableReader& root, Content& content, const SpriteCheck&) {
     rules.rowGap = root.number("row_gap", 0.0f, 100.0f);
 }
 
-void readTemplates(TableReader& root, Content& content, const SpriteCheck&) {
+void readTemplates(TableReader& root, Content& content, const AssetCheck&) {
     TableReader units(root.table("units"), root.file());
     content.reach.standOff = units.number("stand_off", 0.0f, 5.0f);
     content.reach.reachPastStop = units.number("reach_past_stop", 0.0f, 5.0f);
@@ -243,7 +248,7 @@ void readTemplates(TableReader& root, Content& content, const SpriteCheck&) {
 }
 
 // The reader of each file, in the order of kContentFiles.
-using FileReader = void (*)(TableReader& root, Content& content, const SpriteCheck& exists);
+using FileReader = void (*)(TableReader& root, Content& content, const AssetCheck& exists);
 constexpr std::array<FileReader, kContentFiles.size()> kReaders{readWeapons, readUnits, readPlaces,
                                                                 readPickups, readTemplates};
 
@@ -253,7 +258,7 @@ std::string contentFileName(std::string_view file) {
     return "content/" + std::string(file) + ".toml";
 }
 
-ContentLoad parseContent(const ContentTexts& texts, const SpriteCheck& spriteExists) {
+ContentLoad parseContent(const ContentTexts& texts, const AssetCheck& assetExists) {
     auto content = std::make_unique<Content>();
     for (size_t index = 0; index < texts.size(); ++index) {
         const std::string file = contentFileName(kContentFiles[index]);
@@ -265,7 +270,7 @@ ContentLoad parseContent(const ContentTexts& texts, const SpriteCheck& spriteExi
         try {
             const toml::table root = toml::parse(texts[index], file);
             TableReader reader(root, file);
-            kReaders[index](reader, *content, spriteExists);
+            kReaders[index](reader, *content, assetExists);
             reader.finish();
         } catch (const toml::parse_error& error) {
             return {nullptr, ContentFault{file, static_cast<int64_t>(error.source().begin.line),

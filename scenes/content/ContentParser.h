@@ -20,8 +20,9 @@ inline constexpr std::array<std::string_view, 5> kContentFiles{"weapons", "units
 // The text of each content file, in the order of kContentFiles.
 using ContentTexts = std::array<std::string, kContentFiles.size()>;
 
-// Whether a sprite of that name ("Sprites/Units/Paper") is there.
-using SpriteCheck = std::function<bool(std::string_view name)>;
+// Whether an asset of that name and extension is there: a sprite
+// ("Sprites/Units/Paper", ".png") or a model ("Models/Ships/Fighter", ".glb").
+using AssetCheck = std::function<bool(std::string_view name, std::string_view extension)>;
 
 // What reading the content gave: the content, or why a file was refused.
 struct ContentLoad {
@@ -34,7 +35,7 @@ std::string contentFileName(std::string_view file);
 
 // Reads the content files (TOML). The first fault refuses the whole
 // content: a file that is not TOML, an unknown key, a missing field, a value
-// of the wrong type or out of its range, a sprite that is not there.
-ContentLoad parseContent(const ContentTexts& texts, const SpriteCheck& spriteExists);
+// of the wrong type or out of its range, a sprite or a model that is not there.
+ContentLoad parseContent(const ContentTexts& texts, const AssetCheck& assetExists);
 
 }  // namespace scenes

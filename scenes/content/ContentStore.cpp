@@ -44,8 +44,8 @@ std::optional<ContentFault> readTexts(ContentTexts& texts) {
     return std::nullopt;
 }
 
-bool spriteExists(std::string_view name) {
-    return engine::Resources::find(name, ".png").has_value();
+bool assetExists(std::string_view name, std::string_view extension) {
+    return engine::Resources::find(name, extension).has_value();
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ std::optional<ContentFault> reloadContent() {
     if (made.current && texts == made.texts) {
         return std::nullopt;
     }
-    ContentLoad load = parseContent(texts, spriteExists);
+    ContentLoad load = parseContent(texts, assetExists);
     if (load.fault) {
         return load.fault;
     }

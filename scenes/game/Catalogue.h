@@ -52,6 +52,8 @@ enum class UnitShape : int32_t {
 
 // How a ship of the picker flies and fights.
 struct ShipFlight {
+    // The packaged model of the hull, made to match the ship's picture.
+    std::string_view model;
     bool boost = false;
     // Metres per second, and degrees a second.
     float speed = 0.0f;

@@ -17,6 +17,7 @@
 #include "scenes/content/ContentStore.h"
 #include "scenes/game/Catalogue.h"
 #include "scenes/game/ChildObject.h"
+#include "scenes/game/ModelLook.h"
 #include "scenes/game/RestingPose.h"
 #include "scenes/game/Templates.h"
 #include "scenes/game/UnitBox.h"
@@ -33,16 +34,6 @@ void boxLook(GameObject& object, Vec3 size, Color colour,
              Color glow = Color(0.0f, 0.0f, 0.0f, 1.0f)) {
     object.transform().setLocalScale(size);
     object.addComponent<engine::MeshRenderer>(unitBox(), engine::Material{colour, glow});
-}
-
-// The hull, its wings and the nose, in the body's axes (forward +Z).
-void hullModel(GameObject& body, const UnitEntry& entry) {
-    const Vec3 size = entry.size;
-    boxLook(childObject(body, "Hull", Vec3(0.0f)), {size.x * 0.4f, size.y, size.z}, entry.colour);
-    boxLook(childObject(body, "Wings", {0.0f, -size.y * 0.2f, -size.z * 0.1f}),
-            {size.x, size.y * 0.2f, size.z * 0.4f}, entry.colour * 0.8f);
-    boxLook(childObject(body, "Nose", {0.0f, 0.0f, size.z * 0.55f}),
-            {size.x * 0.2f, size.y * 0.5f, size.z * 0.1f}, entry.colour * 0.9f);
 }
 
 // The cockpit lights, the view from behind the ship and the engine jets,
@@ -135,7 +126,7 @@ engine::Template shipTemplate(const UnitEntry& entry) {
         ship.speed_Rotate = entry.flight.turning;
         ship.interval = entry.flight.interval;
         ship.explosion = shotTemplates().explosion;
-        hullModel(body, entry);
+        modelLook(body, entry.flight.model, entry.size, engine::Material{entry.colour});
         aboardParts(body, ship, entry);
         guns(body, ship, entry);
         boarding(body, ship, entry);

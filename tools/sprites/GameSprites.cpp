@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/looks/ShipLooks.h"
+#include "tools/sprites/LookSprite.h"
 #include "tools/sprites/Shapes.h"
 
 namespace sprites {
@@ -134,9 +136,10 @@ void closeButton(SpriteCanvas& canvas) {
 void eraseButton(SpriteCanvas& canvas) {
     disc(canvas, rgb(0x8E3B46, 0.85f));
     canvas.fill(kWhite, [](vec2 p) {
-        const float bin = polygon(p, {{0.34f, 0.4f}, {0.66f, 0.4f}, {0.62f, 0.76f}, {0.38f, 0.76f}});
-        const float slots = unite(box(p, {0.44f, 0.58f}, {0.015f, 0.12f}),
-                                  box(p, {0.56f, 0.58f}, {0.015f, 0.12f}));
+        const float bin =
+            polygon(p, {{0.34f, 0.4f}, {0.66f, 0.4f}, {0.62f, 0.76f}, {0.38f, 0.76f}});
+        const float slots =
+            unite(box(p, {0.44f, 0.58f}, {0.015f, 0.12f}), box(p, {0.56f, 0.58f}, {0.015f, 0.12f}));
         const float lid = unite(box(p, {0.5f, 0.33f}, {0.2f, 0.025f}, 0.01f),
                                 box(p, {0.5f, 0.28f}, {0.06f, 0.03f}, 0.015f));
         return unite(subtract(bin, slots), lid);
@@ -176,8 +179,12 @@ void rollButton(SpriteCanvas& canvas, bool left) {
 void nitroButton(SpriteCanvas& canvas) {
     disc(canvas, rgb(0xE8771C, 0.85f));
     canvas.fill(rgb(0xFFF2A8), [](vec2 p) {
-        return polygon(p, {{0.56f, 0.18f}, {0.34f, 0.54f}, {0.49f, 0.54f}, {0.42f, 0.82f},
-                           {0.66f, 0.44f}, {0.51f, 0.44f}});
+        return polygon(p, {{0.56f, 0.18f},
+                           {0.34f, 0.54f},
+                           {0.49f, 0.54f},
+                           {0.42f, 0.82f},
+                           {0.66f, 0.44f},
+                           {0.51f, 0.44f}});
     });
 }
 
@@ -355,7 +362,9 @@ void pistol(SpriteCanvas& canvas) {
         return unite(box(p, {0.52f, 0.42f}, {0.2f, 0.06f}, 0.02f),
                      box(turn(p, {0.42f, 0.58f}, -15.0f), {0.42f, 0.58f}, {0.06f, 0.14f}, 0.03f));
     });
-    canvas.fill(rgb(0xA9B4C2), [](vec2 p) { return box(p, {0.56f, 0.38f}, {0.15f, 0.02f}, 0.01f); });
+    canvas.fill(rgb(0xA9B4C2), [](vec2 p) {
+        return box(p, {0.56f, 0.38f}, {0.15f, 0.02f}, 0.01f);
+    });
 }
 
 // A short gun with a thick barrel and a pump under it.
@@ -374,7 +383,8 @@ void sniper(SpriteCanvas& canvas) {
     canvas.fill(rgb(0x2B3440), [](vec2 p) {
         float d = box(p, {0.5f, 0.5f}, {0.3f, 0.035f}, 0.01f);
         d = unite(d, box(p, {0.9f, 0.5f}, {0.08f, 0.012f}));
-        return unite(d, polygon(p, {{0.22f, 0.47f}, {0.22f, 0.56f}, {0.04f, 0.62f}, {0.03f, 0.52f}}));
+        return unite(d,
+                     polygon(p, {{0.22f, 0.47f}, {0.22f, 0.56f}, {0.04f, 0.62f}, {0.03f, 0.52f}}));
     });
     canvas.fill(rgb(0x11151A), [](vec2 p) {
         return unite(box(p, {0.5f, 0.41f}, {0.12f, 0.03f}, 0.03f),
@@ -389,12 +399,14 @@ void revolver(SpriteCanvas& canvas) {
         return box(turn(p, {0.34f, 0.6f}, -20.0f), {0.34f, 0.6f}, {0.06f, 0.13f}, 0.04f);
     });
     canvas.fill(rgb(0x9AA4B0), [](vec2 p) {
-        return unite(box(p, {0.62f, 0.42f}, {0.2f, 0.035f}, 0.015f), circle(p, {0.44f, 0.45f}, 0.09f));
+        return unite(box(p, {0.62f, 0.42f}, {0.2f, 0.035f}, 0.015f),
+                     circle(p, {0.44f, 0.45f}, 0.09f));
     });
     canvas.fill(rgb(0x3A3F47), [](vec2 p) {
         float d = circle(p, {0.44f, 0.45f}, 0.02f);
         for (int chamber = 0; chamber < 6; ++chamber) {
-            const vec2 at = turn({0.44f, 0.39f}, {0.44f, 0.45f}, 60.0f * static_cast<float>(chamber));
+            const vec2 at =
+                turn({0.44f, 0.39f}, {0.44f, 0.45f}, 60.0f * static_cast<float>(chamber));
             d = unite(d, circle(p, at, 0.022f));
         }
         return d;
@@ -403,7 +415,9 @@ void revolver(SpriteCanvas& canvas) {
 
 // A tube on the shoulder with a rocket's warhead at its mouth.
 void rocketLauncher(SpriteCanvas& canvas) {
-    canvas.fill(rgb(0x4A5A32), [](vec2 p) { return box(p, {0.48f, 0.46f}, {0.34f, 0.08f}, 0.03f); });
+    canvas.fill(rgb(0x4A5A32), [](vec2 p) {
+        return box(p, {0.48f, 0.46f}, {0.34f, 0.08f}, 0.03f);
+    });
     canvas.fill(rgb(0x2B2F36), [](vec2 p) {
         return unite(box(p, {0.44f, 0.6f}, {0.03f, 0.08f}, 0.01f),
                      box(p, {0.3f, 0.58f}, {0.03f, 0.06f}, 0.01f));
@@ -490,7 +504,8 @@ void steelTarget(SpriteCanvas& canvas) {
     canvas.fill(kInk, [](vec2 p) { return circle(p, {0.5f, 0.42f}, 0.38f); });
     canvas.fill(rgb(0x9AA4B0), [](vec2 p) { return circle(p, {0.5f, 0.42f}, 0.35f); });
     canvas.fill(rgb(0x6B7787), [](vec2 p) {
-        return unite(outline(circle(p, {0.5f, 0.42f}, 0.22f), 0.03f), circle(p, {0.5f, 0.42f}, 0.07f));
+        return unite(outline(circle(p, {0.5f, 0.42f}, 0.22f), 0.03f),
+                     circle(p, {0.5f, 0.42f}, 0.07f));
     });
 }
 
@@ -534,7 +549,9 @@ void soldier(SpriteCanvas& canvas, vec4 suit, vec4 visor, Gear gear) {
         });
     }
     if (gear == Gear::Antenna) {
-        canvas.fill(metal, [](vec2 p) { return segment(p, {0.56f, 0.1f}, {0.64f, 0.02f}, 0.015f); });
+        canvas.fill(metal, [](vec2 p) {
+            return segment(p, {0.56f, 0.1f}, {0.64f, 0.02f}, 0.015f);
+        });
     }
     if (gear == Gear::Gun) {
         canvas.fill(metal, [](vec2 p) {
@@ -543,29 +560,10 @@ void soldier(SpriteCanvas& canvas, vec4 suit, vec4 visor, Gear gear) {
         });
     }
     if (gear == Gear::Shield) {
-        canvas.fill(rgb(0xC9CED6), [](vec2 p) { return box(p, {0.24f, 0.56f}, {0.09f, 0.16f}, 0.04f); });
+        canvas.fill(rgb(0xC9CED6), [](vec2 p) {
+            return box(p, {0.24f, 0.56f}, {0.09f, 0.16f}, 0.04f);
+        });
     }
-}
-
-// A fighter with swept wings, or a broad carrier with short ones.
-void ship(SpriteCanvas& canvas, bool carrier) {
-    const std::vector<vec2> hull =
-        carrier ? std::vector<vec2>{{0.5f, 0.08f}, {0.7f, 0.3f},  {0.72f, 0.6f}, {0.86f, 0.72f},
-                                    {0.84f, 0.82f}, {0.62f, 0.8f}, {0.56f, 0.92f}, {0.44f, 0.92f},
-                                    {0.38f, 0.8f},  {0.16f, 0.82f}, {0.14f, 0.72f}, {0.28f, 0.6f},
-                                    {0.3f, 0.3f}}
-                : std::vector<vec2>{{0.5f, 0.06f}, {0.62f, 0.42f}, {0.92f, 0.7f}, {0.9f, 0.8f},
-                                    {0.6f, 0.72f}, {0.56f, 0.9f},  {0.44f, 0.9f}, {0.4f, 0.72f},
-                                    {0.1f, 0.8f},  {0.08f, 0.7f},  {0.38f, 0.42f}};
-    canvas.fill(kInk, [&](vec2 p) { return grow(polygon(p, hull), 0.02f); });
-    canvas.fill(rgb(0xA9B4C2), [&](vec2 p) { return polygon(p, hull); });
-    canvas.fill(rgb(0x6B7787), [](vec2 p) { return box(p, {0.5f, 0.62f}, {0.05f, 0.22f}, 0.04f); });
-    canvas.fill(rgb(0x5BD1FF), [](vec2 p) {
-        return box(p, {0.5f, 0.36f}, {0.045f, 0.1f}, 0.045f);
-    });
-    canvas.fill(rgb(0xFF8A1F), [](vec2 p) {
-        return unite(circle(p, {0.45f, 0.94f}, 0.03f), circle(p, {0.55f, 0.94f}, 0.03f));
-    });
 }
 
 void crate(SpriteCanvas& canvas) {
@@ -755,12 +753,14 @@ std::vector<SpriteDefinition> gameSprites() {
          [](SpriteCanvas& c) { soldier(c, rgb(0x4FB8F2), rgb(0x9BE8FF), Gear::Gun); }},
         {"Sprites/Units/AllyMech", kIcon,
          [](SpriteCanvas& c) { soldier(c, rgb(0x24378F), rgb(0x9BE8FF), Gear::Antenna); }},
-        {"Sprites/Units/ShipFighter", kIcon, [](SpriteCanvas& c) { ship(c, false); }},
-        {"Sprites/Units/ShipCarrier", kIcon, [](SpriteCanvas& c) { ship(c, true); }},
         {"Sprites/Units/Crate", kIcon, crate},
         {"Sprites/Units/Wall", kIcon, wall},
         {"Sprites/Units/Ramp", kIcon, ramp},
     };
+    // The ships' pictures come from the descriptions their models are made from.
+    for (const looks::Look& look : looks::shipLooks()) {
+        all.push_back({look.sprite, kIcon, [look](SpriteCanvas& c) { drawLook(c, look); }});
+    }
     return all;
 }
 

@@ -32,8 +32,8 @@ ContentTexts ShippedTexts() {
 }
 
 ContentLoad Parse(const ContentTexts& texts) {
-    return scenes::parseContent(texts, [](std::string_view name) {
-        return engine::Resources::find(name, ".png").has_value();
+    return scenes::parseContent(texts, [](std::string_view name, std::string_view extension) {
+        return engine::Resources::find(name, extension).has_value();
     });
 }
 
@@ -175,6 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"SpriteThatIsNotThere", kUnits, "icon = \"Sprites/Units/EnemyBrute\"",
                    "icon = \"Sprites/Units/EnemyBrut\"", "Sprites/Units/EnemyBrut",
                    "the sprite \"Sprites/Units/EnemyBrut\" is not there"},
+        BrokenFile{"ModelThatIsNotThere", kUnits, "model = \"Models/Ships/Carrier\"",
+                   "model = \"Models/Ships/Barge\"", "Models/Ships/Barge",
+                   "the model \"Models/Ships/Barge\" is not there"},
         BrokenFile{"WeaponSpriteThatIsNotThere", kWeapons, "icon = \"Sprites/Weapons/Sniper\"",
                    "icon = \"Sprites/Weapons/Nothing\"", "Sprites/Weapons/Nothing",
                    "the sprite \"Sprites/Weapons/Nothing\" is not there"},

@@ -1,0 +1,76 @@
+#include "scenes/game/ModelLook.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelFile.h"
+#include "engine/resource/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "scenes/game/ChildObject.h"
+#include "scenes/game/UnitBox.h"
+
+namespace scenes {
+
+namespace {
+
+// The model of `resourcePath`, read on first use of its file; none, logged,
+// when it is missing or cannot be read.
+std::shared_ptr<const engine::Model> modelOf(std::string_view resourcePath) {
+    const auto file = engine::Resources::find(resourcePath, ".glb");
+    if (!file) {
+        engine::Log::error("model \"" + std::string(resourcePath) +
+                           "\" is missing; a plain box stands in");
+        return nullptr;
+    }
+    // By file, so assets under other roots are read afresh; a broken file is
+    // remembered too, so it is logged once.
+    static std::map<std::filesystem::path, std::shared_ptr<const engine::Model>> models;
+    if (const auto known = models.find(*file); known != models.end()) {
+        return known->second;
+    }
+    std::shared_ptr<const engine::Model> model;
+    engine::ModelRead read = engine::readModel(*file);
+    if (read.model) {
+        model = std::make_shared<const engine::Model>(std::move(*read.model));
+    } else {
+        engine::Log::error(read.error + "; a plain box stands in");
+    }
+    models.emplace(*file, model);
+    return model;
+}
+
+void addPart(engine::GameObject& parent, const engine::ModelPart& part) {
+    engine::GameObject& object = childObject(parent, part.name, part.position);
+    object.transform().setLocalRotation(part.rotation);
+    object.transform().setLocalScale(part.scale);
+    for (const engine::ModelPart::Piece& piece : part.pieces) {
+        childObject(object, "Look", engine::Vec3(0.0f))
+            .addComponent<engine::MeshRenderer>(piece.mesh, piece.material);
+    }
+    for (const engine::ModelPart& child : part.children) {
+        addPart(object, child);
+    }
+}
+
+}  // namespace
+
+engine::GameObject& modelLook(engine::GameObject& parent, std::string_view resourcePath,
+                              engine::Vec3 size, const engine::Material& standIn) {
+    engine::GameObject& look = childObject(parent, "Model", engine::Vec3(0.0f));
+    look.transform().setLocalScale(size);
+    const std::shared_ptr<const engine::Model> model = modelOf(resourcePath);
+    if (!model) {
+        look.addComponent<engine::MeshRenderer>(unitBox(), standIn);
+        return look;
+    }
+    for (const engine::ModelPart& part : model->parts) {
+        addPart(look, part);
+    }
+    return look;
+}
+
+}  // namespace scenes

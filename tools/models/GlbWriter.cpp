@@ -1,0 +1,108 @@
+#include "tools/models/GlbWriter.h"
+
+#include <tiny_gltf.h>
+
+#include <cstring>
+#include <glm/common.hpp>
+
+#include "tools/models/Extrude.h"
+
+namespace models {
+
+namespace {
+
+// Appends `values` to the one buffer and adds a view and an accessor over them.
+template <class T>
+int addAccessor(tinygltf::Model& model, const std::vector<T>& values, int componentType, int type,
+                int target) {
+    std::vector<unsigned char>& bytes = model.buffers[0].data;
+    // Views start on four bytes, as accessors of floats and 32-bit indices need.
+    bytes.resize((bytes.size() + 3) & ~size_t{3});
+    tinygltf::BufferView view;
+    view.buffer = 0;
+    view.byteOffset = bytes.size();
+    view.byteLength = values.size() * sizeof(T);
+    view.target = target;
+    bytes.resize(bytes.size() + view.byteLength);
+    std::memcpy(bytes.data() + view.byteOffset, values.data(), view.byteLength);
+    model.bufferViews.push_back(view);
+
+    tinygltf::Accessor accessor;
+    accessor.bufferView = static_cast<int>(model.bufferViews.size()) - 1;
+    accessor.componentType = componentType;
+    accessor.type = type;
+    accessor.count = values.size();
+    model.accessors.push_back(accessor);
+    return static_cast<int>(model.accessors.size()) - 1;
+}
+
+int addMaterial(tinygltf::Model& model, const looks::Slab& slab) {
+    tinygltf::Material material;
+    material.pbrMetallicRoughness.baseColorFactor = {slab.colour.r, slab.colour.g, slab.colour.b,
+                                                     slab.colour.a};
+    material.pbrMetallicRoughness.metallicFactor = 0.0;
+    material.pbrMetallicRoughness.roughnessFactor = 0.8;
+    if (slab.glows) {
+        material.emissiveFactor = {slab.colour.r, slab.colour.g, slab.colour.b};
+    }
+    model.materials.push_back(material);
+    return static_cast<int>(model.materials.size()) - 1;
+}
+
+}  // namespace
+
+std::string writeGlb(const looks::Look& look, const std::filesystem::path& file) {
+    tinygltf::Model model;
+    model.asset.version = "2.0";
+    model.asset.generator = "space-sandbox model-tool";
+    model.buffers.emplace_back();
+    model.scenes.emplace_back();
+    const Footprint footprint = footprintOf(look);
+    for (const looks::Part& part : look.parts) {
+        tinygltf::Mesh mesh;
+        mesh.name = part.name;
+        for (const looks::Slab& slab : part.slabs) {
+            Triangles triangles;
+            if (!extrude(slab, footprint, triangles)) {
+                return "a block of " + part.name + " has an outline that crosses itself";
+            }
+            tinygltf::Primitive primitive;
+            primitive.mode = TINYGLTF_MODE_TRIANGLES;
+            const int positions =
+                addAccessor(model, triangles.positions, TINYGLTF_COMPONENT_TYPE_FLOAT,
+                            TINYGLTF_TYPE_VEC3, TINYGLTF_TARGET_ARRAY_BUFFER);
+            // Readers need the bounds of the positions.
+            glm::vec3 low = triangles.positions.front();
+            glm::vec3 high = low;
+            for (const glm::vec3& at : triangles.positions) {
+                low = glm::min(low, at);
+                high = glm::max(high, at);
+            }
+            model.accessors[static_cast<size_t>(positions)].minValues = {low.x, low.y, low.z};
+            model.accessors[static_cast<size_t>(positions)].maxValues = {high.x, high.y, high.z};
+            primitive.attributes["POSITION"] = positions;
+            primitive.attributes["NORMAL"] =
+                addAccessor(model, triangles.normals, TINYGLTF_COMPONENT_TYPE_FLOAT,
+                            TINYGLTF_TYPE_VEC3, TINYGLTF_TARGET_ARRAY_BUFFER);
+            primitive.indices =
+                addAccessor(model, triangles.indices, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
+                            TINYGLTF_TYPE_SCALAR, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+            primitive.material = addMaterial(model, slab);
+            mesh.primitives.push_back(primitive);
+        }
+        model.meshes.push_back(mesh);
+        tinygltf::Node node;
+        node.name = part.name;
+        node.mesh = static_cast<int>(model.meshes.size()) - 1;
+        model.nodes.push_back(node);
+        model.scenes[0].nodes.push_back(static_cast<int>(model.nodes.size()) - 1);
+    }
+    model.defaultScene = 0;
+    tinygltf::TinyGLTF writer;
+    if (!writer.WriteGltfSceneToFile(&model, file.string(), true, true, false, true)) {
+        return "cannot write " + file.string();
+    }
+    return {};
+}
+
+}  // namespace models

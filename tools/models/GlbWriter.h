@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "tools/looks/Look.h"
+
+namespace models {
+
+// Writes `look` as a binary glTF file: a node a part, named as the part,
+// whose mesh has a primitive a block (positions, normals, indices) with a
+// material of the block's colour. An empty text when written, otherwise
+// why not.
+std::string writeGlb(const looks::Look& look, const std::filesystem::path& file);
+
+}  // namespace models
