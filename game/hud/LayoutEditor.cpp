@@ -9,8 +9,11 @@ namespace {
 
 // Fingers closer than this do not make a pinch that sizes anything.
 constexpr float kSmallestPinch = 20.0f;
-// Between the chosen control and its size buttons.
+// Between the chosen control and its size buttons, in screen pixels.
 constexpr float kSizeButtonsGap = 8.0f;
+// The caption under a control, in reference units, which the size buttons
+// leave readable when they go under it.
+constexpr float kCaptionRoom = 48.0f;
 
 }  // namespace
 
@@ -85,19 +88,18 @@ void LayoutEditor::lateUpdate() {
     if (!chosen) {
         return;
     }
-    // Above the control, or under it when it is at the top of the screen.
+    // Above the control, or under its caption when it is at the top of the screen.
     const engine::UiRect control = controls->ScreenRect(set_, chosen_);
     const engine::UiRect own = buttons->worldRect();
     const engine::RectTransform* parent = buttons->parentRect();
     const engine::UiRect screen = parent ? parent->worldRect() : engine::UiRect{};
-    const float above = control.max().y + kSizeButtonsGap + own.size.y * 0.5f;
-    const float below = control.min.y - kSizeButtonsGap - own.size.y * 0.5f;
-    const bool room = above + own.size.y * 0.5f <= screen.max().y;
-    const engine::Vec2 target{control.center().x, room ? above : below};
-    const engine::Vec2 pixels = target - own.center();
     const float factor =
         parent && parent->rect().size.x > 0.0f ? screen.size.x / parent->rect().size.x : 1.0f;
-    buttons->setAnchoredPosition(buttons->anchoredPosition() + pixels / factor);
+    const float above = control.max().y + kSizeButtonsGap + own.size.y * 0.5f;
+    const float below = control.min.y - kCaptionRoom * factor - kSizeButtonsGap - own.size.y * 0.5f;
+    const bool room = above + own.size.y * 0.5f <= screen.max().y;
+    const engine::Vec2 target{control.center().x, room ? above : below};
+    buttons->setAnchoredPosition(buttons->anchoredPosition() + (target - own.center()) / factor);
 }
 
 void LayoutEditor::onPointerDown(const engine::PointerEvent& event) {
