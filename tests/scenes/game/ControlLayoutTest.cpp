@@ -6,7 +6,10 @@
 #include "engine/core/Math.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
-#include "tests/scenes/game/PlaySceneTest.h"
+#include "game/core/GameState.h"
+#include "game/hud/ControlPlacement.h"
+#include "game/menus/GuideStep.h"
+#include "tests/scenes/game/TutorialPlay.h"
 
 // The layout mode of the play scene, reached from its settings: controls
 // dragged and sized by touch, kept on the screen and off one another, saved
@@ -20,7 +23,7 @@ using engine::Vec2;
 constexpr std::string_view kLayer = "GameCanvas/LayoutMode";
 constexpr std::string_view kSettings = "GameCanvas/SettingPopup/Window/Buttons";
 
-class ControlLayoutTest : public testing_support::PlaySceneTest {
+class ControlLayoutTest : public testing_support::TutorialPlay {
 protected:
     void EnterLayoutMode() {
         Click(Control("Setting"));
@@ -43,10 +46,10 @@ protected:
         EXPECT_NEAR(actual.size.x, expected.size.x, 1.0f);
         EXPECT_NEAR(actual.size.y, expected.size.y, 1.0f);
     }
-    void Restart(Vec2 screen = {1920.0f, 1080.0f}) {
+    void Restart(Vec2 screen = {1920.0f, 1080.0f}, bool tutorialDone = true) {
         RestartEngine();
         engine().setScreenSize(screen);
-        OpenPlayScene();
+        OpenPlayScene(tutorialDone);
     }
 };
 
@@ -222,6 +225,29 @@ TEST_F(ControlLayoutTest, APlaceOffANarrowerWindowFallsBackToTheDefault) {
     EXPECT_LE(enter.max().x, screen.max().x - 50.0f);
     EXPECT_EQ(Saying(log, "off the screen"), 1u);
     EXPECT_FALSE(engine().store().getString("Layout/Enter").empty());
+}
+
+// A new player who lays out the controls before the tutorial: its first
+// step points at the sandbox button where it now is, and its tip keeps clear.
+TEST_F(ControlLayoutTest, TheTutorialPointsAtAMovedControlAndItsTipKeepsClear) {
+    OpenPlayScene();
+    EnterLayoutMode();
+    DragControl("Sandbox_Btn", {0.0f, -700.0f});
+    LeaveLayoutMode();
+    const UiRect sandbox = ScreenRect(Control("Sandbox_Btn"));
+    engine().store().deleteKey("Guide");
+
+    Restart({1920.0f, 1080.0f}, /*tutorialDone=*/false);
+    Simulate(0.5f);
+    ASSERT_EQ(State().tip_Index, game::GuideStep::OpenSandbox);
+    ExpectNear(ScreenRect(Control("Sandbox_Btn")), sandbox);
+    const auto hole = Hole();
+    ASSERT_TRUE(hole);
+    EXPECT_TRUE(hole->contains(sandbox.center()));
+    const UiRect tip = ScreenRect(Tip(State().tip_Index));
+    EXPECT_FALSE(game::Overlap(tip, sandbox));
+    PlayStep();
+    EXPECT_TRUE(Shows(kPicker));
 }
 
 }  // namespace
