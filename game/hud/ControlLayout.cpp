@@ -186,6 +186,7 @@ void ControlLayout::place(int set, int control, const ControlPlacement& placemen
         }
     }
     entry.now = placement;
+    followSticks();
     for (const auto& pad : pads) {
         if (LookJoystick* joystick = pad.get()) {
             joystick->RestButtonsWhereTheyLie();
@@ -196,6 +197,31 @@ void ControlLayout::place(int set, int control, const ControlPlacement& placemen
 void ControlLayout::keep(int set, int control) const {
     service<engine::KeyValueStore>().setString(storeKey(sets[set][control]),
                                                FormatPlacement(placed_[set][control].now));
+}
+
+void ControlLayout::followSticks() const {
+    const float middle = screen().center().x;
+    for (const LookArea& area : lookAreas) {
+        engine::RectTransform* pad = area.pad.get();
+        const engine::RectTransform* stick = area.stick.get();
+        if (!pad || !stick) {
+            continue;
+        }
+        const bool padOnTheLeft = pad->worldRect().center().x < middle;
+        const bool stickOnTheRight = stick->worldRect().center().x > middle;
+        if (padOnTheLeft == stickOnTheRight) {
+            continue;
+        }
+        // Mirrored about the middle of its parent, which fills the screen.
+        const engine::Vec2 at = pad->anchoredPosition();
+        const float by = -2.0f * at.x;
+        pad->setAnchoredPosition({-at.x, at.y});
+        for (engine::Transform* child : pad->transform().children()) {
+            if (auto* rect = child->gameObject().getComponent<engine::RectTransform>()) {
+                rect->setAnchoredPosition(rect->anchoredPosition() - engine::Vec2(by, 0.0f));
+            }
+        }
+    }
 }
 
 engine::UiRect ControlLayout::screen() const {

@@ -32,6 +32,13 @@ public:
     std::vector<std::vector<Control>> sets;
     // The look pads, whose buttons rest where the layout puts them.
     std::vector<engine::Handle<LookJoystick>> pads;
+    // A set's look pad and the move stick beside it: the pad takes the side
+    // of the screen that the stick is not on.
+    struct LookArea {
+        engine::Handle<engine::RectTransform> pad;
+        engine::Handle<engine::RectTransform> stick;
+    };
+    std::vector<LookArea> lookAreas;
 
     // The control of `set` under `screenPoint`; -1 for none.
     int ControlAt(int set, engine::Vec2 screenPoint) const;
@@ -70,6 +77,9 @@ private:
     ControlPlacement stored(const Control& control, const Placed& placed) const;
     void place(int set, int control, const ControlPlacement& placement);
     void keep(int set, int control) const;
+    // Moves each look pad to the side away from its stick; the buttons on
+    // it stay where they are on the screen.
+    void followSticks() const;
     engine::UiRect screen() const;
 
     engine::Handle<engine::Canvas> canvas_;

@@ -25,10 +25,12 @@ constexpr Vec2 kSizeButton{90.0f, 80.0f};
 // A tap on a size button changes the size by this much.
 constexpr float kSizeStep = 0.1f;
 
-engine::Handle<engine::RectTransform> rectOf(const engine::Handle<engine::Joystick>& stick) {
-    return stick ? engine::Handle<engine::RectTransform>(
-                       stick->gameObject().getComponent<engine::RectTransform>())
-                 : engine::Handle<engine::RectTransform>();
+// The rectangle of a stick's or a pad's object; none without the object.
+template <typename Component>
+engine::Handle<engine::RectTransform> rectOf(const engine::Handle<Component>& component) {
+    return component ? engine::Handle<engine::RectTransform>(
+                           component->gameObject().template getComponent<engine::RectTransform>())
+                     : engine::Handle<engine::RectTransform>();
 }
 
 // The element named `name` beside `rect` under the same parent; none when
@@ -124,6 +126,8 @@ void buildLayoutMode(engine::World& world, engine::RectTransform& canvas, PlayIn
     auto& layout = canvas.gameObject().addComponent<game::ControlLayout>();
     layout.sets = movableControls(ui);
     layout.pads = {ui.characterLooked, ui.shipLooked, ui.turretLooked};
+    layout.lookAreas = {{rectOf(ui.characterLooked), rectOf(ui.moveJoystick)},
+                        {rectOf(ui.shipLooked), rectOf(ui.shipJoystick)}};
 
     engine::RectTransform& layer = fullPanel(world, "LayoutMode", canvas);
     coloured(layer, kLayer);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
 #include <string>
 #include <string_view>
 
@@ -225,6 +226,25 @@ TEST_F(ControlLayoutTest, APlaceOffANarrowerWindowFallsBackToTheDefault) {
     EXPECT_LE(enter.max().x, screen.max().x - 50.0f);
     EXPECT_EQ(Saying(log, "off the screen"), 1u);
     EXPECT_FALSE(engine().store().getString("Layout/Enter").empty());
+}
+
+// The move stick taken over to the right: the look pad takes the left, its
+// buttons stay where they were, and a finger on it still turns the view.
+TEST_F(ControlLayoutTest, TheLookPadTakesTheSideTheMoveStickLeaves) {
+    OpenPlayScene();
+    const UiRect fire = ScreenRect(kFire);
+    EnterLayoutMode();
+    DragControl("MoveJoystick", {1400.0f, 0.0f});
+    LeaveLayoutMode();
+    const float middle = ScreenRect(kLayer).center().x;
+    ASSERT_GT(ScreenRect(Control("MoveJoystick")).center().x, middle);
+
+    Restart();
+    EXPECT_LE(ScreenRect(kLookPad).max().x, middle + 1.0f);
+    ExpectNear(ScreenRect(kFire), fire);
+    const engine::Vec3 ahead = PlayerForward();
+    Turn(300.0f);
+    EXPECT_LT(glm::dot(ahead, PlayerForward()), 0.9f);
 }
 
 // A new player who lays out the controls before the tutorial: its first
