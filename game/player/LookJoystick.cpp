@@ -34,10 +34,14 @@ void LookJoystick::start() {
     canvas = gameObject().getComponentInParent<engine::Canvas>(true);
     // The interface draws straight onto the screen, never through a camera.
     camera = nullptr;
-    if (const engine::RectTransform* button = shoot_Btn.get()) {
+    RestButtonsWhereTheyLie();
+}
+
+void LookJoystick::RestButtonsWhereTheyLie() {
+    if (const engine::RectTransform* button = shoot_Btn.get(); button && !shoot_follow) {
         shootPoint = button->anchoredPosition();
     }
-    if (const engine::RectTransform* button = gravy_Btn.get()) {
+    if (const engine::RectTransform* button = gravy_Btn.get(); button && !gravy_follow) {
         gravyPoint = button->anchoredPosition();
     }
 }

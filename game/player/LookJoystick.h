@@ -34,6 +34,9 @@ public:
     float vertical() const;
     // The pointer the pad follows while one is down on it.
     std::optional<int32_t> holdingPointer() const;
+    // The buttons' resting points become where they lie now: after a player
+    // has moved them.
+    void RestButtonsWhereTheyLie();
 
 protected:
     void onEnable() override;

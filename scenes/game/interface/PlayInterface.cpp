@@ -11,6 +11,7 @@
 #include "scenes/game/interface/CharacterControls.h"
 #include "scenes/game/interface/DesktopKeys.h"
 #include "scenes/game/interface/GuidePanels.h"
+#include "scenes/game/interface/LayoutMode.h"
 #include "scenes/game/interface/MouseFire.h"
 #include "scenes/game/interface/PadLetGo.h"
 #include "scenes/game/interface/PlayPopups.h"
@@ -99,6 +100,7 @@ PlayInterface buildPlayInterface(engine::World& world) {
     buildShipControls(world, canvas, ui);
     buildTurretControls(world, canvas, ui);
     crosshair(world, canvas, ui);
+    buildLayoutMode(world, canvas, ui);
     buildSettingsPopup(world, canvas, ui);
     buildSandboxPopup(world, canvas, ui);
     buildDeathPopup(world, canvas, ui);

@@ -16,6 +16,7 @@ class GameCanvas;
 class GuideMgr;
 class LookJoystick;
 class CrosshairTool;
+class LayoutEditor;
 }  // namespace game
 
 namespace scenes {
@@ -35,6 +36,8 @@ struct PlayInterface {
     engine::Handle<engine::Joystick> shipJoystick;
     engine::Handle<game::LookJoystick> characterLooked, shipLooked, turretLooked;
     engine::Handle<game::CrosshairTool> crosshair;
+    // The layout mode, where a player moves and sizes the controls.
+    engine::Handle<game::LayoutEditor> layoutEditor;
 
     // The badge on the erase button while an erase needs a rewarded video.
     engine::Handle<engine::GameObject> eraseVideo;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/World.h"
+#include "game/hud/LayoutEditor.h"
 #include "game/menus/DesktopOnly.h"
 #include "scenes/SettingsControls.h"
 #include "scenes/Widgets.h"
@@ -25,6 +26,14 @@ void buildSettingsPopup(engine::World& world, engine::RectTransform& canvas, Pla
     // Home as after death, through the loader.
     settingsButton(world, buttons, "SettingHome", "home")
         .onClick.addSetup(hubButton(ui.hub, "Home"));
+    // Closes the settings for the layout mode over the controls.
+    engine::Button& layout = settingsButton(world, buttons, "SettingLayout", "layout");
+    layout.onClick.addSetup(hubButton(ui.hub, "SettingClose"));
+    layout.onClick.addSetup([editor = ui.layoutEditor] {
+        if (editor) {
+            editor->Begin();
+        }
+    });
     engine::Button& quit = settingsButton(world, buttons, "SettingQuit", "exit");
     quit.onClick.addSetup(hubButton(ui.hub, "Quit"));
     quit.gameObject().addComponent<game::DesktopOnly>();

@@ -76,7 +76,7 @@ TEST_F(PlayPopupsTest, TheDeathPopupsButtonsChooseTheSceneToLoad) {
 }
 
 // A phone's app is left through the host and speaks its channel's
-// language: its settings have Close and Home only, side by side.
+// language: its settings have Close, Home and Layout only, side by side.
 TEST_F(PlayPopupsTest, OnAPhoneTheSettingsHaveNoQuitAndNoLanguageChoice) {
     engine().setHost(std::make_unique<testing_support::PhoneHost>());
     Build(false);
@@ -86,8 +86,10 @@ TEST_F(PlayPopupsTest, OnAPhoneTheSettingsHaveNoQuitAndNoLanguageChoice) {
     EXPECT_FALSE(Shows(Path(kSettings, "Window/Language")));
     const float close = ScreenRect(Path(kSettings, "Window/Buttons/SettingClose")).center().x;
     const float home = ScreenRect(Path(kSettings, "Window/Buttons/SettingHome")).center().x;
+    const float layout = ScreenRect(Path(kSettings, "Window/Buttons/SettingLayout")).center().x;
     EXPECT_LT(close, home);
-    EXPECT_NEAR((close + home) * 0.5f, engine().screenSize().x * 0.5f, 0.5f);
+    EXPECT_LT(home, layout);
+    EXPECT_NEAR(home, engine().screenSize().x * 0.5f, 0.5f);
 }
 
 // At the first step only the sandbox button is open: its key opens the

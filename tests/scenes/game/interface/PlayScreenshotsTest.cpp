@@ -207,3 +207,37 @@ TEST_F(PlayScreenshotsTest, TheSettingsPopupInBothLanguages) {
 }
 
 }  // namespace
+
+// The layout mode over the character's controls, in Chinese and then in
+// English: the hint, the set tabs, reset and done each with its label, and
+// the size buttons over the chosen control.
+TEST_F(PlayScreenshotsTest, TheLayoutModeInBothLanguages) {
+    const std::string layer = "GameCanvas/LayoutMode";
+    constexpr Rgb kFace{41, 80, 134};
+    for (const char* language : {"Chinese", "English"}) {
+        const std::string picture = std::string("layout-mode-") + (*language == 'C' ? "zh" : "en");
+        SCOPED_TRACE(picture);
+        Click(Path(kCharacter, "Setting"));
+        Click(std::string("GameCanvas/SettingPopup/Window/Language/") + language);
+        Click("GameCanvas/SettingPopup/Window/Buttons/SettingLayout");
+        ASSERT_TRUE(Shows(layer));
+        // Choosing a control shows its size buttons.
+        Click(Path(kCharacter, "MainGun"));
+        ASSERT_TRUE(Shows(Path(layer, "SizeButtons")));
+        const engine::Bitmap shot = Shoot(picture);
+        ASSERT_FALSE(HasFailure());
+        EXPECT_GT(Share(shot, Path(layer, "Hint"), Light), 0.01);
+        for (const char* button : {"LayoutCharacter", "LayoutShip", "LayoutTurret", "LayoutReset",
+                                   "LayoutDone", "SizeButtons/Smaller", "SizeButtons/Larger"}) {
+            const std::string path = Path(layer, button);
+            EXPECT_GT(testing_support::ShareNear(shot, OnScreen(path), kFace, 8), 0.4) << button;
+            EXPECT_GT(Share(shot, path, Light), 0.005) << button;
+        }
+        // The size buttons lie under the chosen control's caption: it is at the top.
+        const engine::UiRect gun = ScreenRect(Path(kCharacter, "MainGun"));
+        const engine::UiRect sizes = ScreenRect(Path(layer, "SizeButtons"));
+        EXPECT_NEAR(sizes.center().x, gun.center().x, 1.0f);
+        EXPECT_LE(sizes.max().y, ScreenRect(Path(kCharacter, "MainGun/Caption")).min.y);
+        Click(Path(layer, "LayoutDone"));
+    }
+}
