@@ -105,6 +105,16 @@ void describeOptions(CLI::App& cli, Options& options, OptionTexts& texts) {
                    "PNG; with no window, it is drawn offscreen")
         ->type_name("FILE")
         ->check(kGiven);
+    cli.add_option("--load-sandbox", options.loadSandbox,
+                   "open the play scene with the sandbox saved in FILE")
+        ->type_name("FILE")
+        ->check(kGiven);
+    cli.add_option("--save-sandbox", options.saveSandbox,
+                   "write the play scene's sandbox to FILE at the end of a\n"
+                   "--frames run; a run that ends elsewhere writes nothing\n"
+                   "and exits 1")
+        ->type_name("FILE")
+        ->check(kGiven);
     cli.add_option("--frames", options.frames,
                    "run N frames, then exit; with no display, they run\n"
                    "headless (or offscreen, for --screenshot)")
@@ -193,6 +203,15 @@ ParseResult parseCommandLine(const std::vector<std::string_view>& arguments) {
     if (options.screenshot && (!options.frames || *options.frames < 1)) {
         return {std::nullopt,
                 "--screenshot needs --frames N (at least 1): it keeps the last frame"};
+    }
+    if (options.saveSandbox && (!options.frames || *options.frames < 1)) {
+        return {std::nullopt,
+                "--save-sandbox needs --frames N (at least 1): it keeps the sandbox at the end"};
+    }
+    if (options.loadSandbox && options.scene && *options.scene != "Game") {
+        return {
+            std::nullopt,
+            "--load-sandbox opens the play scene, so it cannot start in --scene " + *options.scene};
     }
     return {options, {}};
 }

@@ -27,6 +27,10 @@ struct Options {
     bool fullscreen = false;
     // Where to write the last frame of a --frames run as a PNG.
     std::optional<std::filesystem::path> screenshot;
+    // A sandbox file the play scene opens with (--load-sandbox).
+    std::optional<std::filesystem::path> loadSandbox;
+    // Where the sandbox of the play scene goes at the end of a --frames run.
+    std::optional<std::filesystem::path> saveSandbox;
     // The seed of a headless player that plays the run (--monkey).
     std::optional<uint64_t> monkeySeed;
     MonkeyFocus monkeyFocus = MonkeyFocus::Everything;

@@ -5,6 +5,7 @@
 
 #include "app/FramePacer.h"
 #include "app/OutputChoice.h"
+#include "app/SandboxOptions.h"
 #include "app/WindowLoop.h"
 #include "app/monkey/Monkey.h"
 #include "engine/core/Log.h"
@@ -18,9 +19,21 @@ namespace {
 constexpr float kFrameTime = 1.0f / 60.0f;
 std::atomic<bool> stopRequested{false};
 
-// The build index of the scene to start in: the one asked for, or the first.
+// The build index of the scene to start in: the one asked for, the play
+// scene for a sandbox to open, or the first.
 int firstScene(const engine::SceneManager& scenes, const app::Options& options) {
+    if (options.loadSandbox) {
+        return scenes.buildIndexOf("Game");
+    }
     return options.scene ? std::max(scenes.buildIndexOf(*options.scene), 0) : 0;
+}
+
+// The run's own exit status, made 1 when its --save-sandbox cannot be written.
+int withSandboxSaved(engine::Engine& engine, const app::Options& options, int status) {
+    if (options.saveSandbox && !app::saveSandboxFile(engine, *options.saveSandbox)) {
+        return 1;
+    }
+    return status;
 }
 
 void reportUnknownScene(const engine::SceneManager& scenes, const std::string& asked) {
@@ -99,14 +112,17 @@ int runGame(const Options& options, std::unique_ptr<engine::Host> host) {
     if (!output) {
         return 1;
     }
+    if (options.loadSandbox && !openSandboxFile(engine, *options.loadSandbox)) {
+        return 1;
+    }
     scenes::startGame(engine.scenes(), engine.world(), scene);
 
     if (options.monkeySeed) {
-        return runMonkey(engine, options);
+        return withSandboxSaved(engine, options, runMonkey(engine, options));
     }
     if (*output == Output::Headless) {
         options.frames ? runFrames(engine, *options.frames) : runRealTime(engine);
-        return 0;
+        return withSandboxSaved(engine, options, 0);
     }
     auto window = WindowLoop::open(engine, options, *output == Output::Offscreen);
     if (!window) {
@@ -118,7 +134,8 @@ int runGame(const Options& options, std::unique_ptr<engine::Host> host) {
     if (*output == Output::Window) {
         engine.audio().openDevice();
     }
-    return window->run(stopRequested) ? 0 : 1;
+    const int status = window->run(stopRequested) ? 0 : 1;
+    return withSandboxSaved(engine, options, status);
 }
 
 }  // namespace app

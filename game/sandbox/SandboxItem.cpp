@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/nav/NavigationService.h"
 #include "engine/time/Clock.h"
 #include "game/core/Loudness.h"
 #include "game/core/PoolMgr.h"
@@ -55,7 +56,10 @@ void SandboxItem::Init(bool fight) {
     if (engine::GameObject* effect = fireEffect.get()) {
         effect->setActive(false);
     }
-    if (engine::NavMeshAgent* agent = agentCom.get()) {
+    // A unit placed before the mesh is built (a sandbox loaded as the scene
+    // opens) joins it where it stands once the mesh comes.
+    if (engine::NavMeshAgent* agent = agentCom.get();
+        agent && service<engine::NavigationService>().navMesh()) {
         agent->warp(transform().position());
     }
     if (!audioSource) {

@@ -105,7 +105,7 @@ std::optional<PlacedObject> CaptureObject(const SandboxMgr& manager,
 
 engine::GameObject* RestoreObject(SandboxMgr& manager, const PlacedObject& record) {
     engine::GameObject* object =
-        manager.Place(record.type, record.index, record.position, record.rotation);
+        manager.Place(record.type, record.index, record.position, glm::normalize(record.rotation));
     if (!object) {
         return nullptr;
     }
@@ -117,7 +117,7 @@ engine::GameObject* RestoreObject(SandboxMgr& manager, const PlacedObject& recor
     } else if (Ship* ship = object->getComponentInChildren<Ship>()) {
         ship->health = record.health;
         ship->transform().setLocalPosition(record.hullPosition);
-        ship->transform().setLocalRotation(record.hullRotation);
+        ship->transform().setLocalRotation(glm::normalize(record.hullRotation));
     }
     return object;
 }

@@ -2,7 +2,9 @@
 
 #include "engine/scene/World.h"
 #include "game/sandbox/SandboxHistory.h"
+#include "game/sandbox/SandboxKeeper.h"
 #include "game/sandbox/SandboxMgr.h"
+#include "scenes/game/Places.h"
 #include "scenes/game/UnitTemplates.h"
 #include "scenes/game/interface/PlayInterface.h"
 
@@ -18,6 +20,10 @@ void buildSandbox(engine::World& world, const PlayInterface& controls,
     manager.construction = templates.construction;
     manager.video = controls.eraseVideo;
     manager.gameObject().addComponent<game::SandboxHistory>();
+    auto& keeper = manager.gameObject().addComponent<game::SandboxKeeper>();
+    for (const Place& place : places()) {
+        keeper.places.push_back(place.spawn);
+    }
 }
 
 }  // namespace scenes

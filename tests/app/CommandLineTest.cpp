@@ -94,6 +94,10 @@ TEST(CommandLineTest, RefusesWhatCannotBeRun) {
         {{"--monkey", "7"}, "--monkey needs --frames"},
         {{"--monkey", "7", "--frames", "5", "--screenshot", "x.png"}, "no --screenshot"},
         {{"--monkey-focus", "settings", "--frames", "5"}, "--monkey-focus needs --monkey"},
+        {{"--save-sandbox", "x.sandbox"}, "--save-sandbox needs --frames"},
+        {{"--save-sandbox", "x.sandbox", "--frames", "0"}, "--save-sandbox needs --frames"},
+        {{"--load-sandbox", ""}, "not empty"},
+        {{"--load-sandbox", "x.sandbox", "--scene", "Main"}, "cannot start in --scene Main"},
         {{"--monkey", "7", "--frames", "5", "--monkey-focus", "all"}, "\"all\""},
     };
     for (const Case& c : cases) {
@@ -113,7 +117,8 @@ TEST(CommandLineTest, UsageTextNamesEveryOptionAndItsValue) {
     for (const char* entry :
          {"--help", "--headless", "--window WxH", "--fullscreen", "--screenshot FILE", "--frames N",
           "--data-dir DIR", "--scene NAME", "--log-file FILE", "--log-settings", "--monkey SEED",
-          "--monkey-focus NAME", "Usage: space-sandbox"}) {
+          "--monkey-focus NAME", "--load-sandbox FILE", "--save-sandbox FILE",
+          "Usage: space-sandbox"}) {
         EXPECT_NE(usage.find(entry), std::string::npos) << entry;
     }
 }
