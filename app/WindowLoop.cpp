@@ -152,6 +152,7 @@ bool WindowLoop::pollEvents() {
         window_->handle(event);
         input_.handle(event, window_->windowSize(), window_->drawableSize());
     }
+    input_.followTextInput();
     return open;
 }
 
@@ -161,6 +162,7 @@ void WindowLoop::setFocus(bool focused) {
     }
     focused_ = focused;
     engine::Log::info(focused ? "window has the focus" : "window lost the focus");
+    engine_.runState().setFocused(focused);
     if (!focused) {
         input_.releaseAll();
     }

@@ -76,6 +76,7 @@ void Input::beginFrame(float unscaledSeconds) {
 void Input::endFrame() {
     wentDown_.reset();
     pointerInputs_.clear();
+    typed_.clear();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <bitset>
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -24,6 +25,9 @@ public:
     // The game pad's left stick, each axis -1..1 (+y is up).
     void setStick(const Vec2& stick) { stick_ = stick; }
     void feedPointer(const PointerInput& input) { pointerInputs_.push_back(input); }
+    // Text typed (UTF-8), as the platform composes it from keys or a
+    // phone's keyboard; only fed while text input is wanted.
+    void feedText(std::string_view text) { typed_ += text; }
 
     // Reading
     bool isKeyDown(Key key) const { return held_.test(index(key)); }
@@ -35,6 +39,13 @@ public:
     float axis(std::string_view name) const;
     // The pointer changes fed since the last frame, in order.
     const std::vector<PointerInput>& pointerInputs() const { return pointerInputs_; }
+    // The text typed since the last frame.
+    const std::string& typedText() const { return typed_; }
+
+    // Whether a field takes text: the platform's input opens its text input
+    // (a phone's keyboard) while it is set.
+    void setTextInputWanted(bool wanted) { textInputWanted_ = wanted; }
+    bool textInputWanted() const { return textInputWanted_; }
 
     // Output: shakes the game pad, `strength` 0..1, for `seconds`. The
     // platform's input installs the motor; without one (headless, or no
@@ -59,6 +70,8 @@ private:
     Vec2 stick_{0.0f};
     Vec2 keyAxes_{0.0f};
     std::vector<PointerInput> pointerInputs_;
+    std::string typed_;
+    bool textInputWanted_ = false;
     RumbleMotor rumbleMotor_;
     size_t rumbleRequests_ = 0;
 };

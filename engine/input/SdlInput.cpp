@@ -124,6 +124,11 @@ void SdlInput::handle(const SDL_Event& event, glm::ivec2 windowSize, glm::ivec2 
                 handleFinger(event.tfinger, drawableSize);
             }
             break;
+        case SDL_TEXTINPUT:
+            if (textInputOn_) {
+                input_.feedText(event.text.text);
+            }
+            break;
         case SDL_CONTROLLERDEVICEADDED:
             openController(event.cdevice.which);
             break;
@@ -230,6 +235,18 @@ void SdlInput::releaseAll() {
     }
     stick_ = Vec2(0.0f);
     input_.setStick(stick_);
+}
+
+void SdlInput::followTextInput() {
+    if (input_.textInputWanted() == textInputOn_) {
+        return;
+    }
+    textInputOn_ = input_.textInputWanted();
+    if (textInputOn_) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
 }
 
 void SdlInput::openController(int deviceIndex) {

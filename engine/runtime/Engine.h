@@ -74,6 +74,7 @@ public:
     // Asks the application to quit; its main loop ends after this frame.
     void requestQuit() { runState_.requestQuit(); }
     bool quitRequested() const { return runState_.quitRequested(); }
+    RunState& runState() { return runState_; }
 
     // The settings store, opened on first use.
     KeyValueStore& store();

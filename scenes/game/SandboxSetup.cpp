@@ -1,6 +1,7 @@
 #include "scenes/game/SandboxSetup.h"
 
 #include "engine/scene/World.h"
+#include "game/sandbox/SandboxAutosave.h"
 #include "game/sandbox/SandboxHistory.h"
 #include "game/sandbox/SandboxKeeper.h"
 #include "game/sandbox/SandboxMgr.h"
@@ -24,6 +25,7 @@ void buildSandbox(engine::World& world, const PlayInterface& controls,
     for (const Place& place : places()) {
         keeper.places.push_back(place.spawn);
     }
+    manager.gameObject().addComponent<game::SandboxAutosave>().resumeOffer = controls.resumeOffer;
 }
 
 }  // namespace scenes

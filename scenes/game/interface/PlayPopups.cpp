@@ -9,6 +9,7 @@
 #include "scenes/game/interface/HubCalls.h"
 #include "scenes/game/interface/PlayInterface.h"
 #include "scenes/game/interface/PlayWidgets.h"
+#include "scenes/game/interface/SlotPopups.h"
 
 namespace scenes {
 
@@ -25,6 +26,8 @@ void buildSettingsPopup(engine::World& world, engine::RectTransform& canvas, Pla
     // Home as after death, through the loader.
     settingsButton(world, buttons, "SettingHome", "home")
         .onClick.addSetup(hubButton(ui.hub, "Home"));
+    settingsButton(world, buttons, "SettingSlots", "slots")
+        .onClick.addSetup(openSlotPanel(ui.hub));
     engine::Button& quit = settingsButton(world, buttons, "SettingQuit", "exit");
     quit.onClick.addSetup(hubButton(ui.hub, "Quit"));
     quit.gameObject().addComponent<game::DesktopOnly>();
