@@ -14,6 +14,7 @@
 #include "game/core/GameState.h"
 #include "game/sandbox/SandboxHistory.h"
 #include "game/sandbox/SandboxKeeper.h"
+#include "game/sandbox/SandboxMgr.h"
 #include "game/sandbox/SandboxSlots.h"
 #include "game/sandbox/SlotLoad.h"
 
@@ -61,6 +62,7 @@ void SandboxAutosave::update() {
     }
     focused_ = run.focused();
 
+    Watch();
     sinceSave_ += service<engine::Clock>().unscaledDeltaTime();
     if (changed_ && sinceSave_ >= kInterval) {
         Save();
@@ -71,6 +73,17 @@ void SandboxAutosave::update() {
         !GameState::of(services()).guiding) {
         offer->setActive(true);
     }
+}
+
+void SandboxAutosave::Watch() {
+    const SandboxMgr* manager = SandboxMgr::Instance.in(*this);
+    if (!manager) {
+        return;
+    }
+    if (manager->fighting || manager->allItems.size() != objectsSeen_) {
+        changed_ = true;
+    }
+    objectsSeen_ = manager->allItems.size();
 }
 
 void SandboxAutosave::Save() {

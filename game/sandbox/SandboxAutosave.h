@@ -34,6 +34,8 @@ public:
     void Resume();
     // Lets the stopped run's sandbox go; the next save writes over it.
     void Discard();
+    // Tells of a change no placement or erase brings (a load).
+    void Changed() { changed_ = true; }
 
     // The file the sandbox is kept in, and the mark of a run in the play
     // scene, gone once the scene is left.
@@ -49,7 +51,9 @@ protected:
     void onDestroy() override;
 
 private:
-    void Changed() { changed_ = true; }
+    // Counts as a change what the sandbox's news does not tell: objects
+    // gone or come (a unit killed, a load), and a fight going on.
+    void Watch();
     void FinishWriting();
 
     std::filesystem::path folder_;
@@ -57,6 +61,7 @@ private:
     std::optional<SandboxFile> stopped_;
     bool changed_ = false;
     bool focused_ = true;
+    size_t objectsSeen_ = 0;
     float sinceSave_ = 0.0f;
     std::thread writer_;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/core/Constant.h"
 #include "game/core/DataMgr.h"
+#include "game/sandbox/SandboxAutosave.h"
 #include "game/sandbox/SandboxHistory.h"
 #include "game/sandbox/SandboxKeeper.h"
 
@@ -28,6 +29,9 @@ void LoadSandbox(const engine::Component& user, const SandboxFile& file, const s
             history->Replace([&](SandboxMgr&) { keeper->Open(file, from); });
         } else {
             keeper->Open(file, from);
+        }
+        if (SandboxAutosave* autosave = SandboxAutosave::Instance.in(services)) {
+            autosave->Changed();
         }
         if (loaded) {
             loaded();
