@@ -83,11 +83,13 @@ engine::GameObject& PoolMgr::MakeCopy(const engine::Template& prefab) {
     engine::GameObject& copy = world.instantiate(prefab);
     Push(copy);
     const std::string groupName = prefab.name() + "Pool";
-    engine::GameObject* group = world.find(groupName);
+    // Among the pool's groups only: a search of the whole world for every
+    // copy made loading a sandbox of a thousand units slow.
+    engine::Transform* group = pool->transform().find(groupName);
     if (!group) {
-        group = &world.createObject(groupName, &pool->transform());
+        group = &world.createObject(groupName, &pool->transform()).transform();
     }
-    copy.transform().setParent(&group->transform());
+    copy.transform().setParent(group);
     return copy;
 }
 

@@ -16,6 +16,7 @@ namespace {
 constexpr std::string_view kMagic = "space-sandbox-file";
 // A header is a short line; what has no line break this early is no header.
 constexpr size_t kLongestHeader = 80;
+// Every kind, read by the name the file gives it.
 constexpr ITEM_TYPE kKinds[] = {ITEM_TYPE::PAPER, ITEM_TYPE::ENEMIES,      ITEM_TYPE::ALLIES,
                                 ITEM_TYPE::SHIPS, ITEM_TYPE::CONSTRUCTION, ITEM_TYPE::SYRINGES,
                                 ITEM_TYPE::OTHERS};

@@ -63,7 +63,8 @@ public:
     std::string Rename(const std::string& id, const std::string& name);
     // Takes the slot and its thumbnail away; "" once done, else the reason.
     std::string Delete(const std::string& id);
-    // Where the slot's thumbnail goes (a PNG), whether or not it is there.
+    // Where the slot's thumbnail goes, whether or not it is there: the frame
+    // at saving, asked of a ScreenshotQueue whose writer is Thumbnail::write.
     std::filesystem::path ThumbnailOf(const std::string& id) const;
     // The time a slot is known by until renamed, "2027-01-01 22:15", local.
     static std::string TimeName(int64_t savedAt);

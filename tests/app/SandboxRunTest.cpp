@@ -88,14 +88,18 @@ game::SandboxFile Plaza() {
 }
 
 TEST_F(SandboxRunTest, ASandboxOpenedByTheCommandLineIsSavedAtTheEndAsItStands) {
-    ASSERT_EQ(game::WriteSandboxFile(file("in.sandbox"), Plaza()), "");
+    // With an entry this build lacks, which is left out and counted.
+    game::SandboxFile given = Plaza();
+    given.sandbox.objects.push_back({.type = ITEM_TYPE::ENEMIES, .index = 99});
+    ASSERT_EQ(game::WriteSandboxFile(file("in.sandbox"), given), "");
     EXPECT_EQ(Run({"--load-sandbox", file("in.sandbox").string(), "--save-sandbox",
                    file("out.sandbox").string()}),
               0)
         << ReadText(output());
-    EXPECT_NE(ReadText(output()).find("sandbox loaded from " + file("in.sandbox").string() +
-                                      ": 4 objects"),
-              std::string::npos);
+    EXPECT_NE(
+        ReadText(output()).find("sandbox loaded from " + file("in.sandbox").string() +
+                                ": 4 objects; 1 of kinds this game does not know were left out"),
+        std::string::npos);
 
     const game::SandboxReading saved = game::ReadSandboxFile(file("out.sandbox"));
     ASSERT_TRUE(saved.file) << saved.error;

@@ -90,6 +90,18 @@ TEST(SandboxFileTest, WhatIsWrittenReadsBackTheSameToTheLastBit) {
     }
 }
 
+// A rotation a little off length 1 (edited by hand, or a float's rounding)
+// is kept as written, so that writing what was read gives the same file.
+TEST(SandboxFileTest, AFileReadAndWrittenAgainIsTheSameFile) {
+    std::string body = BodyOf(game::EncodeSandbox(Sample()));
+    const size_t rotation = body.find("rotation ") + 9;
+    body.replace(rotation, body.find(" hull", rotation) - rotation, "0.7071068 0 0.7001068 0");
+    const std::string file = game::SealSandbox(body);
+    const game::SandboxReading reading = game::DecodeSandbox(file);
+    ASSERT_TRUE(reading.file) << reading.error;
+    EXPECT_EQ(game::EncodeSandbox(*reading.file), file);
+}
+
 TEST(SandboxFileTest, TheChecksumIsTheCrc32OfZipAndPng) {
     EXPECT_EQ(game::SealSandbox("123456789"), "space-sandbox-file 1 9 cbf43926\n123456789");
 }

@@ -4,7 +4,9 @@
 #include <fstream>
 #include <string>
 
+#include "engine/store/KeyValueStore.h"
 #include "game/sandbox/SandboxSlots.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace {
@@ -112,6 +114,19 @@ TEST_F(SandboxSlotsTest, ADamagedSlotIsListedWithTheReasonAndNamesThatLeaveTheFo
     EXPECT_NE(slots.Load("../../etc/passwd").error.find("there is no slot"), std::string::npos);
     EXPECT_NE(slots.Delete("../sandboxes"), "");
     EXPECT_TRUE(fs::exists(folder()));
+}
+
+class SandboxSlotsOfAGameTest : public testing_support::EngineTest {};
+
+TEST_F(SandboxSlotsOfAGameTest,
+       SlotsLieInTheDataFolderApartFromTheSettingsAndOutliveTheirClearing) {
+    SandboxSlots slots = SandboxSlots::Of(world().services());
+    EXPECT_EQ(slots.folder(), dataDirectory() / "sandboxes");
+    ASSERT_EQ(slots.Save(Sides(2, 1, 0), kNewYear).error, "");
+    engine().store().deleteAll();
+    RestartEngine();
+    ASSERT_EQ(SandboxSlots::Of(world().services()).List().size(), 1u);
+    EXPECT_EQ(SandboxSlots::Of(world().services()).List()[0].enemySide, 2);
 }
 
 }  // namespace
