@@ -62,9 +62,11 @@ WindowLoop::WindowLoop(engine::Engine& engine, const Options& options,
     if (!options_.headless) {
         engine_.addSystem(*renderer_);
     }
+    engine_.framePictures().setServed(!options_.headless);
 }
 
 WindowLoop::~WindowLoop() {
+    engine_.framePictures().setServed(false);
     engine_.removeSystem(*renderer_);
 }
 
@@ -87,6 +89,7 @@ bool WindowLoop::run(const std::atomic<bool>& stop) {
         }
         // The frames read back since the last one go to be written.
         screenshots_.poll();
+        thumbnails_.poll();
         engine_.setScreenSize(engine::Vec2(window_->drawableSize()));
         const auto now = Clock::now();
         engine_.tick(fixedFrames ? kFrameTime
@@ -99,6 +102,10 @@ bool WindowLoop::run(const std::atomic<bool>& stop) {
                 window_->drawableSize(),
                 {.path = path, .done = [this, path](bool) { screenshotsInHand_.erase(path); }});
         }
+        for (engine::FramePictures::Request& asked : engine_.framePictures().take()) {
+            thumbnails_.request(window_->drawableSize(),
+                                {.path = std::move(asked.path), .done = std::move(asked.done)});
+        }
         if (last && options_.screenshot) {
             screenshots_.request(
                 window_->drawableSize(),
@@ -110,6 +117,7 @@ bool WindowLoop::run(const std::atomic<bool>& stop) {
         }
     }
     screenshots_.finish();
+    thumbnails_.finish();
     return written;
 }
 

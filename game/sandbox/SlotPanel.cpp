@@ -6,7 +6,9 @@
 
 #include "engine/image/SpriteLibrary.h"
 #include "engine/input/Input.h"
+#include "engine/render/FramePictures.h"
 #include "engine/scene/SignalTarget.h"
+#include "engine/time/Clock.h"
 #include "game/core/GameNews.h"
 #include "game/sandbox/SandboxKeeper.h"
 #include "game/sandbox/SlotLoad.h"
@@ -63,6 +65,7 @@ void SlotPanel::Open() {
 }
 
 void SlotPanel::Close() {
+    hiddenSince_.reset();
     StopTyping();
     onYes_ = nullptr;
     for (const auto* part : {&question, &renamer, &window}) {
@@ -146,6 +149,24 @@ void SlotPanel::SaveNew() {
     page_ = 0;
     Refresh();
     Say("slot_saved");
+    TakeThumbnail(slots.ThumbnailOf(saved.id));
+}
+
+void SlotPanel::TakeThumbnail(const std::filesystem::path& path) {
+    const engine::Handle<SlotPanel> self(*this);
+    const bool asked = service<engine::FramePictures>().ask(path, [self](bool written) {
+        SlotPanel* panel = self.get();
+        if (written && panel && panel->window && panel->window->activeSelf()) {
+            panel->Refresh();
+        }
+    });
+    engine::GameObject* panel = window.get();
+    if (asked && panel) {
+        // The picture is of the sandbox, not of the panel over it: the panel
+        // is away for the frame it is taken from.
+        panel->setActive(false);
+        hiddenSince_ = service<engine::Clock>().frameCount();
+    }
 }
 
 void SlotPanel::LoadRow(size_t row) {
@@ -231,6 +252,13 @@ void SlotPanel::RenameRow(size_t row) {
 }
 
 void SlotPanel::update() {
+    // Away for two frames: the picture is of the frame asked in or the next.
+    if (hiddenSince_ && service<engine::Clock>().frameCount() > *hiddenSince_ + 1) {
+        hiddenSince_.reset();
+        if (engine::GameObject* panel = window.get()) {
+            panel->setActive(true);
+        }
+    }
     if (!renaming_) {
         return;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -70,7 +72,7 @@ public:
 protected:
     // Registers and follows the sandbox's changes.
     void awake() override;
-    // Takes the typed text while renaming.
+    // Takes the typed text while renaming; brings the panel back after a picture.
     void update() override;
 
 private:
@@ -79,6 +81,8 @@ private:
     void Ask(const std::string& key, std::function<void()> yes);
     void Say(const std::string& key, const std::string& detail = "");
     std::string Text(const std::string& key) const;
+    // Asks for the next frame as the slot's picture, the panel away from it.
+    void TakeThumbnail(const std::filesystem::path& path);
     void ShowTyped();
     void StopTyping();
 
@@ -88,6 +92,8 @@ private:
     std::optional<std::string> renaming_;
     std::string typed_;
     bool unsaved_ = false;
+    // The frame the panel was put away in for a picture; it comes back after.
+    std::optional<uint64_t> hiddenSince_;
 };
 
 }  // namespace game
