@@ -95,12 +95,32 @@ void SandboxAutosave::Save() {
     }
     changed_ = false;
     SandboxFile file{keeper->Capture(), "", static_cast<int64_t>(std::time(nullptr))};
-    FinishWriting();
-    writer_ = std::thread([path = FileIn(folder_), file = std::move(file)] {
+    {
+        const std::lock_guard lock(mutex_);
+        // A save not yet begun is overtaken by this newer one.
+        toWrite_ = std::move(file);
+    }
+    if (!writer_.joinable()) {
+        writer_ = std::thread([this] { WriteLoop(); });
+    }
+    wake_.notify_one();
+}
+
+void SandboxAutosave::WriteLoop() {
+    const fs::path path = FileIn(folder_);
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return toWrite_ || stopping_; });
+        if (!toWrite_) {
+            return;
+        }
+        const SandboxFile file = *std::exchange(toWrite_, std::nullopt);
+        lock.unlock();
         if (const std::string failure = WriteSandboxFile(path, file); !failure.empty()) {
             engine::Log::warning("the sandbox could not be kept: " + failure);
         }
-    });
+        lock.lock();
+    }
 }
 
 void SandboxAutosave::Resume() {
@@ -123,9 +143,15 @@ void SandboxAutosave::Discard() {
 }
 
 void SandboxAutosave::FinishWriting() {
-    if (writer_.joinable()) {
-        writer_.join();
+    if (!writer_.joinable()) {
+        return;
     }
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    writer_.join();
 }
 
 void SandboxAutosave::onDestroy() {

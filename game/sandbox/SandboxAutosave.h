@@ -1,6 +1,8 @@
 #pragma once
 
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -27,7 +29,8 @@ public:
     // Asks whether to bring back the sandbox of a stopped run; hidden until then.
     engine::Handle<engine::GameObject> resumeOffer;
 
-    // Writes the sandbox as it stands now (the earlier write finished first).
+    // Captures the sandbox as it stands now and hands it to the writer,
+    // which writes the latest it was handed; never waits for a write.
     void Save();
     // Brings back the sandbox of the stopped run as one step of the history,
     // clearing what is placed by the erase rules.
@@ -54,6 +57,8 @@ private:
     // Counts as a change what the sandbox's news does not tell: objects
     // gone or come (a unit killed, a load), and a fight going on.
     void Watch();
+    // Writes what it is handed until told to stop, then what is left.
+    void WriteLoop();
     void FinishWriting();
 
     std::filesystem::path folder_;
@@ -63,6 +68,11 @@ private:
     bool focused_ = true;
     size_t objectsSeen_ = 0;
     float sinceSave_ = 0.0f;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    // The latest sandbox handed over and not yet being written.
+    std::optional<SandboxFile> toWrite_;
+    bool stopping_ = false;
     std::thread writer_;
 };
 

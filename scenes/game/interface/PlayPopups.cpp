@@ -23,11 +23,10 @@ void buildSettingsPopup(engine::World& world, engine::RectTransform& canvas, Pla
     engine::Button& close = settingsButton(world, buttons, "SettingClose", "close");
     close.onClick.addSetup(hubButton(ui.hub, "SettingClose"));
     ui.settingCloseButton = close.gameObject().getComponent<engine::RectTransform>();
+    settingsButton(world, buttons, "SettingSlots", "slots").onClick.addSetup(openSlotPanel(ui.hub));
     // Home as after death, through the loader.
     settingsButton(world, buttons, "SettingHome", "home")
         .onClick.addSetup(hubButton(ui.hub, "Home"));
-    settingsButton(world, buttons, "SettingSlots", "slots")
-        .onClick.addSetup(openSlotPanel(ui.hub));
     engine::Button& quit = settingsButton(world, buttons, "SettingQuit", "exit");
     quit.onClick.addSetup(hubButton(ui.hub, "Quit"));
     quit.gameObject().addComponent<game::DesktopOnly>();
