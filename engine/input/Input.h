@@ -30,9 +30,12 @@ public:
     void feedText(std::string_view text) { typed_ += text; }
 
     // Reading
-    bool isKeyDown(Key key) const { return held_.test(index(key)); }
+    // While a field takes text, the keys typed into it are the field's: only
+    // those that edit text (Backspace, Delete, Return) read as held
+    // or gone down, and the key axes come to rest.
+    bool isKeyDown(Key key) const { return readable(key) && held_.test(index(key)); }
     // True in the frame in which the key went down.
-    bool wentDown(Key key) const { return wentDown_.test(index(key)); }
+    bool wentDown(Key key) const { return readable(key) && wentDown_.test(index(key)); }
     // "Horizontal" (A/D, Left/Right, stick x) or "Vertical" (S/W, Down/Up,
     // stick y), -1..1. Keys ramp up and back smoothly; the stick is direct.
     // Unknown names read 0.
@@ -62,6 +65,10 @@ public:
 
 private:
     static size_t index(Key key) { return static_cast<size_t>(key); }
+    bool readable(Key key) const {
+        return !textInputWanted_ || key == Key::Backspace || key == Key::Delete ||
+               key == Key::Return;
+    }
     float keyTarget(Key negativeA, Key negativeB, Key positiveA, Key positiveB) const;
 
     std::bitset<static_cast<size_t>(Key::Count)> held_;

@@ -278,8 +278,6 @@ void SlotPanel::update() {
     ShowTyped();
     if (input.wentDown(engine::Key::Return)) {
         KeepName();
-    } else if (input.wentDown(engine::Key::Escape)) {
-        DropName();
     }
 }
 
