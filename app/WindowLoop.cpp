@@ -8,6 +8,7 @@
 #include <string_view>
 #include <thread>
 
+#include "engine/core/HeapReuse.h"
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 
@@ -36,6 +37,7 @@ std::unique_ptr<WindowLoop> WindowLoop::open(engine::Engine& engine, const Optio
     if (!renderer) {
         return nullptr;
     }
+    engine::keepFreedHeapForReuse();
     if (!offscreen && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         engine::Log::warning(std::string("no game pads: ") + SDL_GetError());
     }
@@ -50,6 +52,7 @@ WindowLoop::WindowLoop(engine::Engine& engine, const Options& options,
       options_(options),
       window_(std::move(window)),
       renderer_(std::move(renderer)),
+      presenter_([this] { window_->swap(); }),
       input_(engine.input()) {
     if (!window_->offscreen() && !window_->vsync()) {
         const int refreshRate = window_->refreshRate();
@@ -58,8 +61,10 @@ WindowLoop::WindowLoop(engine::Engine& engine, const Options& options,
                           " Hz");
         pacer_.emplace(rate);
     }
-    // Headless, only the last frame is drawn (for its screenshot).
+    // Headless, only the last frame is drawn (for its screenshot), and each
+    // frame is shown as it ends.
     if (!options_.headless) {
+        engine_.addSystem(presenter_);
         engine_.addSystem(*renderer_);
     }
     engine_.framePictures().setServed(!options_.headless);
@@ -68,6 +73,7 @@ WindowLoop::WindowLoop(engine::Engine& engine, const Options& options,
 WindowLoop::~WindowLoop() {
     engine_.framePictures().setServed(false);
     engine_.removeSystem(*renderer_);
+    engine_.removeSystem(presenter_);
 }
 
 bool WindowLoop::run(const std::atomic<bool>& stop) {
@@ -111,11 +117,16 @@ bool WindowLoop::run(const std::atomic<bool>& stop) {
                 window_->drawableSize(),
                 {.path = *options_.screenshot, .done = [&written](bool ok) { written = ok; }});
         }
-        window_->swap();
+        // A drawn frame is shown in the next one's tick, once that is
+        // simulated.
+        if (options_.headless) {
+            window_->swap();
+        }
         if (!fixedFrames) {
             pace();
         }
     }
+    presenter_.showPending();
     screenshots_.finish();
     thumbnails_.finish();
     return written;
@@ -160,7 +171,6 @@ bool WindowLoop::pollEvents() {
         window_->handle(event);
         input_.handle(event, window_->windowSize(), window_->drawableSize());
     }
-    input_.followTextInput();
     return open;
 }
 

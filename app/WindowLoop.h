@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/FramePacer.h"
 #include "engine/input/SdlInput.h"
+#include "engine/render/FramePresenter.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenshotQueue.h"
@@ -18,7 +19,9 @@
 namespace app {
 
 // The game in a window (or drawn offscreen for a screenshot): SDL events
-// into the engine's input, one engine frame, the picture on screen.
+// into the engine's input, one engine frame, the picture on screen. A frame
+// is shown in the next one's tick, after its simulation, so that the driver
+// draws it meanwhile (FramePresenter).
 //   F11  full screen on and off
 //   F12  a screenshot into <data folder>/screenshots/
 class WindowLoop {
@@ -59,6 +62,9 @@ private:
     const Options& options_;
     std::unique_ptr<engine::GlWindow> window_;
     std::unique_ptr<engine::Renderer> renderer_;
+    // Swaps the window's buffers just before the renderer draws the next
+    // frame.
+    engine::FramePresenter presenter_;
     engine::SdlInput input_;
     std::optional<FramePacer> pacer_;
     // F12 presses since the last frame; each gives a file.

@@ -1,15 +1,18 @@
 // One frame of the play scene "Game" drawn at 1280x720 through the offscreen
 // driver: a fight of 200 or 1,000 units of the scene's templates ahead of
 // the character, all in the main camera's view, with 300 bullets in flight
-// over them. Each iteration times one whole engine frame (the simulation and
-// the drawing) finished with glFinish, so the drawing itself is counted. Run
-// it on four cores (taskset -c 0-3); the goal is at most 16.7 ms with 1,000
-// units. The counters give the median and the 99th percentile in
-// milliseconds and the medians of the frame's three stretches: the
-// simulation up to the renderer's turn, the renderer's turn (walking the
-// scene and handing the driver its draws, whose vertices the software
-// rasteriser works through there and then) and the wait in glFinish for the
-// raster threads; the processor time of the whole process a frame (all its
+// over them. The frames run as the game's window loop runs them: each
+// engine frame shows the frame drawn before it (FramePresenter) once its own
+// simulation is done, then draws its own, which the driver's raster threads
+// work through while the next frame is simulated. Each iteration times one
+// whole engine frame, the wait for the frame before it included. Run it on
+// four cores (taskset -c 0-3); the goal is at most 16.7 ms with 1,000 units.
+// The counters give the median and the 99th percentile in milliseconds and
+// the medians of the frame's three stretches: the simulation up to the
+// renderer's turn, the wait to show the frame before (its raster threads
+// still at work) and the renderer's turn (walking the scene and handing the
+// driver its draws, whose vertices the software rasteriser works through
+// there and then); the processor time of the whole process a frame (all its
 // threads: what the four cores share); the units whose position is on
 // screen, the mesh draw calls and the heap allocations per frame (the GL
 // driver's own included).
@@ -26,8 +29,10 @@
 #include "bench/FrameTimes.h"
 #include "bench/Main.h"
 #include "bench/PlayFight.h"
+#include "engine/core/HeapReuse.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FramePresenter.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/EngineSystem.h"
@@ -90,20 +95,23 @@ void playFrame(benchmark::State& state) {
         bench::PlayFight play;
         engine::Engine& engine = play.makeEngine();
         engine.setScreenSize(engine::Vec2(kScreen));
+        Moment showStarts;
+        engine::FramePresenter presenter([&window] { window->swap(); });
         Moment rendererStarts;
         Moment rendererEnds;
+        engine.addSystem(showStarts);
+        engine.addSystem(presenter);
         engine.addSystem(rendererStarts);
         engine.addSystem(*renderer);
         engine.addSystem(rendererEnds);
         if (play.open()) {
             play.launchBullets(kBullets, kFightCentre);
             play.stageFight(static_cast<int>(state.range(0)), kFightCentre);
-            glFinish();
             std::vector<double> frameSeconds;
             std::vector<double> simulating;
+            std::vector<double> showing;
             std::vector<double> submitting;
-            std::vector<double> rasterising;
-            for (auto* samples : {&frameSeconds, &simulating, &submitting, &rasterising}) {
+            for (auto* samples : {&frameSeconds, &simulating, &showing, &submitting}) {
                 samples->reserve(kTimedFrames);
             }
             const uint64_t allocationsBefore = bench::allocations();
@@ -111,22 +119,21 @@ void playFrame(benchmark::State& state) {
             for (auto _ : state) {
                 const auto begin = std::chrono::steady_clock::now();
                 engine.tick(bench::PlayFight::kFrameTime);
-                glFinish();
                 const auto end = std::chrono::steady_clock::now();
                 const double seconds = std::chrono::duration<double>(end - begin).count();
                 state.SetIterationTime(seconds);
                 frameSeconds.push_back(seconds);
-                simulating.push_back(milliseconds(rendererStarts.at - begin));
+                simulating.push_back(milliseconds(showStarts.at - begin));
+                showing.push_back(milliseconds(rendererStarts.at - showStarts.at));
                 submitting.push_back(milliseconds(rendererEnds.at - rendererStarts.at));
-                rasterising.push_back(milliseconds(end - rendererEnds.at));
-                window->swap();
             }
+            presenter.showPending();
             const double processorMs = 1e3 * static_cast<double>(std::clock() - processorBefore) /
                                        CLOCKS_PER_SEC / static_cast<double>(frameSeconds.size());
             bench::countFrameTimes(state, frameSeconds, bench::allocations() - allocationsBefore);
             state.counters["simulate_ms"] = bench::percentile(simulating, 0.5);
+            state.counters["show_wait_ms"] = bench::percentile(showing, 0.5);
             state.counters["submit_ms"] = bench::percentile(submitting, 0.5);
-            state.counters["raster_wait_ms"] = bench::percentile(rasterising, 0.5);
             state.counters["process_cpu_ms"] = processorMs;
             state.counters["in_view"] = unitsInView(play);
             state.counters["draw_calls"] = renderer->meshDrawCalls();
@@ -139,6 +146,8 @@ void playFrame(benchmark::State& state) {
         engine.removeSystem(rendererEnds);
         engine.removeSystem(*renderer);
         engine.removeSystem(rendererStarts);
+        engine.removeSystem(presenter);
+        engine.removeSystem(showStarts);
     }
     engine::Log::setQuiet(false);
 }
@@ -154,5 +163,7 @@ BENCHMARK(playFrame)
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the game's window loop has it.
+    engine::keepFreedHeapForReuse();
     return bench::runBenchmarks(argc, argv, {});
 }

@@ -14,6 +14,7 @@
 #include "scenes/SettingsControls.h"
 #include "scenes/ToastPanel.h"
 #include "scenes/Widgets.h"
+#include "scenes/game/ContentRefusal.h"
 
 namespace scenes {
 namespace {
@@ -185,6 +186,7 @@ engine::SceneDefinition mainScene() {
         menuSounds(world, menu);
         menu.views = {&mainView(world, canvas, menu), &mapView(world, canvas, menu),
                       &settingView(world, canvas, menu)};
+        tellWhyThePlaySceneDidNotOpen(world);
     };
     return scene;
 }

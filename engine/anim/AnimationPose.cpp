@@ -29,19 +29,35 @@ float curveWeight(const PoseChannel& channel, float t) {
 
 AnimationPose::AnimationPose(std::string name, std::vector<PoseChannel> channels)
     : name_(std::move(name)), channels_(std::move(channels)) {
-    rotationsFrom_.reserve(channels_.size());
-    rotationsTo_.reserve(channels_.size());
+    arcs_.reserve(channels_.size());
     for (const PoseChannel& channel : channels_) {
-        rotationsFrom_.push_back(quatFromEuler(channel.rotationFrom));
-        rotationsTo_.push_back(quatFromEuler(channel.rotationTo));
+        Arc arc{.from = quatFromEuler(channel.rotationFrom),
+                .to = quatFromEuler(channel.rotationTo)};
+        // As glm::slerp goes: the short way round, and straight between
+        // ends too close for the sine to divide by.
+        float cosAngle = glm::dot(arc.from, arc.to);
+        if (cosAngle < 0.0f) {
+            arc.to = -arc.to;
+            cosAngle = -cosAngle;
+        }
+        arc.straight = cosAngle > 1.0f - glm::epsilon<float>();
+        arc.angle = std::acos(cosAngle);
+        arc.sinAngle = std::sin(arc.angle);
+        arcs_.push_back(arc);
     }
 }
 
 AnimationPose::Offset AnimationPose::sample(size_t channel, float t) const {
     const PoseChannel& c = channels_[channel];
     const float w = curveWeight(c, t);
-    return {glm::slerp(rotationsFrom_[channel], rotationsTo_[channel], w),
-            glm::mix(c.positionFrom, c.positionTo, w)};
+    const Arc& arc = arcs_[channel];
+    const Quat rotation =
+        arc.straight
+            ? Quat(glm::mix(arc.from.w, arc.to.w, w), glm::mix(arc.from.x, arc.to.x, w),
+                   glm::mix(arc.from.y, arc.to.y, w), glm::mix(arc.from.z, arc.to.z, w))
+            : (std::sin((1.0f - w) * arc.angle) * arc.from + std::sin(w * arc.angle) * arc.to) /
+                  arc.sinAngle;
+    return {rotation, glm::mix(c.positionFrom, c.positionTo, w)};
 }
 
 }  // namespace engine

@@ -46,9 +46,18 @@ public:
 private:
     std::string name_;
     std::vector<PoseChannel> channels_;
-    // The channels' end rotations as quaternions, worked out once.
-    std::vector<Quat> rotationsFrom_;
-    std::vector<Quat> rotationsTo_;
+    // A channel's turn from one end to the other, as a spherical blend
+    // needs it, worked out once: the ends as quaternions (`to` on the short
+    // way round), the angle between them and its sine; near ends blend
+    // straight.
+    struct Arc {
+        Quat from;
+        Quat to;
+        float angle = 0.0f;
+        float sinAngle = 0.0f;
+        bool straight = false;
+    };
+    std::vector<Arc> arcs_;
 };
 
 }  // namespace engine

@@ -1,10 +1,23 @@
 #include "engine/anim/AnimationService.h"
 
 #include <cassert>
+#include <glm/geometric.hpp>
 
 #include "engine/anim/Animator.h"
 
 namespace engine {
+namespace {
+
+// Within this distance of the eye (metres) a figure is posed every frame
+// wherever it stands, so that a camera turning quickly or a shadow cast
+// from behind shows nothing late; in front of the eye, up to the far one.
+constexpr float kNearFigures = 10.0f;
+constexpr float kFarFigures = 40.0f;
+// An object this far behind the eye's plane is out of sight, however tall
+// the figure on it.
+constexpr float kBehindEye = 4.0f;
+
+}  // namespace
 
 AnimationService::~AnimationService() {
     for (Animator* animator : animators_) {
@@ -40,13 +53,31 @@ void AnimationService::delist(Animator& animator) {
     animators_.pop_back();
 }
 
+bool AnimationService::posesNow(const Animator& animator, size_t slot) const {
+    if (!view_) {
+        return true;
+    }
+    const Vec3 offset = animator.transform().position() - view_->eye;
+    const float distanceSquared = glm::dot(offset, offset);
+    if (distanceSquared <= kNearFigures * kNearFigures) {
+        return true;
+    }
+    const bool inSight = glm::dot(offset, view_->forward) >= -kBehindEye;
+    if (inSight && distanceSquared <= kFarFigures * kFarFigures) {
+        return true;
+    }
+    // Half of the others one frame, half the next.
+    return (frame_ + slot) % 2 == 0;
+}
+
 void AnimationService::animate(float seconds) {
     advancing_ = true;
+    ++frame_;
     // Animators enabled by an event wait for the next frame.
     const size_t count = animators_.size();
     for (size_t i = 0; i < count; ++i) {
         if (Animator* animator = animators_[i]) {
-            animator->advance(seconds);
+            animator->advance(seconds, posesNow(*animator, i));
         }
     }
     advancing_ = false;

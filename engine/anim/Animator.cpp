@@ -238,7 +238,7 @@ void Animator::setLayerWeight(int layer, float weight) {
     runs_[static_cast<size_t>(layer)].weight = std::clamp(weight, 0.0f, 1.0f);
 }
 
-void Animator::advance(float seconds) {
+void Animator::advance(float seconds, bool pose) {
     if (!controller_) {
         return;
     }
@@ -270,7 +270,9 @@ void Animator::advance(float seconds) {
             takeTransitions(layer, run, before);
         }
     }
-    applyPoses();
+    if (pose) {
+        applyPoses();
+    }
     fireEvents();
 }
 
@@ -460,6 +462,13 @@ void Animator::applyPoses() {
             }
             const float share = std::min(layerPart.weight, 1.0f) * run.weight;
             Blend& result = finalBlend_[b];
+            // A layer showing in full (the base layer always) covers what is
+            // there: no blend to work out, which is most of a figure's cost.
+            if (share >= 1.0f) {
+                result.rotation = layerPart.rotation;
+                result.position = layerPart.position;
+                continue;
+            }
             result.rotation = glm::slerp(result.rotation, layerPart.rotation, share);
             result.position = glm::mix(result.position, layerPart.position, share);
         }

@@ -50,8 +50,9 @@ public:
     float layerWeight(int layer) const;
     void setLayerWeight(int layer, float weight);
 
-    // One frame of `seconds`: states, transitions, poses, then events.
-    void advance(float seconds);
+    // One frame of `seconds`: states, transitions, poses (unless `pose` is
+    // false: the bones keep the last pose a frame longer), then events.
+    void advance(float seconds, bool pose = true);
 
 protected:
     void onEnable() override;

@@ -7,43 +7,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/AwaitChange.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
-// Checks of a flag made before a thread sleeps on it: the calls of one
-// frame come close on each other's heels, and waking a sleeper takes far
-// longer than a short wait.
-constexpr int kSpins = 2000;
 // More threads than this from the environment are taken as a mistake.
 constexpr long kMostFromEnvironment = 64;
-
-void relax() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#elif defined(__aarch64__)
-    asm volatile("yield");
-#endif
-}
-
-// Waits until `value` differs from `old`, and returns it.
-template <class T>
-T awaitChange(const std::atomic<T>& value, T old) {
-    for (int spin = 0; spin < kSpins; ++spin) {
-        const T now = value.load(std::memory_order_acquire);
-        if (now != old) {
-            return now;
-        }
-        relax();
-    }
-    T now = value.load(std::memory_order_acquire);
-    while (now == old) {
-        value.wait(old, std::memory_order_acquire);
-        now = value.load(std::memory_order_acquire);
-    }
-    return now;
-}
 
 // The claims word: the call (16 bits), its number of items and the first
 // item not yet handed out (24 bits each).

@@ -33,6 +33,10 @@ void Input::rumble(float strength, float seconds) {
 }
 
 void Input::pressKey(Key key) {
+    if (typing_) {
+        typingPressedSinceFrame_.set(index(key));
+        return;
+    }
     if (!held_.test(index(key))) {
         pressedSinceFrame_.set(index(key));
     }
@@ -41,6 +45,32 @@ void Input::pressKey(Key key) {
 
 void Input::releaseKey(Key key) {
     held_.reset(index(key));
+}
+
+void Input::startTextInput() {
+    if (typing_) {
+        return;
+    }
+    typing_ = true;
+    // What the game saw held would stay held: its release goes to the text.
+    held_.reset();
+    pressedSinceFrame_.reset();
+    if (textInputSwitch_) {
+        textInputSwitch_(true);
+    }
+}
+
+void Input::stopTextInput() {
+    if (!typing_) {
+        return;
+    }
+    typing_ = false;
+    typingPressedSinceFrame_.reset();
+    pendingText_.clear();
+    composition_.clear();
+    if (textInputSwitch_) {
+        textInputSwitch_(false);
+    }
 }
 
 float Input::axis(std::string_view name) const {
@@ -68,6 +98,10 @@ void Input::beginFrame(float unscaledSeconds) {
     // A key pressed and released between two frames still went down once.
     wentDown_ = pressedSinceFrame_;
     pressedSinceFrame_.reset();
+    typingWentDown_ = typingPressedSinceFrame_;
+    typingPressedSinceFrame_.reset();
+    typedText_ = std::move(pendingText_);
+    pendingText_.clear();
     const float step = kKeyAxisSpeed * unscaledSeconds;
     keyAxes_.x = approach(keyAxes_.x, keyTarget(Key::A, Key::Left, Key::D, Key::Right), step);
     keyAxes_.y = approach(keyAxes_.y, keyTarget(Key::S, Key::Down, Key::W, Key::Up), step);
@@ -75,8 +109,9 @@ void Input::beginFrame(float unscaledSeconds) {
 
 void Input::endFrame() {
     wentDown_.reset();
+    typingWentDown_.reset();
+    typedText_.clear();
     pointerInputs_.clear();
-    typed_.clear();
 }
 
 }  // namespace engine

@@ -25,30 +25,17 @@ public:
     // The game pad's left stick, each axis -1..1 (+y is up).
     void setStick(const Vec2& stick) { stick_ = stick; }
     void feedPointer(const PointerInput& input) { pointerInputs_.push_back(input); }
-    // Text typed (UTF-8), as the platform composes it from keys or a
-    // phone's keyboard; only fed while text input is wanted.
-    void feedText(std::string_view text) { typed_ += text; }
 
     // Reading
-    // While a field takes text, the keys typed into it are the field's: only
-    // those that edit text (Backspace, Delete, Return) read as held
-    // or gone down, and the key axes come to rest.
-    bool isKeyDown(Key key) const { return readable(key) && held_.test(index(key)); }
+    bool isKeyDown(Key key) const { return held_.test(index(key)); }
     // True in the frame in which the key went down.
-    bool wentDown(Key key) const { return readable(key) && wentDown_.test(index(key)); }
+    bool wentDown(Key key) const { return wentDown_.test(index(key)); }
     // "Horizontal" (A/D, Left/Right, stick x) or "Vertical" (S/W, Down/Up,
     // stick y), -1..1. Keys ramp up and back smoothly; the stick is direct.
     // Unknown names read 0.
     float axis(std::string_view name) const;
     // The pointer changes fed since the last frame, in order.
     const std::vector<PointerInput>& pointerInputs() const { return pointerInputs_; }
-    // The text typed since the last frame.
-    const std::string& typedText() const { return typed_; }
-
-    // Whether a field takes text: the platform's input opens its text input
-    // (a phone's keyboard) while it is set.
-    void setTextInputWanted(bool wanted) { textInputWanted_ = wanted; }
-    bool textInputWanted() const { return textInputWanted_; }
 
     // Output: shakes the game pad, `strength` 0..1, for `seconds`. The
     // platform's input installs the motor; without one (headless, or no
@@ -59,26 +46,48 @@ public:
     // Requests made since the start, for tests.
     size_t rumbleRequests() const { return rumbleRequests_; }
 
+    // Typing. While it is on, pressed keys reach only the text being edited
+    // (typingKeyWentDown), not the game: a player typing "wasd" walks nowhere.
+    // Starting lets go of every held key. The platform's text input (its
+    // IME, a phone's keyboard) follows through the switch.
+    void startTextInput();
+    void stopTextInput();
+    bool textInputActive() const { return typing_; }
+    using TextInputSwitch = std::function<void(bool on)>;
+    void setTextInputSwitch(TextInputSwitch textInputSwitch) {
+        textInputSwitch_ = std::move(textInputSwitch);
+    }
+    // Feeding: text committed by the keyboard or the IME (UTF-8), and the
+    // IME's composition still being made ("" when there is none).
+    void feedText(std::string_view text) { pendingText_ += text; }
+    void feedComposition(std::string_view composition) { composition_ = composition; }
+    // Reading: the text committed since the last frame, and the composition now.
+    const std::string& typedText() const { return typedText_; }
+    const std::string& composition() const { return composition_; }
+    // True in the frame in which the key went down while typing.
+    bool typingKeyWentDown(Key key) const { return typingWentDown_.test(index(key)); }
+
     // The engine's frame calls these.
     void beginFrame(float unscaledSeconds);
     void endFrame();
 
 private:
     static size_t index(Key key) { return static_cast<size_t>(key); }
-    bool readable(Key key) const {
-        return !textInputWanted_ || key == Key::Backspace || key == Key::Delete ||
-               key == Key::Return;
-    }
     float keyTarget(Key negativeA, Key negativeB, Key positiveA, Key positiveB) const;
 
     std::bitset<static_cast<size_t>(Key::Count)> held_;
     std::bitset<static_cast<size_t>(Key::Count)> wentDown_;
     std::bitset<static_cast<size_t>(Key::Count)> pressedSinceFrame_;
+    std::bitset<static_cast<size_t>(Key::Count)> typingWentDown_;
+    std::bitset<static_cast<size_t>(Key::Count)> typingPressedSinceFrame_;
+    bool typing_ = false;
+    TextInputSwitch textInputSwitch_;
+    std::string pendingText_;
+    std::string typedText_;
+    std::string composition_;
     Vec2 stick_{0.0f};
     Vec2 keyAxes_{0.0f};
     std::vector<PointerInput> pointerInputs_;
-    std::string typed_;
-    bool textInputWanted_ = false;
     RumbleMotor rumbleMotor_;
     size_t rumbleRequests_ = 0;
 };

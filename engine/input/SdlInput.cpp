@@ -68,6 +68,11 @@ std::optional<Key> keyFromScancode(SDL_Scancode scancode) {
 
 SdlInput::SdlInput(Input& input) : input_(input) {
     input_.setRumbleMotor([this](float strength, float seconds) { rumble(strength, seconds); });
+    input_.setTextInputSwitch([](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); });
+    // SDL starts with text input on at desktop: it waits for a text field.
+    if (!input_.textInputActive()) {
+        SDL_StopTextInput();
+    }
 }
 
 void SdlInput::rumble(float strength, float seconds) {
@@ -81,6 +86,7 @@ void SdlInput::rumble(float strength, float seconds) {
 
 SdlInput::~SdlInput() {
     input_.setRumbleMotor({});
+    input_.setTextInputSwitch({});
     for (const Controller& controller : controllers_) {
         SDL_GameControllerClose(controller.controller);
     }
@@ -99,6 +105,13 @@ void SdlInput::handle(const SDL_Event& event, glm::ivec2 windowSize, glm::ivec2 
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             handleKey(event.key);
+            break;
+        case SDL_TEXTINPUT:
+            input_.feedText(event.text.text);
+            input_.feedComposition("");
+            break;
+        case SDL_TEXTEDITING:
+            input_.feedComposition(event.edit.text);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -122,11 +135,6 @@ void SdlInput::handle(const SDL_Event& event, glm::ivec2 windowSize, glm::ivec2 
         case SDL_FINGERUP:
             if (event.tfinger.touchId != SDL_MOUSE_TOUCHID) {
                 handleFinger(event.tfinger, drawableSize);
-            }
-            break;
-        case SDL_TEXTINPUT:
-            if (textInputOn_) {
-                input_.feedText(event.text.text);
             }
             break;
         case SDL_CONTROLLERDEVICEADDED:
@@ -235,18 +243,6 @@ void SdlInput::releaseAll() {
     }
     stick_ = Vec2(0.0f);
     input_.setStick(stick_);
-}
-
-void SdlInput::followTextInput() {
-    if (input_.textInputWanted() == textInputOn_) {
-        return;
-    }
-    textInputOn_ = input_.textInputWanted();
-    if (textInputOn_) {
-        SDL_StartTextInput();
-    } else {
-        SDL_StopTextInput();
-    }
 }
 
 void SdlInput::openController(int deviceIndex) {

@@ -19,8 +19,8 @@ namespace engine {
 //   mouse           pointer -1, left button down to up, with its moves between
 //   touch fingers   pointers 0, 1, ... (the lowest free id while a finger is down)
 //   game pad        left stick -> setStick; pads are opened as they are plugged in
-//   typed text      feedText, while Input wants text (SDL's text input is
-//                   started and stopped to follow it)
+//   text            feedText / feedComposition; SDL's text input follows
+//                   startTextInput / stopTextInput of Input
 // Events SDL makes up from the other kind (a mouse from a touch, a touch
 // from the mouse) are ignored, so nothing arrives twice.
 class SdlInput {
@@ -37,9 +37,6 @@ public:
     // Lets go of every key, pointer and stick (the window lost focus: the
     // releases would go to another window).
     void releaseAll();
-    // Starts or stops SDL's text input (which shows a phone's keyboard) as
-    // Input wants text; call it once a frame.
-    void followTextInput();
 
     size_t openControllers() const { return controllers_.size(); }
 
@@ -68,7 +65,6 @@ private:
     std::array<Vec2, kMaxFingers> fingerPositions_{};
     std::vector<Controller> controllers_;
     Vec2 stick_{0.0f};
-    bool textInputOn_ = false;
 };
 
 // The game's key for an SDL scancode, if the game reads that key.

@@ -1,5 +1,6 @@
 #include "engine/nav/NavMeshAgent.h"
 
+#include <DetourCommon.h>
 #include <DetourCrowd.h>
 
 #include <algorithm>
@@ -21,6 +22,9 @@ constexpr float kReplanMin = 0.05f;
 constexpr float kReplanMax = 1.0f;
 // Slower than this, an agent keeps the way it faces.
 constexpr float kTurningSpeed = 0.05f;
+// How much shorter than the straight line between its ends a path may come
+// out (metres), from where Detour puts its first point.
+constexpr float kStraightSlack = 0.01f;
 
 float levelDistance(const Vec3& a, const Vec3& b) {
     return std::hypot(a.x - b.x, a.z - b.z);
@@ -76,6 +80,8 @@ void NavMeshAgent::onDisable() {
 }
 
 bool NavMeshAgent::setDestination(const Vec3& destination) {
+    // Where the object stands decides whether to plan again.
+    navigation().settle();
     destination_ = destination;
     if (!isOnNavMesh()) {
         warnOnce("cannot walk anywhere: it is not on the navigation mesh");
@@ -99,12 +105,13 @@ bool NavMeshAgent::setDestination(const Vec3& destination) {
 }
 
 float NavMeshAgent::destinationGap() const {
-    const dtCrowdAgent* agent = navigation().crowd_->getAgent(crowdIndex_);
+    const dtCrowdAgent* agent = navigation().settledCrowd().getAgent(crowdIndex_);
     const float* end = agent->corridor.getTarget();
     return levelDistance({end[0], end[1], end[2]}, destination_);
 }
 
 float NavMeshAgent::remainingDistance() {
+    navigation().settle();
     if (!isOnNavMesh() || !hasTarget_) {
         return 0.0f;
     }
@@ -115,11 +122,26 @@ float NavMeshAgent::remainingDistance() {
     return remainingCache_ + destinationGap();
 }
 
+bool NavMeshAgent::remainingDistanceLongerThan(float distance) {
+    if (isOnNavMesh() && hasTarget_ && !remainingValid_) {
+        // A path is at least as long as the straight line between its ends;
+        // the slack covers its first point, which Detour clamps to the
+        // agent's polygon.
+        const dtCrowdAgent* agent = navigation().crowd_->getAgent(crowdIndex_);
+        if (agent->corridor.getPathCount() > 0 &&
+            dtVdist(agent->npos, agent->corridor.getTarget()) + destinationGap() - kStraightSlack >
+                distance) {
+            return true;
+        }
+    }
+    return remainingDistance() > distance;
+}
+
 bool NavMeshAgent::hasPath() const {
     if (!isOnNavMesh() || !hasTarget_) {
         return false;
     }
-    const unsigned char state = navigation().crowd_->getAgent(crowdIndex_)->targetState;
+    const unsigned char state = navigation().settledCrowd().getAgent(crowdIndex_)->targetState;
     return state != DT_CROWDAGENT_TARGET_NONE && state != DT_CROWDAGENT_TARGET_FAILED;
 }
 
@@ -127,7 +149,7 @@ bool NavMeshAgent::pathPending() const {
     if (!isOnNavMesh() || !hasTarget_) {
         return false;
     }
-    const unsigned char state = navigation().crowd_->getAgent(crowdIndex_)->targetState;
+    const unsigned char state = navigation().settledCrowd().getAgent(crowdIndex_)->targetState;
     return state == DT_CROWDAGENT_TARGET_REQUESTING ||
            state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
            state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
@@ -151,7 +173,7 @@ bool NavMeshAgent::warp(const Vec3& point) {
 
 void NavMeshAgent::resetPath() {
     if (isOnNavMesh() && hasTarget_) {
-        navigation().crowd_->resetMoveTarget(crowdIndex_);
+        navigation().settledCrowd().resetMoveTarget(crowdIndex_);
     }
     hasTarget_ = false;
 }
@@ -160,13 +182,17 @@ Vec3 NavMeshAgent::velocity() const {
     if (!isOnNavMesh()) {
         return Vec3{0.0f};
     }
-    const float* v = navigation().crowd_->getAgent(crowdIndex_)->vel;
+    const float* v = navigation().settledCrowd().getAgent(crowdIndex_)->vel;
     return {v[0], v[1], v[2]};
 }
 
 void NavMeshAgent::followCrowd(float seconds) {
     const dtCrowdAgent* agent = navigation().crowd_->getAgent(crowdIndex_);
-    transform().setPosition({agent->npos[0], agent->npos[1], agent->npos[2]});
+    const Vec3 at{agent->npos[0], agent->npos[1], agent->npos[2]};
+    // An agent at rest leaves its object, and all below it, placed as it was.
+    if (at != transform().position()) {
+        transform().setPosition(at);
+    }
     remainingValid_ = false;
     if (!updateRotation_ || std::hypot(agent->vel[0], agent->vel[2]) < kTurningSpeed) {
         return;

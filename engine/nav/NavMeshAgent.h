@@ -44,6 +44,11 @@ public:
     // its end, plus the level distance from there to the destination (which
     // covers a path still being planned, or one that ends short).
     float remainingDistance();
+    // Whether remainingDistance() is longer than `distance`, as comparing
+    // the two says; the path is walked only when the straight line to its
+    // end does not already settle it, so a unit far from its target asking
+    // every frame costs no path query.
+    bool remainingDistanceLongerThan(float distance);
     bool hasPath() const;
     bool pathPending() const;
     // Moves the agent to the nearest point of the mesh at once, dropping its

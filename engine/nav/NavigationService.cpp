@@ -56,9 +56,9 @@ NavigationService::NavigationService(SceneManager& scenes)
     : query_(nullptr, dtFreeNavMeshQuery),
       crowd_(nullptr, dtFreeCrowd),
       filter_(std::make_unique<dtQueryFilter>()),
-      workers_(std::make_unique<WorkerPool>(frameThreads(kMostThreads))),
       pathScratch_(kMaxPathPolys),
       straightScratch_(kMaxStraightPoints * 3) {
+    setThreads(frameThreads(kMostThreads));
     // A mesh belongs to its scene.
     scenes.addListener({.unloaded =
                             [this] {
@@ -70,6 +70,9 @@ NavigationService::NavigationService(SceneManager& scenes)
 }
 
 NavigationService::~NavigationService() {
+    if (crowdThread_) {
+        crowdThread_->wait();
+    }
     // The pending future waits for its worker as it goes; a cancelled one
     // lets the engine close within a tile's build.
     cancelBuild();
@@ -82,10 +85,29 @@ NavigationService::~NavigationService() {
 }
 
 void NavigationService::setThreads(int threads) {
-    workers_ = std::make_unique<WorkerPool>(threads);
+    settle();
+    threads_ = std::max(threads, 1);
+    // Beside the main thread, the crowd's step asks the pool from a thread
+    // of its own, which counts as one of the pool's.
+    crowdThread_ = threads_ > 1 ? std::make_unique<BackgroundThread>() : nullptr;
+    workers_ = std::make_unique<WorkerPool>(std::max(threads_ - 1, 1));
     if (crowd_ && !bindStep()) {
         dropMesh();
     }
+}
+
+void NavigationService::settle() const {
+    if (!following_) {
+        return;
+    }
+    crowdThread_->wait();
+    following_ = false;
+    followCrowd(steppedSeconds_);
+}
+
+dtCrowd& NavigationService::settledCrowd() {
+    settle();
+    return *crowd_;
 }
 
 bool NavigationService::bindStep() {
@@ -97,6 +119,7 @@ bool NavigationService::bindStep() {
 }
 
 void NavigationService::setNavMesh(std::unique_ptr<NavMesh> mesh) {
+    settle();
     dropMesh();
     mesh_ = std::move(mesh);
     if (!mesh_) {
@@ -178,6 +201,7 @@ std::optional<NavigationService::PolyPoint> NavigationService::nearestPoly(
 }
 
 std::optional<Vec3> NavigationService::closestPoint(const Vec3& point) const {
+    settle();
     if (const auto found = nearestPoly(point)) {
         return found->point;
     }
@@ -185,6 +209,7 @@ std::optional<Vec3> NavigationService::closestPoint(const Vec3& point) const {
 }
 
 std::optional<float> NavigationService::pathLength(const Vec3& from, const Vec3& to) const {
+    settle();
     const auto start = nearestPoly(from);
     const auto end = nearestPoly(to);
     if (!start || !end) {
@@ -205,6 +230,7 @@ std::optional<float> NavigationService::pathLength(const Vec3& from, const Vec3&
 }
 
 void NavigationService::enlist(NavMeshAgent& agent) {
+    settle();
     assert(agent.serviceSlot_ < 0);
     agent.serviceSlot_ = static_cast<int>(agents_.size());
     agents_.push_back(&agent);
@@ -214,6 +240,7 @@ void NavigationService::enlist(NavMeshAgent& agent) {
 }
 
 void NavigationService::delist(NavMeshAgent& agent) {
+    settle();
     if (agent.serviceSlot_ < 0) {
         return;
     }
@@ -312,6 +339,7 @@ void NavigationService::rebuildCrowd(int capacity, float maxRadius) {
 }
 
 void NavigationService::applyParameters(NavMeshAgent& agent, float maxSpeed) {
+    settle();
     if (agent.crowdIndex_ < 0) {
         return;
     }
@@ -389,7 +417,12 @@ float NavigationService::brakedSpeed(NavMeshAgent& agent, float seconds) {
     return std::min(speed, receding + std::sqrt(2.0f * acceleration * slack));
 }
 
+void NavigationService::beforeUpdate() {
+    settle();
+}
+
 void NavigationService::animate(float seconds) {
+    settle();
     if (!crowd_ || seconds <= 0.0f) {
         return;
     }
@@ -410,8 +443,27 @@ void NavigationService::animate(float seconds) {
         spacing_.add(*crowd_, agent->crowdIndex_, !agent->hasTarget_ || maxSpeed <= 0.0f,
                      agent->hasTarget_ ? &agent->destination_ : nullptr);
     }
+    if (!crowdThread_) {
+        stepCrowd(seconds);
+        followCrowd(seconds);
+        return;
+    }
+    steppedSeconds_ = seconds;
+    following_ = true;
+    crowdThread_->start(
+        [](void* service) {
+            auto& self = *static_cast<NavigationService*>(service);
+            self.stepCrowd(self.steppedSeconds_);
+        },
+        this);
+}
+
+void NavigationService::stepCrowd(float seconds) {
     step_.update(seconds, *workers_);
     spacing_.apply(*crowd_, *query_, *crowd_->getFilter(0));
+}
+
+void NavigationService::followCrowd(float seconds) const {
     for (NavMeshAgent* agent : agents_) {
         if (agent->crowdIndex_ >= 0) {
             agent->followCrowd(seconds);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/BackgroundThread.h"
 #include "engine/core/Math.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/nav/CrowdSpacing.h"
@@ -29,14 +30,22 @@ class SceneManager;
 //
 // Agents move in the animate phase of the frame, with the frame's scaled
 // time: after the update hooks, so a destination set there is acted on in
-// the same frame, and before lateUpdate, which sees where the agents went.
-// The crowd's own work for each agent is shared by worker threads; the
-// agents end where they would on one thread.
+// the same frame. The crowd's own work for each agent is shared by worker
+// threads, and the agents end where they would on one thread.
+//
+// With more than one thread, the crowd's step runs beside the rest of the
+// frame and the next frame's physics steps, and the agents' objects follow
+// it one frame late: before the next update hooks, or as soon as anything
+// asks the service or an agent (where an agent is going, how far it has
+// left, its velocity, a destination, an agent enabled or disabled). So the
+// update hooks see the agents where the crowd put them; lateUpdate, the
+// drawing and the physics see them a frame behind. With one thread the
+// objects follow at once, before lateUpdate.
 class NavigationService : public EngineSystem {
 public:
     // How far from a point the mesh is searched for the nearest polygon.
     static constexpr Vec3 kSearchExtents{2.0f, 4.0f, 2.0f};
-    // Threads that share the crowd's work at most, the main thread included.
+    // Threads the navigation keeps busy by default at most.
     static constexpr int kMostThreads = 4;
 
     explicit NavigationService(SceneManager& scenes);
@@ -65,12 +74,15 @@ public:
     int crowdAgentCount() const { return crowdCount_; }
     int crowdCapacity() const { return crowdCapacity_; }
 
-    // Threads that share the crowd's work, the main thread included: by
-    // default frameThreads(kMostThreads).
-    int threads() const { return workers_->threads(); }
+    // Threads the navigation keeps busy, the main thread included: by
+    // default frameThreads(kMostThreads). With one, the crowd's step runs on
+    // the main thread; with more, on a thread of its own and `threads - 2`
+    // workers, beside the main thread.
+    int threads() const { return threads_; }
     void setThreads(int threads);
 
     void beginFrame() override;
+    void beforeUpdate() override;
     void animate(float seconds) override;
 
 private:
@@ -85,6 +97,14 @@ private:
     void delist(NavMeshAgent& agent);
     bool join(NavMeshAgent& agent, const Vec3& position);
     void leave(NavMeshAgent& agent);
+    // Waits for the crowd's step still running, if any, and moves the
+    // agents' objects where it took them.
+    void settle() const;
+    // The crowd, once settled.
+    dtCrowd& settledCrowd();
+    // The crowd's step, and the agents' spacing after it.
+    void stepCrowd(float seconds);
+    void followCrowd(float seconds) const;
     void rebuildCrowd(int capacity, float maxRadius);
     // Readies the crowd step for the crowd and the threads; without it
     // there is no crowd.
@@ -117,12 +137,20 @@ private:
     int crowdCount_ = 0;
     float crowdMaxRadius_ = 0.0f;
     std::vector<NavMeshAgent*> agents_;
+    int threads_ = 1;
     std::unique_ptr<WorkerPool> workers_;
     CrowdStep step_;
     CrowdSpacing spacing_;
     // Scratch for path queries, sized once.
     std::vector<uint32_t> pathScratch_;
     std::vector<float> straightScratch_;
+    // The frame time of the crowd's step that runs beside the main thread,
+    // and whether the agents' objects have yet to follow it.
+    float steppedSeconds_ = 0.0f;
+    mutable bool following_ = false;
+    // Last, so that it stops before what it works on goes; none with one
+    // thread.
+    std::unique_ptr<BackgroundThread> crowdThread_;
 };
 
 }  // namespace engine

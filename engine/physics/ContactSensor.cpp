@@ -9,6 +9,13 @@
 #include "engine/scene/detail/ComponentHooks.h"
 
 namespace engine {
+namespace {
+
+// Colliders a sensor has room for from the start: more than a melee unit's
+// reach holds in a crowded fight, so that its first blows allocate nothing.
+constexpr size_t kRoomForContacts = 32;
+
+}  // namespace
 
 ContactSensor::ContactSensor(const Vec3& size, const Vec3& center)
     : size_(glm::abs(size)), center_(center) {}
@@ -25,6 +32,9 @@ void ContactSensor::onEnable() {
         return;
     }
     sensors_->enlist(*this);
+    inside_.reserve(kRoomForContacts);
+    staying_.reserve(kRoomForContacts);
+    found_.reserve(kRoomForContacts);
 }
 
 void ContactSensor::onDisable() {

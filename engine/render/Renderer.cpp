@@ -77,6 +77,9 @@ void Renderer::renderFrame(glm::ivec2 size) {
         painter_->paint(Vec2(size), uiList_);
         passes_->ui.draw(uiList_, size);
     }
+    // Hands the frame to the driver now: a software rasteriser then draws it
+    // on its own threads while the next frame is simulated (FramePresenter).
+    glFlush();
 }
 
 void Renderer::drawScene(const Camera& camera, glm::ivec2 size) {

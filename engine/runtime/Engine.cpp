@@ -3,12 +3,25 @@
 #include <algorithm>
 
 #include "engine/host/DesktopHost.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/EngineSystem.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/time/Time.h"
 
 namespace engine {
+namespace {
+
+// The view of the main camera, when it is one of `world`'s.
+std::optional<AnimationService::View> mainView(const World& world) {
+    const Camera* camera = Camera::main();
+    if (!camera || &camera->gameObject().world() != &world) {
+        return std::nullopt;
+    }
+    return AnimationService::View{camera->transform().position(), camera->transform().forward()};
+}
+
+}  // namespace
 
 Engine::Engine(EngineOptions options)
     : dataDirectory_(resolveDataDirectory(options.dataDirectory)),
@@ -101,9 +114,13 @@ void Engine::tick(float unscaledSeconds) {
         clock_.endFixedStep();
         world_.runPendingStarts();
     }
+    for (EngineSystem* system : systems_) {
+        system->beforeUpdate();
+    }
 
     world_.runUpdate();
     scheduler_.runDue();
+    animation_.setView(mainView(world_));
     for (EngineSystem* system : systems_) {
         system->animate(clock_.deltaTime());
     }

@@ -44,6 +44,7 @@ struct EngineOptions {
 //   input and host messages, pointer routing        beginFrame of the systems
 //   start hooks that are due
 //   fixed steps of 0.02 s: fixedUpdate hooks, then  physicsStep of the systems
+//                                                   beforeUpdate of the systems
 //   update hooks
 //   routines and delayed calls that are due         animate of the systems
 //   lateUpdate hooks                                render of the systems

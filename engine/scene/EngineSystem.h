@@ -20,6 +20,8 @@ public:
     // After the fixedUpdate hooks of a physics step: step, then report
     // triggers and collisions.
     virtual void physicsStep(float seconds) { (void)seconds; }
+    // After the frame's physics steps, before the update hooks.
+    virtual void beforeUpdate() {}
     // After routines and delayed calls: animation state machines.
     virtual void animate(float seconds) { (void)seconds; }
     // After the lateUpdate hooks.

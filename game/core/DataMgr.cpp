@@ -44,19 +44,25 @@ void DataMgr::Volume(const engine::Services& world, int32_t value) {
     writeInt(world, "Sound", value);
 }
 
-int32_t DataMgr::View(const engine::Services& world) {
+int32_t DataMgr::ReadKept(const engine::Services& world, KeptSetting DataMgr::*kept,
+                          std::string_view key, int32_t defaultValue) {
     DataMgr* instance = Instance.in(world);
     if (!instance) {
-        return readInt(world, "View", 5);
+        return readInt(world, key, defaultValue);
     }
-    // The look pads read it every frame: the store is asked again only after
-    // something in it changed, so a frame costs no database read.
+    // Read every frame or every hit: the store is asked again only after
+    // something in it changed, so such a read costs no database query.
+    KeptSetting& setting = instance->*kept;
     const engine::KeyValueStore& settings = store(world);
-    if (instance->viewReadAt != settings.changeCount()) {
-        instance->view = settings.getInt("View", 5);
-        instance->viewReadAt = settings.changeCount();
+    if (setting.readAt != settings.changeCount()) {
+        setting.value = settings.getInt(key, defaultValue);
+        setting.readAt = settings.changeCount();
     }
-    return instance->view;
+    return setting.value;
+}
+
+int32_t DataMgr::View(const engine::Services& world) {
+    return ReadKept(world, &DataMgr::view, "View", 5);
 }
 
 void DataMgr::View(const engine::Services& world, int32_t value) {
@@ -64,7 +70,7 @@ void DataMgr::View(const engine::Services& world, int32_t value) {
 }
 
 bool DataMgr::Vibration(const engine::Services& world) {
-    return readInt(world, "Vibration", 1) == 1;
+    return ReadKept(world, &DataMgr::vibration, "Vibration", 1) == 1;
 }
 
 void DataMgr::Vibration(const engine::Services& world, bool value) {

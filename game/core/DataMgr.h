@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Services.h"
@@ -12,7 +13,8 @@ namespace game {
 // The game's persisted preferences and counters. Every property is static,
 // so any code can use it without a reference to the manager: it names the
 // world whose key-value store keeps the values. One instance lives from the
-// first scene that holds it to the end of the run; it caches the volume. The
+// first scene that holds it to the end of the run; it caches the volume and
+// keeps the settings read every frame or every hit (view, vibration). The
 // unit picked in the sandbox picker is the world's too (GameState).
 class DataMgr : public engine::Component {
 public:
@@ -42,10 +44,20 @@ protected:
     void awake() override;
 
 private:
-    // The stored view setting as last read, and the store's change count
-    // then (none: never read).
-    int32_t view = 5;
-    std::optional<uint64_t> viewReadAt;
+    // A stored setting as last read, and the store's change count then
+    // (none: never read).
+    struct KeptSetting {
+        int32_t value = 0;
+        std::optional<uint64_t> readAt;
+    };
+
+    // The setting `key` of the store, read again only after something in the
+    // store changed; straight from the store without an instance.
+    static int32_t ReadKept(const engine::Services& world, KeptSetting DataMgr::*kept,
+                            std::string_view key, int32_t defaultValue);
+
+    KeptSetting view;
+    KeptSetting vibration;
 };
 
 }  // namespace game

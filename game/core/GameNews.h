@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Services.h"
 #include "engine/scene/Transform.h"
+#include "game/core/ItemType.h"
 #include "game/core/PlayScreen.h"
 #include "game/core/WeaponType.h"
 
@@ -25,8 +26,8 @@ struct GameNews {
     engine::Signal<WEAPON_TYPE> shotFired;
     // The placement gun asks for the chosen unit at this spot.
     engine::Signal<engine::Vec3> placeRequested;
-    // The placement gun's choice was placed as this object, filed by side.
-    engine::Signal<engine::GameObject&> itemPlaced;
+    // The placement gun's choice, of this kind and index, was placed as this object.
+    engine::Signal<engine::GameObject&, ITEM_TYPE, int32_t> itemPlaced;
     // The sandbox manager is about to erase everything placed.
     engine::Signal<> erasingAll;
     // A main gun's or the flamethrower's shot asks for the fight to start.

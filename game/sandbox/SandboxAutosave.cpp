@@ -36,7 +36,8 @@ void SandboxAutosave::awake() {
     folder_ = SandboxSlots::Of(services()).folder();
     GameNews& news = GameNews::of(services());
     const engine::SignalTarget self = engine::signalTarget(*this);
-    news.itemPlaced.add({self, "Changed", [this](engine::GameObject&) { Changed(); }});
+    news.itemPlaced.add(
+        {self, "Changed", [this](engine::GameObject&, ITEM_TYPE, int32_t) { Changed(); }});
     news.erasingAll.add({self, "Changed", [this] { Changed(); }});
     news.playerDied.add({self, "Save", [this] { Save(); }});
 

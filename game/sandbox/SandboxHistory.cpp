@@ -41,7 +41,9 @@ void SandboxHistory::awake() {
     Instance.take(*this);
     GameNews& news = GameNews::of(services());
     const engine::SignalTarget self = engine::signalTarget(*this);
-    news.itemPlaced.add({self, "Placed", [this](engine::GameObject& object) { Placed(object); }});
+    news.itemPlaced.add({self, "Placed", [this](engine::GameObject& object, ITEM_TYPE, int32_t) {
+                             Placed(object);
+                         }});
     news.erasingAll.add({self, "ErasingAll", [this] { ErasingAll(); }});
 }
 

@@ -182,8 +182,8 @@ bool SandboxItem::DecideState() {
         return true;
     }
     agent->setDestination(goal);
-    state = agent->remainingDistance() > agent->stoppingDistance() ? ITEM_STATE::MOVE
-                                                                   : ITEM_STATE::ATTACK;
+    state = agent->remainingDistanceLongerThan(agent->stoppingDistance()) ? ITEM_STATE::MOVE
+                                                                          : ITEM_STATE::ATTACK;
     return true;
 }
 

@@ -91,7 +91,7 @@ void SandboxMgr::Create(engine::Vec3 createPos) {
         Place(state.ItemType, state.ItemIndex, createPos,
               character ? character->transform().rotation() : engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
     if (placed) {
-        GameNews::of(services()).itemPlaced.raise(*placed);
+        GameNews::of(services()).itemPlaced.raise(*placed, state.ItemType, state.ItemIndex);
     }
 }
 

@@ -42,6 +42,10 @@ void SandboxUIParent::onEnable() {
         selection.reset();
     }
     Update_Items();
+    ArmWeapon();
+}
+
+void SandboxUIParent::ArmWeapon() {
     switch (type) {
         case ITEM_TYPE::OTHERS:
             break;

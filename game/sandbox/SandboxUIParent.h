@@ -21,6 +21,9 @@ public:
     void Update_Items();
     SandboxUIItem* Selection() const;
     void Selection(SandboxUIItem* item);
+    // Arms the weapon that belongs to the page, as showing it does; the
+    // favourites and the recent page arm an entry's own page this way.
+    void ArmWeapon();
 
 protected:
     // Names the character its pages arm.

@@ -40,7 +40,8 @@ void SlotPanel::awake() {
     Instance.take(*this);
     GameNews& news = GameNews::of(services());
     const engine::SignalTarget self = engine::signalTarget(*this);
-    news.itemPlaced.add({self, "Unsaved", [this](engine::GameObject&) { unsaved_ = true; }});
+    news.itemPlaced.add(
+        {self, "Unsaved", [this](engine::GameObject&, ITEM_TYPE, int32_t) { unsaved_ = true; }});
     news.erasingAll.add({self, "Unsaved", [this] { unsaved_ = true; }});
 }
 
@@ -244,7 +245,7 @@ void SlotPanel::RenameRow(size_t row) {
     }
     renaming_ = slot->id;
     typed_ = slot->name;
-    service<engine::Input>().setTextInputWanted(true);
+    service<engine::Input>().startTextInput();
     ShowTyped();
     if (engine::GameObject* shown = renamer.get()) {
         shown->setActive(true);
@@ -272,11 +273,11 @@ void SlotPanel::update() {
     while (CharactersIn(typed_) > SandboxSlots::kLongestName) {
         DropLastCharacter(typed_);
     }
-    if (input.wentDown(engine::Key::Backspace)) {
+    if (input.typingKeyWentDown(engine::Key::Backspace)) {
         DropLastCharacter(typed_);
     }
     ShowTyped();
-    if (input.wentDown(engine::Key::Return)) {
+    if (input.typingKeyWentDown(engine::Key::Return)) {
         KeepName();
     }
 }
@@ -308,7 +309,7 @@ void SlotPanel::DropName() {
 
 void SlotPanel::StopTyping() {
     if (renaming_) {
-        service<engine::Input>().setTextInputWanted(false);
+        service<engine::Input>().stopTextInput();
     }
     renaming_.reset();
     if (engine::GameObject* shown = renamer.get()) {

@@ -88,7 +88,12 @@ void LocalizationManager::setLang(const std::string& lan) {
 }
 
 const std::string* LocalizationManager::GetValue(std::string_view key) const {
-    const Texts& texts = language == chinese ? dic1 : dic2;
+    return GetValueIn(key, language);
+}
+
+const std::string* LocalizationManager::GetValueIn(std::string_view key,
+                                                   std::string_view lan) const {
+    const Texts& texts = lan == chinese ? dic1 : dic2;
     const auto found = texts.find(key);
     return found == texts.end() ? nullptr : &found->second;
 }

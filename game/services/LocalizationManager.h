@@ -38,6 +38,8 @@ public:
     // The text of `key` in the current language, or null when the table has
     // no such key.
     const std::string* GetValue(std::string_view key) const;
+    // The same in the language `lan`, whichever is current.
+    const std::string* GetValueIn(std::string_view key, std::string_view lan) const;
 
     // Adds the texts of a table's text, read by parseLanguageTable (exposed
     // for tests and fuzzing).

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "game/core/ItemType.h"
@@ -13,7 +14,9 @@ namespace scenes {
 
 // The play scene's content as plain data: what the hand weapons and the
 // placeable units are, shared by the builders of the templates and of the
-// picker's pages. Names are language keys; icons are sprite names.
+// picker's pages. Names are language keys; icons are sprite names. The
+// entries are read from the content files (assets/content/); their texts
+// live as long as the process.
 
 // One hand weapon of the character. `slot` is its place in the character's
 // weapon list; the placement gun has no slot of its own (slot 0).
@@ -47,6 +50,22 @@ enum class UnitShape : int32_t {
     Ship,    // a ship: built by the ships' own set-up
 };
 
+// How a ship of the picker flies and fights.
+struct ShipFlight {
+    bool boost = false;
+    // Metres per second, and degrees a second.
+    float speed = 0.0f;
+    float turning = 0.0f;
+    // Seconds between volleys, and each shot's speed, damage and reach.
+    float interval = 0.0f;
+    float bulletSpeed = 0.0f;
+    float bulletDamage = 0.0f;
+    float bulletRange = 0.0f;
+    // Muzzles in the hull's axes, in firing order: the height is a share
+    // of the hull's, the rest in metres.
+    std::vector<engine::Vec3> guns;
+};
+
 // One entry of a picker page: what the placement gun puts down.
 struct UnitEntry {
     game::ITEM_TYPE kind;
@@ -69,6 +88,8 @@ struct UnitEntry {
     bool flammable;
     engine::Color colour;
     engine::Vec3 size;
+    // A ship's flight (Ship entries only).
+    ShipFlight flight;
 };
 
 // Every hand weapon: the six main guns by id, the syringe gun, the water gun,

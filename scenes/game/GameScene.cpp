@@ -14,7 +14,9 @@
 #include "game/player/Camera_Rotation.h"
 #include "game/services/LocalizationManager.h"
 #include "scenes/ToastPanel.h"
+#include "scenes/content/ContentStore.h"
 #include "scenes/game/CharacterRig.h"
+#include "scenes/game/ContentRefusal.h"
 #include "scenes/game/FigureAnimations.h"
 #include "scenes/game/Pickups.h"
 #include "scenes/game/Places.h"
@@ -43,6 +45,12 @@ engine::SceneDefinition gameScene() {
         };
     };
     scene.build = [](engine::World& world, engine::ScenePreparation*) {
+        // The content files are read first: a scene half built from a
+        // wrong file would play wrong, so none is built.
+        if (const auto fault = reloadContent()) {
+            refuseThePlayScene(world, *fault);
+            return;
+        }
         game::LocalizationManager::ResetInstance(world);
         game::PoolMgr::Instance(world).Reset();
         buildToastPanel(world);

@@ -7,18 +7,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "game/weapons/HolderTrigger.h"
+#include "scenes/content/ContentStore.h"
 #include "scenes/game/Catalogue.h"
 
 namespace scenes {
 namespace {
 
 using engine::Vec3;
-
-constexpr engine::Color kFuel{0.3f, 0.9f, 1.0f, 1.0f};
-// Guns with these ids are given only after a rewarded video.
-constexpr int32_t kRewardFrom = 5;
-// Metres between rows of pickups that share a spot.
-constexpr float kRowGap = 2.5f;
 
 void pickup(engine::World& world, std::string name, Vec3 at, game::HOLDER_TYPE type,
             int32_t weaponId, bool reward, engine::Color colour) {
@@ -27,7 +22,7 @@ void pickup(engine::World& world, std::string name, Vec3 at, game::HOLDER_TYPE t
     engine::GameObject& object = world.createObject(std::move(name));
     object.transform().setPosition(at);
     // A glowing pad under a crate of the gun's colour; the reward pickups glow gold.
-    const engine::Color glow = reward ? engine::Color{1.0f, 0.8f, 0.2f, 1.0f} : colour;
+    const engine::Color glow = reward ? content().pickups.rewardGlow : colour;
     object.addComponent<engine::MeshRenderer>(kPad, engine::Material{glow, glow * 0.6f});
     engine::GameObject& crate = world.createObject("Crate", &object.transform());
     crate.transform().setLocalPosition({0.0f, 0.5f, 0.0f});
@@ -49,17 +44,18 @@ void buildPickups(engine::World& world, std::span<const Vec3> spots) {
     }
     // One pickup per spot, then a second row a little further on, and so
     // on, until every main gun lies somewhere at the place.
+    const PickupRules& rules = content().pickups;
     size_t next = 0;
     auto spot = [&] {
         const size_t at = next++;
         return spots[at % spots.size()] +
-               Vec3(0.0f, 0.0f, kRowGap * static_cast<float>(at / spots.size()));
+               Vec3(0.0f, 0.0f, rules.rowGap * static_cast<float>(at / spots.size()));
     };
-    pickup(world, "Pickup_Jetpack", spot(), game::HOLDER_TYPE::JETPACK, 0, false, kFuel);
+    pickup(world, "Pickup_Jetpack", spot(), game::HOLDER_TYPE::JETPACK, 0, false, rules.fuel);
     for (const WeaponEntry& entry : weapons()) {
         if (entry.type == game::WEAPON_TYPE::MAIN) {
             pickup(world, "Pickup_Weapon" + std::to_string(entry.id), spot(),
-                   game::HOLDER_TYPE::WEAPON, entry.id, entry.id >= kRewardFrom, entry.colour);
+                   game::HOLDER_TYPE::WEAPON, entry.id, entry.id >= rules.rewardFrom, entry.colour);
         }
     }
 }

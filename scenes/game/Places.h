@@ -74,7 +74,8 @@ struct Place {
     static constexpr float kSpawnHeight = 0.5f;
 };
 
-// The four places in teleport order: the spawn point, the space carrier,
+// The four places in teleport order, as the content files give them: the
+// spawn point, the space carrier,
 // the planet interior and the space starship.
 std::span<const Place> places();
 

@@ -1,6 +1,7 @@
 #include "scenes/game/SandboxSetup.h"
 
 #include "engine/scene/World.h"
+#include "game/sandbox/RecentPlacements.h"
 #include "game/sandbox/SandboxAutosave.h"
 #include "game/sandbox/SandboxHistory.h"
 #include "game/sandbox/SandboxKeeper.h"
@@ -13,7 +14,10 @@ namespace scenes {
 
 void buildSandbox(engine::World& world, const PlayInterface& controls,
                   const UnitTemplates& templates) {
-    auto& manager = world.createObject("SandboxMgr").addComponent<game::SandboxMgr>();
+    engine::GameObject& object = world.createObject("SandboxMgr");
+    auto& manager = object.addComponent<game::SandboxMgr>();
+    // What is placed goes on the picker's recent page.
+    object.addComponent<game::RecentPlacements>();
     manager.papers = templates.papers;
     manager.enemies = templates.enemies;
     manager.allies = templates.allies;

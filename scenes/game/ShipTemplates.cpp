@@ -1,6 +1,5 @@
 #include "scenes/game/ShipTemplates.h"
 
-#include <array>
 #include <string>
 
 #include "engine/audio/SoundPlayer.h"
@@ -15,6 +14,7 @@
 #include "game/vehicles/Ship.h"
 #include "game/vehicles/ShipWeapon.h"
 #include "game/vehicles/TriggerTool.h"
+#include "scenes/content/ContentStore.h"
 #include "scenes/game/Catalogue.h"
 #include "scenes/game/ChildObject.h"
 #include "scenes/game/RestingPose.h"
@@ -28,52 +28,6 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec3;
-
-// How each ship of the picker flies and fights, in the catalogue's order: a
-// quick fighter with a boost and two rapid nose guns close together, and a slow, heavy carrier
-// without one, whose four guns fire slower volleys of harder shots.
-struct ShipSpec {
-    bool boost;
-    float speed;
-    float turning;
-    float interval;
-    float bulletSpeed;
-    float bulletDamage;
-    float bulletRange;
-    // Muzzles in the hull's axes, in firing order.
-    std::array<Vec3, 4> guns;
-    int gunCount;
-};
-
-constexpr std::array kShipSpecs{
-    ShipSpec{true,
-             14.0f,
-             90.0f,
-             0.25f,
-             120.0f,
-             30.0f,
-             400.0f,
-             {Vec3(-0.3f, -0.1f, 0.5f), Vec3(0.3f, -0.1f, 0.5f)},
-             2},
-    ShipSpec{false,
-             8.0f,
-             45.0f,
-             0.6f,
-             90.0f,
-             45.0f,
-             500.0f,
-             {Vec3(-2.2f, -0.4f, 0.5f), Vec3(2.2f, -0.4f, 0.5f), Vec3(-1.2f, 0.6f, 0.5f),
-              Vec3(1.2f, 0.6f, 0.5f)},
-             4},
-};
-
-// The hull floats this far over the ground it is placed on.
-constexpr float kClearance = 0.3f;
-// The boarding volume reaches this far beyond the hull on each side, and
-// the exit point lies inside it, so that stepping out of it from the exit
-// point lets go of the ship.
-constexpr float kBoardingReach = 2.5f;
-constexpr float kExitOffset = 1.5f;
 
 void boxLook(GameObject& object, Vec3 size, Color colour,
              Color glow = Color(0.0f, 0.0f, 0.0f, 1.0f)) {
@@ -110,20 +64,21 @@ void aboardParts(GameObject& body, game::Ship& ship, const UnitEntry& entry) {
     ship.exhausts = exhausts;
 }
 
-void guns(GameObject& body, game::Ship& ship, const UnitEntry& entry, const ShipSpec& spec) {
+void guns(GameObject& body, game::Ship& ship, const UnitEntry& entry) {
+    const ShipFlight& flight = entry.flight;
     static const engine::MeshRef kFlash = engine::Mesh::sphere(0.3f, 8, 6);
     const game::SoundBank& sounds = game::SoundBank::Instance();
-    for (int index = 0; index < spec.gunCount; ++index) {
+    for (size_t index = 0; index < flight.guns.size(); ++index) {
         // Muzzles stand clear of the nose, so no volley meets its own hull.
-        const Vec3 at = spec.guns[static_cast<size_t>(index)] * Vec3(1.0f, entry.size.y, 1.0f) +
+        const Vec3 at = flight.guns[index] * Vec3(1.0f, entry.size.y, 1.0f) +
                         Vec3(0.0f, 0.0f, entry.size.z * 0.6f);
         GameObject& gunObject = childObject(body, "Gun" + std::to_string(index), at);
         auto& player = gunObject.addComponent<engine::SoundPlayer>();
         player.setClip(sounds.shotLaser);
         auto& gun = gunObject.addComponent<game::ShipWeapon>();
-        gun.speed_Bullet = spec.bulletSpeed;
-        gun.damage_Bullet = spec.bulletDamage;
-        gun.distance_Bullet = spec.bulletRange;
+        gun.speed_Bullet = flight.bulletSpeed;
+        gun.damage_Bullet = flight.bulletDamage;
+        gun.distance_Bullet = flight.bulletRange;
         gun.bullet = shotTemplates().shipBullet;
         gun.spawn = childObject(gunObject, "Muzzle", {0.0f, 0.0f, 0.5f}).transform();
         GameObject& flash = childObject(gunObject, "Flash", {0.0f, 0.0f, 0.5f});
@@ -139,10 +94,11 @@ void guns(GameObject& body, game::Ship& ship, const UnitEntry& entry, const Ship
 // buttons while the character stands in it, and the exit point inside it.
 void boarding(GameObject& body, game::Ship& ship, const UnitEntry& entry) {
     const Vec3 size = entry.size;
+    const ShipFit& fit = content().ships;
     GameObject& volume = childObject(body, "Trigger", Vec3(0.0f));
     volume
-        .addComponent<engine::BoxCollider>(
-            Vec3(size.x + 2.0f * kBoardingReach, size.y + 3.0f, size.z + 2.0f * kBoardingReach))
+        .addComponent<engine::BoxCollider>(Vec3(size.x + 2.0f * fit.boardingReach, size.y + 3.0f,
+                                                size.z + 2.0f * fit.boardingReach))
         .setTrigger(true);
     auto& trigger = volume.addComponent<game::TriggerTool>();
     trigger.type = game::TRIGGER_TYPE::SHIP;
@@ -150,7 +106,7 @@ void boarding(GameObject& body, game::Ship& ship, const UnitEntry& entry) {
     // Beside the hull, a hand over the ground it was placed on.
     ship.exitPoint =
         childObject(body, "ExitPoint",
-                    {size.x * 0.5f + kExitOffset, 0.1f - size.y * 0.5f - kClearance, 0.0f})
+                    {size.x * 0.5f + fit.exitOffset, 0.1f - size.y * 0.5f - fit.clearance, 0.0f})
             .transform();
 }
 
@@ -163,25 +119,25 @@ void engineSound(GameObject& body, game::Ship& ship) {
     ship.clip_Sprinting = sounds.shipBoost;
 }
 
-engine::Template shipTemplate(const UnitEntry& entry, const ShipSpec& spec) {
-    return engine::Template(std::string(entry.nameKey), [&entry, &spec](GameObject& root) {
+engine::Template shipTemplate(const UnitEntry& entry) {
+    return engine::Template(std::string(entry.nameKey), [&entry](GameObject& root) {
         root.addComponent<game::PooledObject>();
-        GameObject& body =
-            childObject(root, "Ship", {0.0f, entry.size.y * 0.5f + kClearance, 0.0f});
+        GameObject& body = childObject(
+            root, "Ship", {0.0f, entry.size.y * 0.5f + content().ships.clearance, 0.0f});
         // The body first, so the hull's collider becomes its shape: game
         // code flies it, and units' reach volumes meet it.
         body.addComponent<engine::Rigidbody>().setKinematic(true);
         body.addComponent<engine::BoxCollider>(entry.size);
         body.addComponent<RestingPose>();
         auto& ship = body.addComponent<game::Ship>();
-        ship.bs = spec.boost;
-        ship.speed_Move = spec.speed;
-        ship.speed_Rotate = spec.turning;
-        ship.interval = spec.interval;
+        ship.bs = entry.flight.boost;
+        ship.speed_Move = entry.flight.speed;
+        ship.speed_Rotate = entry.flight.turning;
+        ship.interval = entry.flight.interval;
         ship.explosion = shotTemplates().explosion;
         hullModel(body, entry);
         aboardParts(body, ship, entry);
-        guns(body, ship, entry, spec);
+        guns(body, ship, entry);
         boarding(body, ship, entry);
         engineSound(body, ship);
     });
@@ -191,9 +147,8 @@ engine::Template shipTemplate(const UnitEntry& entry, const ShipSpec& spec) {
 
 std::vector<engine::Template> makeShipTemplates() {
     std::vector<engine::Template> made;
-    const auto entries = units(game::ITEM_TYPE::SHIPS);
-    for (size_t index = 0; index < entries.size() && index < kShipSpecs.size(); ++index) {
-        made.push_back(shipTemplate(entries[index], kShipSpecs[index]));
+    for (const UnitEntry& entry : units(game::ITEM_TYPE::SHIPS)) {
+        made.push_back(shipTemplate(entry));
     }
     return made;
 }

@@ -14,6 +14,7 @@
 #include "game/vehicles/BeamWeapon.h"
 #include "game/vehicles/TriggerTool.h"
 #include "game/vehicles/Turret.h"
+#include "scenes/content/ContentStore.h"
 #include "scenes/game/ChildObject.h"
 #include "scenes/game/Places.h"
 #include "scenes/game/UnitBox.h"
@@ -29,23 +30,6 @@ using engine::Vec3;
 // The turrets' own bodies sit on the one layer the beam passes through, so
 // the beam never stops on the gun that fires it.
 constexpr int32_t kTurretLayer = 17;
-
-// Where the turrets stand, by place (index in places()) and offset from the
-// place's origin, turned to look along +Z like a player arriving there.
-struct TurretSpot {
-    size_t place;
-    Vec3 offset;
-};
-constexpr std::array kSpots{
-    TurretSpot{0, {-8.0f, 0.0f, 8.0f}},
-    TurretSpot{1, {-15.0f, 0.0f, -15.0f}},
-};
-
-// A beam held on an enemy hits it twice a second: 90 a hit makes 180 a
-// second, which fells a trooper in two hits and a brute in four, at any
-// frame rate. Left at every frame, a brute would melt in four frames.
-constexpr float kBeamDamage = 90.0f;
-constexpr float kDamageInterval = 0.5f;
 
 constexpr Color kMetal{0.45f, 0.48f, 0.52f, 1.0f};
 constexpr Color kDark{0.25f, 0.27f, 0.3f, 1.0f};
@@ -65,8 +49,8 @@ GameObject& boxPart(GameObject& parent, std::string name, Vec3 localPosition, Ve
 game::BeamWeapon& beamGun(GameObject& pitch, GameObject& root) {
     GameObject& gun = childObject(pitch, "Beam", Vec3(0.0f));
     auto& beam = gun.addComponent<game::BeamWeapon>();
-    beam.damage = kBeamDamage;
-    beam.damageInterval = kDamageInterval;
+    beam.damage = content().turrets.beamDamage;
+    beam.damageInterval = content().turrets.damageInterval;
     GameObject& muzzle = childObject(gun, "Muzzle", {0.0f, 0.0f, 1.7f});
     beam.unit = muzzle.transform();
 
@@ -99,6 +83,7 @@ GameObject& mannedParts(GameObject& pitch) {
 }
 
 void turret(engine::World& world, const TurretSpot& spot, size_t number) {
+    // The content's reader checked that the place is one of the places.
     const Place& place = places()[spot.place];
     GameObject& root = world.createObject("Turret" + std::to_string(number));
     root.transform().setPosition(place.origin() + spot.offset);
@@ -136,8 +121,9 @@ void turret(engine::World& world, const TurretSpot& spot, size_t number) {
 }  // namespace
 
 void buildTurrets(engine::World& world) {
-    for (size_t index = 0; index < kSpots.size(); ++index) {
-        turret(world, kSpots[index], index);
+    const std::vector<TurretSpot>& spots = content().turrets.spots;
+    for (size_t index = 0; index < spots.size(); ++index) {
+        turret(world, spots[index], index);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/World.h"
 #include "game/core/Tags.h"
 #include "game/sandbox/SandboxItem.h"
+#include "scenes/content/ContentStore.h"
 #include "scenes/game/Catalogue.h"
 #include "scenes/game/Figures.h"
 #include "scenes/game/PieceBuilders.h"
@@ -28,17 +29,9 @@ using engine::Template;
 using engine::Vec3;
 using game::ITEM_TYPE;
 
-// A melee soldier stops this far beyond touching the widest soldier there
-// is, and its contact volume reaches this far past where it stops, on every
-// side: one that has stopped at what it fights reaches it, whichever way it
-// faces and however thin its target.
-constexpr float kStandOff = 0.25f;
-constexpr float kReachPastStop = 0.3f;
-constexpr float kFootGap = 0.15f;
-
 // A soldier's body about its upright axis, in metres: its navigation agent.
 float bodyRadius(const UnitEntry& entry) {
-    return entry.size.x * 0.45f;
+    return entry.size.x * content().reach.bodyRadius;
 }
 
 float widestSoldier() {
@@ -55,7 +48,7 @@ float widestSoldier() {
 
 // How far from what it fights (centre to centre) a soldier stops.
 float stoppingDistance(const UnitEntry& entry) {
-    return bodyRadius(entry) + widestSoldier() + kStandOff;
+    return bodyRadius(entry) + widestSoldier() + content().reach.standOff;
 }
 
 std::string_view sideTag(ITEM_TYPE kind) {
@@ -85,7 +78,7 @@ void meleeReach(GameObject& root, const UnitEntry& entry) {
         return;
     }
     const float scale = entry.size.y / kFigureHeight;
-    const float across = 2.0f * (stoppingDistance(entry) + kReachPastStop) / scale;
+    const float across = 2.0f * (stoppingDistance(entry) + content().reach.reachPastStop) / scale;
     root.addComponent<engine::ContactSensor>(Vec3(across, kFigureHeight, across),
                                              Vec3(0.0f, kFigureHeight * 0.5f, 0.0f));
 }
@@ -123,14 +116,15 @@ void soldier(GameObject& root, const UnitEntry& entry,
     root.addComponent<engine::Animator>().setController(controller);
 
     const float radius = bodyRadius(entry);
+    const float footGap = content().reach.footGap;
     kinematicBody(root);
     meleeReach(root, entry);
     // A block reaching a little below the feet: the navigation mesh holds a
     // unit a hand's breadth over the floor, and the placement gun's rays
     // must meet the unit there, not the floor under it.
     root.addComponent<engine::BoxCollider>(
-        Vec3(radius * 2.0f, kFigureHeight + 2.0f * kFootGap, radius * 2.0f),
-        Vec3(0.0f, kFigureHeight * 0.5f - kFootGap, 0.0f));
+        Vec3(radius * 2.0f, kFigureHeight + 2.0f * footGap, radius * 2.0f),
+        Vec3(0.0f, kFigureHeight * 0.5f - footGap, 0.0f));
     auto& agent = root.addComponent<engine::NavMeshAgent>();
     agent.setSpeed(entry.speed);
     agent.setRadius(radius);

@@ -7,7 +7,9 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/core/Constant.h"
 #include "game/hud/GameCanvas.h"
+#include "game/sandbox/PickerLists.h"
 #include "scenes/GameScenes.h"
+#include "scenes/game/Catalogue.h"
 #include "tests/scenes/game/interface/PlayInterfaceFixture.h"
 #include "tests/support/TextLayout.h"
 
@@ -100,10 +102,25 @@ protected:
     void ExpectTextsFit(std::string_view panel) { ExpectFit(engine().ui(), Object(panel)); }
 };
 
+// Every entry's name on the small entries of the favourites and the recent
+// page, and the notes of those pages when they list nothing.
+std::string EveryEntry() {
+    std::string names;
+    for (int kind = 0; kind <= static_cast<int>(game::ITEM_TYPE::OTHERS); ++kind) {
+        for (size_t i = 0; i < scenes::units(static_cast<game::ITEM_TYPE>(kind)).size(); ++i) {
+            names +=
+                game::EntryName(static_cast<game::ITEM_TYPE>(kind), static_cast<int32_t>(i)) + ",";
+        }
+    }
+    return names;
+}
+
 TEST_F(PlayTextLayoutTest, TheControlsThePopupsAndEveryPageOfThePicker) {
     for (const Screen& screen : kScreens) {
         SCOPED_TRACE(Named(screen));
         Open(screen);
+        engine().store().setString(game::kFavouritesKey, EveryEntry());
+        engine().store().setString(game::kRecentKey, EveryEntry());
         ExpectTextsFit(kCharacter);
         ShowOnly(ui_.shipControls);
         ExpectTextsFit("GameCanvas/ShipControls");
@@ -116,10 +133,17 @@ TEST_F(PlayTextLayoutTest, TheControlsThePopupsAndEveryPageOfThePicker) {
         Click("GameCanvas/SettingPopup/Window/Buttons/SettingClose");
 
         Click(Path(kCharacter, "Sandbox_Btn"));
-        for (const char* page :
-             {"Paper", "Enemies", "Allies", "Ships", "Construction", "Syringes", "Others"}) {
+        for (const char* page : {"Paper", "Enemies", "Allies", "Ships", "Construction", "Syringes",
+                                 "Others", "Favourites", "Recent"}) {
             SCOPED_TRACE(page);
             Click(Path(kPicker, page));
+            ExpectTextsFit("GameCanvas/SandboxPopup");
+        }
+        engine().store().deleteAll();
+        for (const char* page : {"Favourites", "Recent"}) {
+            SCOPED_TRACE(std::string(page) + " with nothing listed");
+            Click(Path(kPicker, page));
+            ASSERT_TRUE(Shows(Path(kPicker, std::string(page) + "Page/Empty")));
             ExpectTextsFit("GameCanvas/SandboxPopup");
         }
         Click(Path(kPicker, "Close_Btn"));

@@ -1,7 +1,10 @@
 #include "tools/sprites/GameSprites.h"
 
 #include <array>
+#include <cmath>
+#include <glm/trigonometric.hpp>
 #include <string>
+#include <vector>
 
 #include "tools/sprites/Shapes.h"
 
@@ -261,6 +264,38 @@ void videoBadge(SpriteCanvas& canvas) {
     canvas.fill(rgb(0xE6492D), [](vec2 p) { return box(p, kCentre, {0.42f, 0.3f}, 0.09f); });
     canvas.fill(kWhite, [](vec2 p) {
         return grow(polygon(p, {{0.42f, 0.36f}, {0.64f, 0.5f}, {0.42f, 0.64f}}), 0.02f);
+    });
+}
+
+// A five-pointed star, point up, filled gold on a favourite and a pale
+// outline on the other entries.
+float star(vec2 p) {
+    std::vector<vec2> corners;
+    for (int i = 0; i < 10; ++i) {
+        const float angle = glm::radians(-90.0f + 36.0f * static_cast<float>(i));
+        const float radius = i % 2 == 0 ? 0.42f : 0.18f;
+        corners.push_back(kCentre + vec2(std::cos(angle), std::sin(angle)) * radius +
+                          vec2(0.0f, 0.03f));
+    }
+    return polygon(p, corners);
+}
+
+void starBadge(SpriteCanvas& canvas, bool marked) {
+    canvas.fill(kShadow, [](vec2 p) { return grow(star(p - vec2(0.0f, -0.02f)), 0.03f); });
+    if (marked) {
+        canvas.fill(kInk, [](vec2 p) { return grow(star(p), 0.02f); });
+        canvas.fill(rgb(0xFFC93C), star);
+    } else {
+        canvas.fill(rgb(0x1E2430, 0.6f), star);
+        canvas.fill(rgb(0xE8ECF2), [](vec2 p) { return outline(star(p), 0.025f); });
+    }
+}
+
+// The search field's magnifying glass.
+void magnifier(SpriteCanvas& canvas) {
+    canvas.fill(rgb(0xE8ECF2), [](vec2 p) {
+        return unite(outline(circle(p, {0.42f, 0.42f}, 0.22f), 0.05f),
+                     segment(p, {0.6f, 0.6f}, {0.82f, 0.82f}, 0.07f));
     });
 }
 
@@ -677,6 +712,9 @@ std::vector<SpriteDefinition> gameSprites() {
         {"Sprites/Crosshair", kSmall, crosshair},
         {"Sprites/Badges/Lock", kSmall, lockBadge},
         {"Sprites/Badges/Video", kSmall, videoBadge},
+        {"Sprites/Badges/Star", kSmall, [](SpriteCanvas& c) { starBadge(c, true); }},
+        {"Sprites/Badges/StarEmpty", kSmall, [](SpriteCanvas& c) { starBadge(c, false); }},
+        {"Sprites/Search", kSmall, magnifier},
         {"Sprites/Hand", kIcon, hand},
 
         {"Sprites/Buttons/Erase", kIcon, eraseButton},

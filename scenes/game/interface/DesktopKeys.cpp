@@ -25,11 +25,16 @@ void DesktopKeys::update() {
 DesktopKeys::Chord DesktopKeys::heldChord() const {
     const engine::Input& input = service<engine::Input>();
     using engine::Key;
-    if (!input.isKeyDown(Key::LeftControl) && !input.isKeyDown(Key::RightControl)) {
+    // A modifier that went down this frame counts as held: a chord typed
+    // quickly, or sent by a macro, is pressed and let go between two frames.
+    const auto down = [&input](Key left, Key right) {
+        return input.isKeyDown(left) || input.isKeyDown(right) || input.wentDown(left) ||
+               input.wentDown(right);
+    };
+    if (!down(Key::LeftControl, Key::RightControl)) {
         return Chord::Plain;
     }
-    const bool shift = input.isKeyDown(Key::LeftShift) || input.isKeyDown(Key::RightShift);
-    return shift ? Chord::CtrlShift : Chord::Ctrl;
+    return down(Key::LeftShift, Key::RightShift) ? Chord::CtrlShift : Chord::Ctrl;
 }
 
 void DesktopKeys::pressFirstShowing(const Binding& binding) {

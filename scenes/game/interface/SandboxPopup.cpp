@@ -6,11 +6,14 @@
 
 #include "engine/image/SpriteLibrary.h"
 #include "engine/scene/World.h"
+#include "game/sandbox/PickerLists.h"
 #include "game/sandbox/SandboxUIItem.h"
 #include "game/sandbox/SandboxUIParent.h"
+#include "game/sandbox/SearchTab.h"
 #include "scenes/Widgets.h"
 #include "scenes/game/Catalogue.h"
 #include "scenes/game/interface/HubCalls.h"
+#include "scenes/game/interface/PickerFinding.h"
 #include "scenes/game/interface/PlayInterface.h"
 #include "scenes/game/interface/PlayWidgets.h"
 #include "scenes/game/interface/SlotPopups.h"
@@ -40,6 +43,11 @@ constexpr std::array kPages{
 constexpr Vec2 kWindow{1760.0f, 940.0f};
 constexpr Vec2 kTab{220.0f, 90.0f};
 constexpr float kTabGap = 14.0f;
+constexpr Vec2 kShortcutTab{240.0f, 76.0f};
+// The row under the kinds' tabs: the favourites and the recent tab on the
+// left, the search field on the right.
+constexpr float kSecondRow = 195.0f;
+constexpr Vec2 kSearch{700.0f, 76.0f};
 constexpr Vec2 kEntry{280.0f, 340.0f};
 constexpr float kEntryGap = 40.0f;
 // Five slots across the page, the middle one at its centre.
@@ -74,6 +82,7 @@ game::SandboxUIItem& entry(engine::World& world, engine::RectTransform& page, co
     item.index = index;
     item.name = std::string(unit.name);
     item.type = unit.kind;
+    favouriteStar(world, rect, {-100.0f, 130.0f}, 72.0f, &item);
     auto& button = rect.gameObject().addComponent<engine::Button>();
     button.onClick.addSetup([handle = engine::Handle<game::SandboxUIItem>(item)] {
         if (handle) {
@@ -93,9 +102,10 @@ game::SandboxUIItem& entry(engine::World& world, engine::RectTransform& page, co
 }
 
 // A page of entries in a row of fixed slots, so that an entry's place on
-// the screen is the same on every page.
+// the screen is the same on every page; its entries join `all`.
 engine::RectTransform& page(engine::World& world, engine::RectTransform& window,
-                            const PageKind& kind, PlayInterface& ui) {
+                            const PageKind& kind, PlayInterface& ui,
+                            std::vector<engine::Handle<game::SandboxUIItem>>& all) {
     engine::RectTransform& rect =
         element(world, std::string(kind.tab) + "Page", window, {0.0f, -60.0f}, {1600.0f, 560.0f});
     auto& parent = rect.gameObject().addComponent<game::SandboxUIParent>();
@@ -104,7 +114,9 @@ engine::RectTransform& page(engine::World& world, engine::RectTransform& window,
     for (size_t i = 0; i < units.size(); ++i) {
         const float x = kFirstSlot + static_cast<float>(i) * (kEntry.x + kEntryGap);
         parent.items.push_back(&entry(world, rect, units[i], static_cast<int32_t>(i), x, ui));
+        all.push_back(parent.items.back());
     }
+    pageFilter(world, rect);
     return rect;
 }
 
@@ -117,17 +129,35 @@ void buildSandboxPopup(engine::World& world, engine::RectTransform& canvas, Play
                    32);
 
     std::vector<engine::Handle<engine::GameObject>> pages;
+    std::vector<engine::Handle<game::SandboxUIItem>> all;
     for (const PageKind& kind : kPages) {
-        pages.push_back(page(world, window, kind, ui).gameObject());
+        pages.push_back(page(world, window, kind, ui, all).gameObject());
     }
+    pages.push_back(
+        shortcutPage(world, window, "Favourites", game::kFavouritesKey, "picker_no_favourites", all)
+            .gameObject());
+    pages.push_back(shortcutPage(world, window, "Recent", game::kRecentKey, "picker_no_recent", all)
+                        .gameObject());
 
     const float row = static_cast<float>(kPages.size()) * (kTab.x + kTabGap) - kTabGap;
     std::vector<engine::Button*> tabs;
     for (size_t i = 0; i < kPages.size(); ++i) {
         const float x = -row * 0.5f + kTab.x * 0.5f + static_cast<float>(i) * (kTab.x + kTabGap);
-        tabs.push_back(
-            &textButton(world, kPages[i].tab, window, {x, 300.0f}, kTab, kPages[i].key, 36));
+        engine::Button& tab =
+            textButton(world, kPages[i].tab, window, {x, 300.0f}, kTab, kPages[i].key, 36);
+        auto& mark = tab.gameObject().addComponent<game::SearchTab>();
+        mark.page = pages[i]->getComponent<game::SandboxUIParent>();
+        mark.caption = tab.transform().find("Label")->gameObject().getComponent<engine::Text>();
+        tabs.push_back(&tab);
     }
+    const float shortcutX = -row * 0.5f + kShortcutTab.x * 0.5f;
+    tabs.push_back(&textButton(world, "Favourites", window, {shortcutX, kSecondRow}, kShortcutTab,
+                               "picker_favourites", 32));
+    tabs.push_back(&textButton(world, "Recent", window,
+                               {shortcutX + kShortcutTab.x + kTabGap, kSecondRow}, kShortcutTab,
+                               "picker_recent", 32));
+    searchField(world, window, {row * 0.5f - kSearch.x * 0.5f, kSecondRow}, kSearch);
+
     std::vector<engine::Handle<engine::Image>> faces;
     for (engine::Button* tab : tabs) {
         faces.push_back(tab->gameObject().getComponent<engine::Image>());
@@ -144,11 +174,14 @@ void buildSandboxPopup(engine::World& world, engine::RectTransform& canvas, Play
         }
     };
     showPage(0);
-    for (size_t i = 0; i < kPages.size(); ++i) {
+    for (size_t i = 0; i < tabs.size(); ++i) {
         engine::Button& tab = *tabs[i];
         // Showing one page hides the others; showing it arms its weapon.
         tab.onClick.addSetup([showPage, i] { showPage(i); });
         tab.onClick.addSetup(guideClick(ui.guide, tab.gameObject()));
+        if (i >= kPages.size()) {
+            continue;
+        }
         if (kPages[i].kind == ITEM_TYPE::PAPER) {
             ui.paperTab = tab.gameObject().getComponent<engine::RectTransform>();
         } else if (kPages[i].kind == ITEM_TYPE::ALLIES) {

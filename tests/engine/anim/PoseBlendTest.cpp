@@ -4,6 +4,7 @@
 
 #include "engine/anim/AnimationService.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/Camera.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -14,6 +15,17 @@ using engine::AnimatorController;
 using engine::GameObject;
 using engine::PoseCurve;
 using engine::Vec3;
+
+// Counts the steps a marching figure's clip tells of.
+class StepCounter : public engine::Component {
+public:
+    int steps = 0;
+
+protected:
+    void awake() override {
+        defineOperation("OnStep", [this] { ++steps; });
+    }
+};
 
 // Poses on a figure with a "Body/Leg" and a "Body/Arm/Weapon".
 class PoseBlendTest : public testing_support::EngineTest {
@@ -121,6 +133,80 @@ TEST_F(PoseBlendTest, AMissingPoseOrChildIsALogLineAndTheRestStillMoves) {
         log.contains("animator on \"Figure\": state \"Fly\" names the unknown pose "
                      "\"Flying\""));
     EXPECT_NEAR(LegSwing(), 20.0f, 0.5f);
+}
+
+// Seen from a camera at the origin looking along +Z: a figure close behind
+// it and one well in front take their pose every frame; one far behind and
+// one far ahead take it every other frame and keep the last one between,
+// yet hear every step their clip tells of. Without the camera every figure
+// is posed every frame again.
+TEST_F(PoseBlendTest, FiguresOutOfSightOrFarArePosedEveryOtherFrameAndHearEveryEvent) {
+    GameObject& eye = world().createObject("Eye");
+    eye.setTag("MainCamera");
+    eye.addComponent<engine::Camera>();
+    controller->addState(
+        0, {.name = "March", .pose = "Run", .events = {{.time = 0.5f, .operation = "OnStep"}}});
+    struct Figure {
+        const char* name;
+        Vec3 at;
+        bool everyFrame;
+        engine::Transform* leg = nullptr;
+        StepCounter* counter = nullptr;
+        engine::Quat before{};
+        int posed = 0;
+    };
+    Figure figures[] = {{"close behind", {0, 0, -6}, true},
+                        {"in front", {3, 0, 30}, true},
+                        {"far behind", {0, 0, -20}, false},
+                        {"far ahead", {0, 0, 60}, false}};
+    for (Figure& figure : figures) {
+        GameObject& root = world().createObject(figure.name);
+        root.transform().setPosition(figure.at);
+        GameObject& body = world().createObject("Body", &root.transform());
+        figure.leg = &world().createObject("Leg", &body.transform()).transform();
+        GameObject& arm = world().createObject("Arm", &body.transform());
+        world().createObject("Weapon", &arm.transform());
+        figure.counter = &root.addComponent<StepCounter>();
+        Animator& marching = root.addComponent<Animator>();
+        marching.setController(controller);
+        marching.crossFade("March", 0.0f);
+    }
+    Step();
+    const int frames = 150;
+    for (int frame = 0; frame < frames; ++frame) {
+        for (Figure& figure : figures) {
+            figure.before = figure.leg->localRotation();
+        }
+        Step();
+        // The figure close behind is posed every frame: the others show its
+        // pose of this frame or keep their own of the last.
+        const engine::Quat now = figures[0].leg->localRotation();
+        for (Figure& figure : figures) {
+            const engine::Quat shown = figure.leg->localRotation();
+            ASSERT_TRUE(shown == now || shown == figure.before) << figure.name << " " << frame;
+            figure.posed += shown == now && now != figure.before ? 1 : 0;
+        }
+    }
+    for (const Figure& figure : figures) {
+        if (figure.everyFrame) {
+            EXPECT_EQ(figure.posed, frames) << figure.name;
+        } else {
+            EXPECT_NEAR(figure.posed, frames / 2, 1) << figure.name;
+        }
+        // 2.5 s of a one-second clip, a step halfway through each run.
+        EXPECT_EQ(figure.counter->steps, 3) << figure.name;
+        EXPECT_EQ(figure.counter->steps, figures[0].counter->steps) << figure.name;
+    }
+
+    eye.setActive(false);
+    for (Figure& figure : figures) {
+        figure.before = figure.leg->localRotation();
+    }
+    Step();
+    for (const Figure& figure : figures) {
+        EXPECT_EQ(figure.leg->localRotation(), figures[0].leg->localRotation()) << figure.name;
+        EXPECT_NE(figure.leg->localRotation(), figure.before) << figure.name;
+    }
 }
 
 }  // namespace

@@ -134,3 +134,38 @@ TEST_F(InputTest, AnUnknownAxisReadsZero) {
 }
 
 }  // namespace
+
+namespace {
+
+// While text is typed, keys reach the text only: held keys are let go, a
+// press is no game key and moves no axis; the text arrives for one frame;
+// the platform's text input follows on and off.
+TEST_F(InputTest, WhileTypingKeysReachTheTextAndNotTheGame) {
+    // What game code and a text field see of the D key in each frame's update.
+    std::vector<std::string> seen;
+    Record(world().createObject("Player"), "Player").on(RecordingComponent::Hook::Update, [&] {
+        seen.push_back(std::string(input().isKeyDown(Key::W) ? "W held " : "") +
+                       (input().wentDown(Key::D) ? "D " : "") +
+                       (input().typingKeyWentDown(Key::D) ? "typed D " : "") +
+                       (input().axis("Horizontal") != 0.0f ? "moving " : "") + "'" +
+                       input().typedText() + "'");
+    });
+    std::vector<bool> platform;
+    input().setTextInputSwitch([&](bool on) { platform.push_back(on); });
+    input().pressKey(Key::W);
+    Step();
+
+    input().startTextInput();
+    input().startTextInput();
+    input().pressKey(Key::D);
+    input().feedText("d");
+    Step(2);
+    input().releaseKey(Key::D);
+    input().stopTextInput();
+    input().pressKey(Key::D);
+    Step();
+    EXPECT_EQ(seen, (std::vector<std::string>{"W held ''", "typed D 'd'", "''", "D moving ''"}));
+    EXPECT_EQ(platform, (std::vector<bool>{true, false}));
+}
+
+}  // namespace

@@ -89,39 +89,24 @@ TEST_F(SdlInputTest, KeysArriveByPositionAndRepeatsAreIgnored) {
     EXPECT_FALSE(input().isKeyDown(Key::W));
 }
 
-// Typed text arrives only while a field wants it, and the keys typed then
-// are the field's: the character neither walks nor jumps on them.
-TEST_F(SdlInputTest, TextArrivesWhileAFieldWantsItAndTheKeysAreTheFields) {
-    const auto type = [this](const char* text) {
-        SDL_Event event{};
-        event.text.type = SDL_TEXTINPUT;
-        SDL_strlcpy(event.text.text, text, sizeof event.text.text);
-        Feed(event);
-    };
-    type("a");
-    EXPECT_EQ(input().typedText(), "");
-
-    input().setTextInputWanted(true);
-    sdl.followTextInput();
-    type("基地");
-    type(" w");
-    Key(SDL_KEYDOWN, SDL_SCANCODE_W);
-    Key(SDL_KEYDOWN, SDL_SCANCODE_SPACE);
-    Key(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE);
-    EXPECT_EQ(input().typedText(), "基地 w");
-    Step();
-    EXPECT_EQ(input().typedText(), "");
-    EXPECT_FALSE(input().isKeyDown(Key::W));
-    EXPECT_FALSE(input().isKeyDown(Key::Space));
-    EXPECT_EQ(input().axis("Vertical"), 0.0f);
-    EXPECT_TRUE(input().isKeyDown(Key::Backspace));
-
-    // Once the field is done, the held key is the game's again.
-    input().setTextInputWanted(false);
-    sdl.followTextInput();
-    type("b");
-    EXPECT_EQ(input().typedText(), "");
-    EXPECT_TRUE(input().isKeyDown(Key::W));
+// Committed text and the IME's composition arrive as they are, in UTF-8;
+// a commit ends the composition.
+TEST_F(SdlInputTest, TextAndTheCompositionArriveInUtf8) {
+    input().startTextInput();
+    SDL_Event editing{};
+    editing.edit.type = SDL_TEXTEDITING;
+    SDL_strlcpy(editing.edit.text, "bing", sizeof editing.edit.text);
+    Feed(editing);
+    EXPECT_EQ(input().composition(), "bing");
+    SDL_Event committed{};
+    committed.text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(committed.text.text, "兵", sizeof committed.text.text);
+    Feed(committed);
+    // As the engine's frame reads it.
+    input().beginFrame(0.0f);
+    EXPECT_EQ(input().typedText(), "兵");
+    EXPECT_EQ(input().composition(), "");
+    input().stopTextInput();
 }
 
 TEST_F(SdlInputTest, ScancodesMapOntoTheirKeys) {

@@ -61,6 +61,43 @@ TEST_F(NavMeshAgentTest, WalksAroundAWallAndStopsAtItsStoppingDistance) {
     EXPECT_TRUE(agent.hasPath());
 }
 
+// The quick answer from the straight line must be the one the path gives:
+// agents that stand still (speed 0) with a path planned, straight or round
+// the wall, to a destination on the floor or above it, asked about lengths
+// round the straight line and round the path, each right after a crowd
+// update, before anything has walked the path.
+TEST_F(NavMeshAgentTest, RemainingDistanceLongerThanAgreesWithTheWalkedPath) {
+    InstallWalledFloor();
+    struct Case {
+        const char* name;
+        Vec3 from;
+        Vec3 to;
+    };
+    const Case cases[] = {
+        {"in the open", {-6, 0, -9}, {6, 0, -9}},
+        {"round the wall", {-6, 0, 0}, {6, 0, 0}},
+        {"round the wall to a point above the floor", {-6, 0, 2}, {6, 0.6f, 2}},
+        {"above the floor close by", {-6, 0, -9}, {-5, 0.6f, -9}},
+        {"at the destination", {-6, 0, 9}, {-6.3f, 0, 9}},
+    };
+    for (const Case& c : cases) {
+        NavMeshAgent& agent = SpawnAgent(c.from, c.name);
+        agent.setSpeed(0.0f);
+        ASSERT_TRUE(agent.setDestination(c.to)) << c.name;
+        Simulate(0.5f);
+        const float path = agent.remainingDistance();
+        const float straight = glm::distance(agent.transform().position(), c.to);
+        for (const float length : {0.0f, path * 0.5f, path - 0.005f, path, path + 0.005f,
+                                   straight - 0.005f, straight + 0.005f, path * 2.0f}) {
+            Step();
+            EXPECT_EQ(agent.remainingDistanceLongerThan(length), path > length)
+                << c.name << ", " << length << " against a path of " << path;
+            EXPECT_EQ(agent.remainingDistance(), path) << c.name;
+        }
+        agent.gameObject().setActive(false);
+    }
+}
+
 TEST_F(NavMeshAgentTest, TurnsAlongItsPathAtItsAngularSpeedOnlyWhenAskedTo) {
     InstallOpenFloor(10.0f);
     NavMeshAgent& turning = SpawnAgent({-8, 0, -8}, "Turning");

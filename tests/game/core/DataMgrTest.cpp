@@ -76,14 +76,24 @@ TEST_F(DataMgrTest, TheFirstReadOfVolumeComesFromTheStore) {
     EXPECT_EQ(DataMgr::Volume(world().services()), 30);
 }
 
-// The view setting is kept between reads too, but any change to the store
-// is seen: it is read every frame and must never lag behind the settings.
-TEST_F(DataMgrTest, TheViewFollowsEveryChangeOfTheStore) {
+// The view and vibration settings are kept between reads too (the look pads
+// read the view every frame, a hit reads the vibration), but any change to
+// the store is seen: they must never lag behind the settings.
+TEST_F(DataMgrTest, KeptSettingsFollowEveryChangeOfTheStore) {
     EXPECT_EQ(DataMgr::View(world().services()), 5);
+    EXPECT_TRUE(DataMgr::Vibration(world().services()));
     store().setInt("View", 7);
+    store().setInt("Vibration", 0);
     EXPECT_EQ(DataMgr::View(world().services()), 7);
+    EXPECT_FALSE(DataMgr::Vibration(world().services()));
+    DataMgr::Vibration(world().services(), true);
+    EXPECT_TRUE(DataMgr::Vibration(world().services()));
     store().deleteKey("View");
+    store().setInt("Vibration", 2);
     EXPECT_EQ(DataMgr::View(world().services()), 5);
+    EXPECT_FALSE(DataMgr::Vibration(world().services()));
+    store().deleteAll();
+    EXPECT_TRUE(DataMgr::Vibration(world().services()));
 }
 
 TEST_F(DataMgrTest, ValuesSurviveARestart) {

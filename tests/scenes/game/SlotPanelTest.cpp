@@ -128,7 +128,7 @@ TEST_F(SlotPanelTest, RenameTakesTypedTextAndDeleteAsksFirst) {
     Click(InRow(0, "Rename"));
     ASSERT_TRUE(Shows(InPanel("Renamer")));
     engine::Input& input = engine().input();
-    EXPECT_TRUE(input.textInputWanted());
+    EXPECT_TRUE(input.textInputActive());
     input.feedText("我的基地 Z");
     Step();
     input.pressKey(engine::Key::Backspace);
@@ -138,7 +138,7 @@ TEST_F(SlotPanelTest, RenameTakesTypedTextAndDeleteAsksFirst) {
     Step();
     EXPECT_EQ(Shown(InPanel("Renamer/Box/Field/Typed")), "我的基地 9|");
     Click(InPanel("Renamer/Box/Keep"));
-    EXPECT_FALSE(input.textInputWanted());
+    EXPECT_FALSE(input.textInputActive());
     EXPECT_FALSE(Shows(InPanel("Renamer")));
     EXPECT_EQ(Shown(InRow(0, "Name")), "我的基地 9");
     EXPECT_EQ(Slots().List().front().name, "我的基地 9");

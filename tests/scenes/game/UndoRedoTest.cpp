@@ -354,6 +354,26 @@ TEST_F(UndoRedoTest, CtrlZUndoesCtrlYAndCtrlShiftZRedoAndNoneRollsABoardedShip) 
     EXPECT_TRUE(ship.driving);
 }
 
+TEST_F(UndoRedoTest, AChordPressedAndLetGoBetweenTwoFramesStillCounts) {
+    using engine::Key;
+    Pick("Paper", 0);
+    PlaceFan(1);
+    engine::Input& input = engine().input();
+    const auto quickly = [&](std::initializer_list<Key> keys) {
+        for (Key key : keys) {
+            input.pressKey(key);
+        }
+        for (Key key : keys) {
+            input.releaseKey(key);
+        }
+        Step();
+    };
+    quickly({Key::LeftControl, Key::Z});
+    EXPECT_TRUE(Sandbox().allItems.empty());
+    quickly({Key::LeftControl, Key::LeftShift, Key::Z});
+    EXPECT_EQ(Sandbox().allItems.size(), 1u);
+}
+
 class UndoInTheTutorialTest : public testing_support::TutorialPlay {};
 
 TEST_F(UndoInTheTutorialTest, TheButtonsShowOnceItLetsGoAndUndoingThePracticeTargetEndsItsFight) {

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "engine/image/Bitmap.h"
+#include "engine/input/Input.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/sandbox/PickerLists.h"
 #include "scenes/Widgets.h"
 #include "tests/scenes/game/interface/PlayInterfaceFixture.h"
 #include "tests/support/PictureWindow.h"
@@ -108,6 +111,63 @@ TEST_F(PlayScreenshotsTest, TheSandboxPicker) {
     EXPECT_GT(Share(picture, Path(kPicker, "Close_Btn"), Reddish), 0.2);
     // The way to the saved sandboxes, its label on its face.
     EXPECT_GT(Share(picture, Path(kPicker, "Slots/Label"), Light), 0.01);
+}
+
+// The picker's search, typed in Chinese and then in English over the
+// favourites page that holds every entry: the field shows what was typed,
+// and the page only the entries whose name holds it.
+TEST_F(PlayScreenshotsTest, TheSearchInBothLanguages) {
+    std::string everything;
+    for (const char* entry :
+         {"PAPER_0", "PAPER_1", "PAPER_2", "ENEMIES_0", "ENEMIES_1", "ENEMIES_2", "ALLIES_0",
+          "ALLIES_1", "ALLIES_2", "SHIPS_0", "SHIPS_1", "CONSTRUCTION_0", "CONSTRUCTION_1",
+          "CONSTRUCTION_2", "SYRINGES_0", "OTHERS_0", "OTHERS_1"}) {
+        everything += std::string(entry) + ",";
+    }
+    engine().store().setString(game::kFavouritesKey, everything);
+    constexpr Rgb kTileFace{31, 46, 77};
+    struct Case {
+        const char* language;
+        const char* typed;
+        int matches;
+        const char* picture;
+    };
+    for (const Case& c : {Case{"Chinese", "兵", 5, "picker-search-zh"},
+                          Case{"English", "target", 3, "picker-search-en"}}) {
+        SCOPED_TRACE(c.picture);
+        Click(Path(kCharacter, "Setting"));
+        Click(std::string("GameCanvas/SettingPopup/Window/Language/") + c.language);
+        Click("GameCanvas/SettingPopup/Window/Buttons/SettingClose");
+        Click(Path(kCharacter, "Sandbox_Btn"));
+        Click(Path(kPicker, "Favourites"));
+        Click(Path(kPicker, "Search"));
+        engine().input().feedText(c.typed);
+        Step(2);
+        const engine::Bitmap picture = Shoot(c.picture);
+        ASSERT_FALSE(HasFailure());
+        // A word or a character on a long dark field.
+        EXPECT_GT(Share(picture, Path(kPicker, "Search/Value"), Light), 0.001);
+        for (int slot = 0; slot < 17; ++slot) {
+            const std::string tile =
+                Path(kPicker, "FavouritesPage/Shortcut (" + std::to_string(slot) + ")");
+            EXPECT_EQ(Shows(tile), slot < c.matches) << tile;
+            if (slot < c.matches) {
+                // The icon covers much of the entry's face (the steel target is grey).
+                EXPECT_LT(
+                    testing_support::ShareNear(picture, OnScreen(tile + "/Icon"), kTileFace, 12),
+                    0.8)
+                    << tile;
+                EXPECT_GT(Share(picture, tile + "/Name/Name_Text", Light), 0.002) << tile;
+            }
+        }
+        // What was typed is taken out again before the next language.
+        for (int i = 0; i < 6; ++i) {
+            engine().input().pressKey(engine::Key::Backspace);
+            Step();
+            engine().input().releaseKey(engine::Key::Backspace);
+        }
+        Click(Path(kPicker, "Close_Btn"));
+    }
 }
 
 // The settings popup over the play screen, in Chinese and then in English
