@@ -67,9 +67,11 @@ WindowLoop::WindowLoop(engine::Engine& engine, const Options& options,
         engine_.addSystem(presenter_);
         engine_.addSystem(*renderer_);
     }
+    engine_.framePictures().setServed(!options_.headless);
 }
 
 WindowLoop::~WindowLoop() {
+    engine_.framePictures().setServed(false);
     engine_.removeSystem(*renderer_);
     engine_.removeSystem(presenter_);
 }
@@ -93,6 +95,7 @@ bool WindowLoop::run(const std::atomic<bool>& stop) {
         }
         // The frames read back since the last one go to be written.
         screenshots_.poll();
+        thumbnails_.poll();
         engine_.setScreenSize(engine::Vec2(window_->drawableSize()));
         const auto now = Clock::now();
         engine_.tick(fixedFrames ? kFrameTime
@@ -104,6 +107,10 @@ bool WindowLoop::run(const std::atomic<bool>& stop) {
             screenshots_.request(
                 window_->drawableSize(),
                 {.path = path, .done = [this, path](bool) { screenshotsInHand_.erase(path); }});
+        }
+        for (engine::FramePictures::Request& asked : engine_.framePictures().take()) {
+            thumbnails_.request(window_->drawableSize(),
+                                {.path = std::move(asked.path), .done = std::move(asked.done)});
         }
         if (last && options_.screenshot) {
             screenshots_.request(
@@ -121,6 +128,7 @@ bool WindowLoop::run(const std::atomic<bool>& stop) {
     }
     presenter_.showPending();
     screenshots_.finish();
+    thumbnails_.finish();
     return written;
 }
 
@@ -172,6 +180,7 @@ void WindowLoop::setFocus(bool focused) {
     }
     focused_ = focused;
     engine::Log::info(focused ? "window has the focus" : "window lost the focus");
+    engine_.runState().setFocused(focused);
     if (!focused) {
         input_.releaseAll();
     }

@@ -13,6 +13,7 @@
 #include "engine/render/GlWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenshotQueue.h"
+#include "engine/render/Thumbnail.h"
 #include "engine/runtime/Engine.h"
 
 namespace app {
@@ -73,6 +74,10 @@ private:
     // After the window and what its reports change: it reads from the
     // window's GL context until it goes.
     engine::ScreenshotQueue screenshots_;
+    // The small pictures game code asks for (FramePictures), shrunk and
+    // written by their own worker.
+    engine::ScreenshotQueue thumbnails_{engine::ScreenshotQueue::kDefaultCapacity,
+                                        &engine::Thumbnail::write};
     bool focused_ = true;
 };
 

@@ -29,9 +29,9 @@ constexpr float kLanguageGap = 20.0f;
 // The language in use, brighter than the other as the picker's page on show.
 constexpr engine::Color kChosen{0.22f, 0.45f, 0.78f, 1.0f};
 
-constexpr Vec2 kButton{300.0f, 110.0f};
-constexpr float kButtonGap = 40.0f;
-constexpr int kRoomForButtons = 4;
+constexpr Vec2 kButton{250.0f, 110.0f};
+constexpr float kButtonGap = 30.0f;
+constexpr int kRoomForButtons = 5;
 
 // A settings row's name on the left of its control.
 void settingName(engine::World& world, engine::RectTransform& view, float y, std::string key) {

@@ -15,6 +15,38 @@ std::unordered_map<std::string, SpriteRef>& SpriteLibrary::cache() {
     return sprites;
 }
 
+namespace {
+
+// The PNG at `file` as a sprite named `name`; none, with a log line, when
+// it does not decode.
+SpriteRef decode(const std::filesystem::path& file, const std::string& name) {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
+    if (!pixels) {
+        Log::error("sprite \"" + name + "\" could not be decoded: " + stbi_failure_reason());
+        return nullptr;
+    }
+    auto bitmap = std::make_shared<Bitmap>();
+    bitmap->width = width;
+    bitmap->height = height;
+    bitmap->pixels.assign(pixels, pixels + static_cast<size_t>(width) * height * 4);
+    stbi_image_free(pixels);
+
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name;
+    sprite->bitmap = std::move(bitmap);
+    sprite->size = Vec2(static_cast<float>(width), static_cast<float>(height));
+    return sprite;
+}
+
+}  // namespace
+
+SpriteRef SpriteLibrary::fromFile(const std::filesystem::path& file) {
+    return decode(file, file.filename().string());
+}
+
 SpriteRef SpriteLibrary::load(std::string_view resourcePath) {
     const std::string key(resourcePath);
     if (const auto found = cache().find(key); found != cache().end()) {
@@ -28,25 +60,7 @@ SpriteRef SpriteLibrary::load(std::string_view resourcePath) {
         cache().emplace(key, nullptr);
         return nullptr;
     }
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    stbi_uc* pixels = stbi_load(file->c_str(), &width, &height, &channels, 4);
-    if (!pixels) {
-        Log::error("sprite \"" + key + "\" could not be decoded: " + stbi_failure_reason());
-        cache().emplace(key, nullptr);
-        return nullptr;
-    }
-    auto bitmap = std::make_shared<Bitmap>();
-    bitmap->width = width;
-    bitmap->height = height;
-    bitmap->pixels.assign(pixels, pixels + static_cast<size_t>(width) * height * 4);
-    stbi_image_free(pixels);
-
-    auto sprite = std::make_shared<Sprite>();
-    sprite->name = key;
-    sprite->bitmap = std::move(bitmap);
-    sprite->size = Vec2(static_cast<float>(width), static_cast<float>(height));
+    SpriteRef sprite = decode(*file, key);
     cache().emplace(key, sprite);
     return sprite;
 }

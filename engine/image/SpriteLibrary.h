@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,6 +18,10 @@ public:
     // cannot be decoded, and none without one when asked again before the
     // next releaseUnused (then it is looked for again).
     static SpriteRef load(std::string_view resourcePath);
+    // A PNG file of the player's own (a saved picture), read afresh each
+    // time and kept by nobody but the caller; none with a log line when it
+    // cannot be read.
+    static SpriteRef fromFile(const std::filesystem::path& file);
     // The resource paths of the sprites in the resource folder `folder` and
     // below it, under every root, sorted and each once, for loading ahead.
     static std::vector<std::string> namesIn(std::string_view folder);

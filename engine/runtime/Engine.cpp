@@ -62,6 +62,7 @@ void Engine::provideServices() {
     services.provide(input_);
     services.provide(ui_);
     services.provide(hostMessages_);
+    services.provide(framePictures_);
     services.provide(*host_);
     services.provide(navigation_);
     services.provide(animation_);

@@ -15,6 +15,7 @@
 #include "engine/nav/NavigationService.h"
 #include "engine/physics/ContactSensors.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/FramePictures.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
@@ -64,6 +65,7 @@ public:
     // The interface: canvases, their drawing and pointer routing.
     UiSystem& ui() { return ui_; }
     HostMessageQueue& hostMessages() { return hostMessages_; }
+    FramePictures& framePictures() { return framePictures_; }
     Host& host() { return *host_; }
     // The mixer, and the sound card once the app opens it.
     AudioSystem& audio() { return audio_; }
@@ -75,6 +77,7 @@ public:
     // Asks the application to quit; its main loop ends after this frame.
     void requestQuit() { runState_.requestQuit(); }
     bool quitRequested() const { return runState_.quitRequested(); }
+    RunState& runState() { return runState_; }
 
     // The settings store, opened on first use.
     KeyValueStore& store();
@@ -110,6 +113,7 @@ private:
     Input input_;
     UiSystem ui_{input_};
     HostMessageQueue hostMessages_;
+    FramePictures framePictures_;
     std::unique_ptr<Host> host_;
     NavigationService navigation_{scenes_};
     AnimationService animation_;

@@ -18,6 +18,7 @@
 #include "game/core/ShowObject.h"
 #include "game/player/CrosshairTool.h"
 #include "game/player/LookJoystick.h"
+#include "game/sandbox/SandboxAutosave.h"
 #include "game/sandbox/SandboxHistory.h"
 #include "game/sandbox/SandboxMgr.h"
 
@@ -84,7 +85,14 @@ void GameCanvas::erase() {
     }
 }
 
+void GameCanvas::keepSandbox() {
+    if (SandboxAutosave* autosave = SandboxAutosave::Instance.in(*this)) {
+        autosave->Save();
+    }
+}
+
 void GameCanvas::leaveFor(const std::string& scene) {
+    keepSandbox();
     service<engine::KeyValueStore>().setString("Scene", scene);
     service<engine::SceneManager>().loadScene("Loading");
 }
@@ -128,6 +136,7 @@ void GameCanvas::Button_Click(const std::string& name) {
         // The run ends after this frame, as when the window is closed. Only
         // a desktop has the button: a phone's app is left through the host.
         engine::Log::info("Quit: the player closed the game");
+        keepSandbox();
         service<engine::RunState>().requestQuit();
     }
 }

@@ -79,6 +79,8 @@ private:
                          int32_t index);
     void playClick();
     void erase();
+    // The sandbox is kept on the way out of the play scene.
+    void keepSandbox();
     void leaveFor(const std::string& scene);
     void listenToTheNews();
     void PlayerDied();

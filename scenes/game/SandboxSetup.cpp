@@ -2,6 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "game/sandbox/RecentPlacements.h"
+#include "game/sandbox/SandboxAutosave.h"
 #include "game/sandbox/SandboxHistory.h"
 #include "game/sandbox/SandboxKeeper.h"
 #include "game/sandbox/SandboxMgr.h"
@@ -28,6 +29,7 @@ void buildSandbox(engine::World& world, const PlayInterface& controls,
     for (const Place& place : places()) {
         keeper.places.push_back(place.spawn);
     }
+    manager.gameObject().addComponent<game::SandboxAutosave>().resumeOffer = controls.resumeOffer;
 }
 
 }  // namespace scenes

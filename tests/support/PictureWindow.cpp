@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Screenshot.h"
+#include "engine/render/Thumbnail.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/VirtualDisplay.h"
@@ -48,7 +49,12 @@ std::unique_ptr<PictureWindow> PictureWindow::open(engine::Engine& engine, Displ
     }
     pictures->renderer_->setUiPainter(&engine.ui());
     engine.setScreenSize(engine::Vec2(kSize));
+    engine.framePictures().setServed(true);
     return pictures;
+}
+
+PictureWindow::~PictureWindow() {
+    engine_.framePictures().setServed(false);
 }
 
 engine::Bitmap PictureWindow::shoot(const std::filesystem::path& file) {
@@ -56,6 +62,13 @@ engine::Bitmap PictureWindow::shoot(const std::filesystem::path& file) {
     engine_.addSystem(*renderer_);
     engine_.tick(EngineTest::kFrameTime);
     const engine::Bitmap drawn = engine::Screenshot::readFramebuffer(kSize);
+    // What the game asked a picture of is of this frame, as in the game's loop.
+    for (engine::FramePictures::Request& asked : engine_.framePictures().take()) {
+        const bool written = engine::Thumbnail::write(drawn, asked.path);
+        if (asked.done) {
+            asked.done(written);
+        }
+    }
     window_->swap();
     engine_.removeSystem(*renderer_);
     engine::Bitmap picture = KeepAndReadBack(drawn, file);

@@ -22,6 +22,7 @@ public:
     // Opens the window and the renderer and sets the engine's screen to the
     // window's size; nullptr, with a failure of the test, when it cannot.
     static std::unique_ptr<PictureWindow> open(engine::Engine& engine, Display display);
+    ~PictureWindow();
 
     // Draws the engine's next frame, as the game's window loop does, keeps
     // it as the PNG `file` and gives the picture read back from that file.

@@ -17,6 +17,7 @@
 #include "scenes/game/interface/PlayPopups.h"
 #include "scenes/game/interface/PlayWidgets.h"
 #include "scenes/game/interface/SandboxPopup.h"
+#include "scenes/game/interface/SlotPopups.h"
 #include "scenes/game/interface/VehicleControls.h"
 
 namespace scenes {
@@ -104,6 +105,7 @@ PlayInterface buildPlayInterface(engine::World& world) {
     buildSettingsPopup(world, canvas, ui);
     buildSandboxPopup(world, canvas, ui);
     buildDeathPopup(world, canvas, ui);
+    buildSlotPopups(world, canvas, ui);
     buildGuidePanels(world, ui);
 
     hub.controls = {ui.characterControls, ui.shipControls, ui.turretControls};

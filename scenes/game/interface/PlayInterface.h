@@ -17,6 +17,7 @@ class GuideMgr;
 class LookJoystick;
 class CrosshairTool;
 class LayoutEditor;
+class SlotPanel;
 }  // namespace game
 
 namespace scenes {
@@ -52,6 +53,10 @@ struct PlayInterface {
     engine::Handle<engine::RectTransform> turretFireButton, turretExitButton;
     engine::Handle<engine::RectTransform> paperTab, alliesTab, selectItem, closeButton;
     engine::Handle<engine::RectTransform> settingCloseButton, respawnButton, homeButton;
+
+    // The panel of kept sandboxes, and the offer of a stopped run's sandbox.
+    engine::Handle<game::SlotPanel> slotPanel;
+    engine::Handle<engine::GameObject> resumeOffer;
 
     // The tutorial's tip panels, one per step.
     std::vector<engine::Handle<engine::GameObject>> guideTips;

@@ -10,6 +10,7 @@
 #include "scenes/game/interface/HubCalls.h"
 #include "scenes/game/interface/PlayInterface.h"
 #include "scenes/game/interface/PlayWidgets.h"
+#include "scenes/game/interface/SlotPopups.h"
 
 namespace scenes {
 
@@ -23,6 +24,7 @@ void buildSettingsPopup(engine::World& world, engine::RectTransform& canvas, Pla
     engine::Button& close = settingsButton(world, buttons, "SettingClose", "close");
     close.onClick.addSetup(hubButton(ui.hub, "SettingClose"));
     ui.settingCloseButton = close.gameObject().getComponent<engine::RectTransform>();
+    settingsButton(world, buttons, "SettingSlots", "slots").onClick.addSetup(openSlotPanel(ui.hub));
     // Home as after death, through the loader.
     settingsButton(world, buttons, "SettingHome", "home")
         .onClick.addSetup(hubButton(ui.hub, "Home"));

@@ -16,6 +16,7 @@
 #include "scenes/game/interface/PickerFinding.h"
 #include "scenes/game/interface/PlayInterface.h"
 #include "scenes/game/interface/PlayWidgets.h"
+#include "scenes/game/interface/SlotPopups.h"
 
 namespace scenes {
 namespace {
@@ -196,6 +197,10 @@ void buildSandboxPopup(engine::World& world, engine::RectTransform& canvas, Play
     close.gameObject().getComponent<engine::Button>()->onClick.addSetup(
         guideClick(ui.guide, close.gameObject()));
     ui.closeButton = close;
+    // The kept sandboxes, across from the close button.
+    textButton(world, "Slots", window, {-kWindow.x * 0.5f + 150.0f, kWindow.y * 0.5f - 60.0f},
+               {240.0f, 90.0f}, "slots", 36)
+        .onClick.addSetup(openSlotPanel(ui.hub));
     ui.sandboxPopup = window.parentRect()->gameObject();
 }
 

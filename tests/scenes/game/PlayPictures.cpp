@@ -15,6 +15,10 @@ engine::Bitmap PlayPictures::Picture(const std::string& name) {
     return window_->shoot(PictureFolder(dataDirectory()) / ("game-" + name + ".png"));
 }
 
+void PlayPictures::DrawFrame() {
+    window_->shoot(dataDirectory() / "frame.png");
+}
+
 double PlayPictures::ShareOfHue(const engine::Bitmap& picture, const engine::Color& colour) {
     const bool redLeads = colour.r > colour.g && colour.r > colour.b;
     const bool blueLeads = colour.b > colour.r && colour.b > colour.g;

@@ -20,6 +20,8 @@ protected:
 
     // Draws a frame and keeps it.
     engine::Bitmap Picture(const std::string& name);
+    // Draws a frame that is no picture to keep (one the game takes a picture of).
+    void DrawFrame();
 
     // Pixels whose hue is that of `colour`: the same channel leads by a margin.
     static double ShareOfHue(const engine::Bitmap& picture, const engine::Color& colour);

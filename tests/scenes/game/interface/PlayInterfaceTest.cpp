@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -126,6 +127,10 @@ TEST_F(PlayInterfaceTest, TheTutorialsEntryExistsOnThePaperAndTheAllyPageAndIsFr
 // Every label the player reads comes from the language table in both
 // languages, but for the values the game writes itself.
 TEST_F(PlayInterfaceTest, EveryTextHasAKeyInChineseAndInEnglish) {
+    // Values, and the saved sandboxes' names, times and counts, and what
+    // the panel of them says (which it takes from the table itself).
+    const std::set<std::string> kWritten{"Value", "Amount",  "Name", "Details",
+                                         "Page",  "Message", "Text", "Typed"};
     game::LocalizationManager& table = game::LocalizationManager::GetInstance(world().services());
     size_t keyed = 0;
     for (engine::GameObject* object : AllObjects()) {
@@ -134,7 +139,7 @@ TEST_F(PlayInterfaceTest, EveryTextHasAKeyInChineseAndInEnglish) {
         }
         auto* localised = object->getComponent<game::LocalizationText>();
         if (!localised) {
-            EXPECT_TRUE(object->name() == "Value" || object->name() == "Amount")
+            EXPECT_TRUE(kWritten.contains(object->name()))
                 << object->name() << " has a text without a key";
             continue;
         }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
@@ -76,7 +79,8 @@ TEST_F(PlayPopupsTest, TheDeathPopupsButtonsChooseTheSceneToLoad) {
 }
 
 // A phone's app is left through the host and speaks its channel's
-// language: its settings have Close, Home and Layout only, side by side.
+// language: its settings have Close, the saves, Home and Layout only, side
+// by side in the middle.
 TEST_F(PlayPopupsTest, OnAPhoneTheSettingsHaveNoQuitAndNoLanguageChoice) {
     engine().setHost(std::make_unique<testing_support::PhoneHost>());
     Build(false);
@@ -84,12 +88,13 @@ TEST_F(PlayPopupsTest, OnAPhoneTheSettingsHaveNoQuitAndNoLanguageChoice) {
     ASSERT_TRUE(Shows(kSettings));
     EXPECT_FALSE(Shows(Path(kSettings, "Window/Buttons/SettingQuit")));
     EXPECT_FALSE(Shows(Path(kSettings, "Window/Language")));
-    const float close = ScreenRect(Path(kSettings, "Window/Buttons/SettingClose")).center().x;
-    const float home = ScreenRect(Path(kSettings, "Window/Buttons/SettingHome")).center().x;
-    const float layout = ScreenRect(Path(kSettings, "Window/Buttons/SettingLayout")).center().x;
-    EXPECT_LT(close, home);
-    EXPECT_LT(home, layout);
-    EXPECT_NEAR(home, engine().screenSize().x * 0.5f, 0.5f);
+    std::vector<float> centres;
+    for (const char* button : {"SettingClose", "SettingSlots", "SettingHome", "SettingLayout"}) {
+        centres.push_back(
+            ScreenRect(Path(kSettings, std::string("Window/Buttons/") + button)).center().x);
+    }
+    EXPECT_TRUE(std::is_sorted(centres.begin(), centres.end()));
+    EXPECT_NEAR((centres.front() + centres.back()) * 0.5f, engine().screenSize().x * 0.5f, 0.5f);
 }
 
 // At the first step only the sandbox button is open: its key opens the

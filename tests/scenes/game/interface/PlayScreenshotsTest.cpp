@@ -109,6 +109,8 @@ TEST_F(PlayScreenshotsTest, TheSandboxPicker) {
     EXPECT_GT(Share(picture, Path(kPicker, "Allies"), currentTab), 0.5);
     EXPECT_LT(Share(picture, Path(kPicker, "Paper"), currentTab), 0.05);
     EXPECT_GT(Share(picture, Path(kPicker, "Close_Btn"), Reddish), 0.2);
+    // The way to the saved sandboxes, its label on its face.
+    EXPECT_GT(Share(picture, Path(kPicker, "Slots/Label"), Light), 0.01);
 }
 
 // The picker's search, typed in Chinese and then in English over the
@@ -192,7 +194,7 @@ TEST_F(PlayScreenshotsTest, TheSettingsPopupInBothLanguages) {
         for (const char* name : {"view", "sound", "vibration", "Language/language_name"}) {
             EXPECT_GT(Share(picture, Path(window, name), Light), 0.01) << name;
         }
-        for (const char* button : {"SettingClose", "SettingHome", "SettingQuit"}) {
+        for (const char* button : {"SettingClose", "SettingSlots", "SettingHome", "SettingQuit"}) {
             const std::string path = Path(window, std::string("Buttons/") + button);
             EXPECT_GT(testing_support::ShareNear(picture, OnScreen(path), kFace, 8), 0.6) << button;
             EXPECT_GT(Share(picture, path, Light), 0.01) << button;
