@@ -97,7 +97,13 @@ engine::GameObject* PadControls::focused() const {
 void PadControls::update() {
     const engine::Input& input = service<engine::Input>();
     releaseLifted();
-    const std::vector<engine::GameObject*> controls = reachableControls();
+    for (size_t i = 0; i < static_cast<size_t>(PadButton::Count); ++i) {
+        padUsed_ = padUsed_ || input.padButtonWentDown(static_cast<PadButton>(i));
+    }
+    // Without a pad in use there is no focus to show: touch and mouse
+    // players see the screen as it always was.
+    const std::vector<engine::GameObject*> controls =
+        padUsed_ ? reachableControls() : std::vector<engine::GameObject*>();
     const bool focusing = !controls.empty();
     if (focusing && std::find(controls.begin(), controls.end(), focused()) == controls.end()) {
         // A popup that opens has its first control ready for A.

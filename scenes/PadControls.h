@@ -19,7 +19,7 @@ namespace scenes {
 // of its controls as a finger would, at the control's centre, and lets go
 // with the button; so whatever lies over the control (a popup's backdrop,
 // the tutorial's mask) takes the press exactly as it takes a touch.
-// While one of the focus roots shows, the d-pad moves a highlighted focus
+// Once a pad is in use, while one of the focus roots shows, the d-pad moves a highlighted focus
 // among the controls under it that a finger could reach, and A clicks the
 // focused one instead of pressing its own binding.
 class PadControls : public engine::Component {
@@ -57,6 +57,8 @@ private:
 
     std::vector<Held> held_;
     engine::Handle<engine::GameObject> focus_;
+    // Whether any pad button has been pressed on this screen.
+    bool padUsed_ = false;
 };
 
 // The pad's focus highlight, built last on `canvas` so that it lies above
