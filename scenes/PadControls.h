@@ -19,9 +19,9 @@ namespace scenes {
 // of its controls as a finger would, at the control's centre, and lets go
 // with the button; so whatever lies over the control (a popup's backdrop,
 // the tutorial's mask) takes the press exactly as it takes a touch.
-// Once a pad is in use, while one of the focus roots shows, the d-pad moves a highlighted focus
-// among the controls under it that a finger could reach, and A clicks the
-// focused one instead of pressing its own binding.
+// Once a pad is in use, while one of the focus roots shows, the d-pad moves
+// a highlighted focus among the controls under it that a finger could
+// reach, and A clicks the focused one instead of pressing its own binding.
 class PadControls : public engine::Component {
 public:
     struct Binding {
