@@ -11,6 +11,7 @@
 #include "game/menus/MainMgr.h"
 #include "game/services/LocalizationManager.h"
 #include "game/services/SoundBank.h"
+#include "scenes/PadControls.h"
 #include "scenes/SettingsControls.h"
 #include "scenes/ToastPanel.h"
 #include "scenes/Widgets.h"
@@ -187,6 +188,10 @@ engine::SceneDefinition mainScene() {
         menu.views = {&mainView(world, canvas, menu), &mapView(world, canvas, menu),
                       &settingView(world, canvas, menu)};
         tellWhyThePlaySceneDidNotOpen(world);
+        // A game pad walks the menu with its d-pad and presses with A.
+        auto& pad = canvas.gameObject().addComponent<PadControls>();
+        pad.focusRoots = {canvas.gameObject()};
+        pad.highlight = padHighlight(world, canvas);
     };
     return scene;
 }

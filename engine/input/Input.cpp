@@ -47,6 +47,27 @@ void Input::releaseKey(Key key) {
     held_.reset(index(key));
 }
 
+void Input::pressPadButton(PadButton button) {
+    if (typing_) {
+        if (button == PadButton::B) {
+            typingPressedSinceFrame_.set(index(Key::Escape));
+        }
+        return;
+    }
+    if (!padHeld_.test(index(button))) {
+        padPressedSinceFrame_.set(index(button));
+    }
+    padHeld_.set(index(button));
+}
+
+void Input::releasePadButton(PadButton button) {
+    padHeld_.reset(index(button));
+}
+
+Vec2 Input::lookStick() const {
+    return {stickValue(lookStick_.x), stickValue(lookStick_.y)};
+}
+
 void Input::startTextInput() {
     if (typing_) {
         return;
@@ -55,6 +76,8 @@ void Input::startTextInput() {
     // What the game saw held would stay held: its release goes to the text.
     held_.reset();
     pressedSinceFrame_.reset();
+    padHeld_.reset();
+    padPressedSinceFrame_.reset();
     if (textInputSwitch_) {
         textInputSwitch_(true);
     }
@@ -98,6 +121,8 @@ void Input::beginFrame(float unscaledSeconds) {
     // A key pressed and released between two frames still went down once.
     wentDown_ = pressedSinceFrame_;
     pressedSinceFrame_.reset();
+    padWentDown_ = padPressedSinceFrame_;
+    padPressedSinceFrame_.reset();
     typingWentDown_ = typingPressedSinceFrame_;
     typingPressedSinceFrame_.reset();
     typedText_ = std::move(pendingText_);
@@ -109,6 +134,7 @@ void Input::beginFrame(float unscaledSeconds) {
 
 void Input::endFrame() {
     wentDown_.reset();
+    padWentDown_.reset();
     typingWentDown_.reset();
     typedText_.clear();
     pointerInputs_.clear();

@@ -10,11 +10,12 @@
 
 #include "engine/core/Math.h"
 #include "engine/input/Key.h"
+#include "engine/input/PadButton.h"
 #include "engine/input/PointerEvent.h"
 
 namespace engine {
 
-// Keys, the virtual axes "Horizontal" and "Vertical", and pointers. The app
+// Keys, the game pad, the virtual axes "Horizontal" and "Vertical", and pointers. The app
 // feeds it from the platform's events and tests feed it directly, in both
 // cases between frames; game code reads it during the frame.
 class Input {
@@ -24,12 +25,23 @@ public:
     void releaseKey(Key key);
     // The game pad's left stick, each axis -1..1 (+y is up).
     void setStick(const Vec2& stick) { stick_ = stick; }
+    // The game pad's right stick, each axis -1..1 (+y is up).
+    void setLookStick(const Vec2& stick) { lookStick_ = stick; }
+    // While typing, a pad's B leaves the text as Escape does and its other
+    // buttons reach nothing.
+    void pressPadButton(PadButton button);
+    void releasePadButton(PadButton button);
     void feedPointer(const PointerInput& input) { pointerInputs_.push_back(input); }
 
     // Reading
     bool isKeyDown(Key key) const { return held_.test(index(key)); }
     // True in the frame in which the key went down.
     bool wentDown(Key key) const { return wentDown_.test(index(key)); }
+    bool isPadButtonDown(PadButton button) const { return padHeld_.test(index(button)); }
+    // True in the frame in which the pad's button went down.
+    bool padButtonWentDown(PadButton button) const { return padWentDown_.test(index(button)); }
+    // The right stick past its dead zone, -1..1 each way; 0 inside it.
+    Vec2 lookStick() const;
     // "Horizontal" (A/D, Left/Right, stick x) or "Vertical" (S/W, Down/Up,
     // stick y), -1..1. Keys ramp up and back smoothly; the stick is direct.
     // Unknown names read 0.
@@ -73,6 +85,7 @@ public:
 
 private:
     static size_t index(Key key) { return static_cast<size_t>(key); }
+    static size_t index(PadButton button) { return static_cast<size_t>(button); }
     float keyTarget(Key negativeA, Key negativeB, Key positiveA, Key positiveB) const;
 
     std::bitset<static_cast<size_t>(Key::Count)> held_;
@@ -80,12 +93,16 @@ private:
     std::bitset<static_cast<size_t>(Key::Count)> pressedSinceFrame_;
     std::bitset<static_cast<size_t>(Key::Count)> typingWentDown_;
     std::bitset<static_cast<size_t>(Key::Count)> typingPressedSinceFrame_;
+    std::bitset<static_cast<size_t>(PadButton::Count)> padHeld_;
+    std::bitset<static_cast<size_t>(PadButton::Count)> padWentDown_;
+    std::bitset<static_cast<size_t>(PadButton::Count)> padPressedSinceFrame_;
     bool typing_ = false;
     TextInputSwitch textInputSwitch_;
     std::string pendingText_;
     std::string typedText_;
     std::string composition_;
     Vec2 stick_{0.0f};
+    Vec2 lookStick_{0.0f};
     Vec2 keyAxes_{0.0f};
     std::vector<PointerInput> pointerInputs_;
     RumbleMotor rumbleMotor_;

@@ -11,6 +11,8 @@ namespace engine {
 namespace {
 
 constexpr float kStickRange = 32767.0f;
+// A trigger pulled past half-way is pressed.
+constexpr Sint16 kTriggerPressed = 16384;
 
 // The pointer of each tracked mouse button: 0 the left, 1 the right.
 int32_t mousePointerId(size_t button) {
@@ -61,6 +63,41 @@ std::optional<Key> keyFromScancode(SDL_Scancode scancode) {
             return Key::LeftControl;
         case SDL_SCANCODE_RCTRL:
             return Key::RightControl;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<PadButton> padButtonFromSdl(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return PadButton::A;
+        case SDL_CONTROLLER_BUTTON_B:
+            return PadButton::B;
+        case SDL_CONTROLLER_BUTTON_X:
+            return PadButton::X;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return PadButton::Y;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return PadButton::Back;
+        case SDL_CONTROLLER_BUTTON_START:
+            return PadButton::Start;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return PadButton::LeftStick;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return PadButton::RightStick;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return PadButton::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return PadButton::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return PadButton::DpadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return PadButton::DpadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return PadButton::DpadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return PadButton::DpadRight;
         default:
             return std::nullopt;
     }
@@ -144,19 +181,66 @@ void SdlInput::handle(const SDL_Event& event, glm::ivec2 windowSize, glm::ivec2 
             closeController(event.cdevice.which);
             break;
         case SDL_CONTROLLERAXISMOTION:
-            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
-                stick_.x = static_cast<float>(event.caxis.value) / kStickRange;
-            } else if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
-                // SDL's stick points down for positive values; ours up.
-                stick_.y = -static_cast<float>(event.caxis.value) / kStickRange;
-            } else {
-                break;
+            padAxis(event.caxis);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (const std::optional<PadButton> button = padButtonFromSdl(event.cbutton.button)) {
+                padButton(*button, event.type == SDL_CONTROLLERBUTTONDOWN);
             }
-            input_.setStick(glm::clamp(stick_, Vec2(-1.0f), Vec2(1.0f)));
             break;
         default:
             break;
     }
+}
+
+void SdlInput::padAxis(const SDL_ControllerAxisEvent& event) {
+    const float value = static_cast<float>(event.value) / kStickRange;
+    // SDL's sticks point down for positive values; ours up.
+    switch (event.axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            stick_.x = value;
+            break;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            stick_.y = -value;
+            break;
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+            lookStick_.x = value;
+            break;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            lookStick_.y = -value;
+            break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            padButton(PadButton::LeftTrigger, event.value >= kTriggerPressed);
+            return;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            padButton(PadButton::RightTrigger, event.value >= kTriggerPressed);
+            return;
+        default:
+            return;
+    }
+    input_.setStick(glm::clamp(stick_, Vec2(-1.0f), Vec2(1.0f)));
+    input_.setLookStick(glm::clamp(lookStick_, Vec2(-1.0f), Vec2(1.0f)));
+}
+
+void SdlInput::padButton(PadButton button, bool down) {
+    bool& held = padDown_[static_cast<size_t>(button)];
+    // A trigger moving while pulled is no second press.
+    if (held == down) {
+        return;
+    }
+    held = down;
+    down ? input_.pressPadButton(button) : input_.releasePadButton(button);
+}
+
+void SdlInput::releasePad() {
+    for (size_t i = 0; i < padDown_.size(); ++i) {
+        padButton(static_cast<PadButton>(i), false);
+    }
+    stick_ = Vec2(0.0f);
+    lookStick_ = Vec2(0.0f);
+    input_.setStick(stick_);
+    input_.setLookStick(lookStick_);
 }
 
 void SdlInput::handleKey(const SDL_KeyboardEvent& event) {
@@ -241,8 +325,7 @@ void SdlInput::releaseAll() {
             pointer(static_cast<int32_t>(i), PointerInput::Phase::Up, fingerPositions_[i]);
         }
     }
-    stick_ = Vec2(0.0f);
-    input_.setStick(stick_);
+    releasePad();
 }
 
 void SdlInput::openController(int deviceIndex) {
@@ -270,9 +353,8 @@ void SdlInput::closeController(SDL_JoystickID id) {
     SDL_GameControllerClose(found->controller);
     controllers_.erase(found);
     Log::info("game pad disconnected");
-    // A pad pulled out mid-push must not leave the character walking.
-    stick_ = Vec2(0.0f);
-    input_.setStick(stick_);
+    // A pad pulled out mid-push must not leave the character walking or firing.
+    releasePad();
 }
 
 }  // namespace engine

@@ -18,7 +18,9 @@ namespace engine {
 //   keys            pressKey / releaseKey, by physical position (scancode)
 //   mouse           pointer -1, left button down to up, with its moves between
 //   touch fingers   pointers 0, 1, ... (the lowest free id while a finger is down)
-//   game pad        left stick -> setStick; pads are opened as they are plugged in
+//   game pad        left stick -> setStick, right stick -> setLookStick, buttons
+//                   and triggers -> pressPadButton / releasePadButton; pads are
+//                   opened as they are plugged in, and one pulled out lets go
 //   text            feedText / feedComposition; SDL's text input follows
 //                   startTextInput / stopTextInput of Input
 // Events SDL makes up from the other kind (a mouse from a touch, a touch
@@ -54,6 +56,10 @@ private:
     void pointer(int32_t id, PointerInput::Phase phase, Vec2 position);
     void openController(int deviceIndex);
     void closeController(SDL_JoystickID id);
+    void padAxis(const SDL_ControllerAxisEvent& event);
+    void padButton(PadButton button, bool down);
+    // Lets go of both sticks and every pad button.
+    void releasePad();
     // Every open pad that has motors shakes; the others ignore it.
     void rumble(float strength, float seconds);
 
@@ -65,7 +71,12 @@ private:
     std::array<Vec2, kMaxFingers> fingerPositions_{};
     std::vector<Controller> controllers_;
     Vec2 stick_{0.0f};
+    Vec2 lookStick_{0.0f};
+    std::array<bool, static_cast<size_t>(PadButton::Count)> padDown_{};
 };
+
+// The game's pad button for an SDL controller button, if the game reads it.
+std::optional<PadButton> padButtonFromSdl(Uint8 button);
 
 // The game's key for an SDL scancode, if the game reads that key.
 std::optional<Key> keyFromScancode(SDL_Scancode scancode);

@@ -83,6 +83,11 @@ void UiSystem::beginFrame() {
     }
 }
 
+void UiSystem::routeNow(const PointerInput& input) {
+    layOut();
+    router_.route(input);
+}
+
 Graphic* UiSystem::raycast(Vec2 screenPoint) {
     sortCanvases();
     for (size_t i = canvases_.size(); i-- > 0;) {

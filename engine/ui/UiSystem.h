@@ -32,6 +32,10 @@ public:
     // whose touch filter accepts the point; none if there is none.
     Graphic* raycast(Vec2 screenPoint);
 
+    // Routes one pointer change at once on a fresh layout: for what stands
+    // in for a finger during the frame, as a game pad's press on a control.
+    void routeNow(const PointerInput& input);
+
     // Pointers currently down.
     size_t pressCount() const { return router_.pressCount(); }
 

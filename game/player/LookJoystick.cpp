@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 
 namespace game {
@@ -108,7 +109,8 @@ void LookJoystick::update() {
             drag = false;
         }
     } else {
-        input = engine::Vec2(0.0f);
+        // No finger turning the view: a game pad's right stick may.
+        input = touched ? engine::Vec2(0.0f) : service<engine::Input>().lookStick();
     }
     placeButton(shoot_Btn, shoot_follow, shootPoint);
     placeButton(gravy_Btn, gravy_follow, gravyPoint);

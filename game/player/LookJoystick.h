@@ -17,7 +17,7 @@ namespace game {
 
 // A look pad: a finger dragged over it turns into look input, and the fire
 // and placement-gun buttons lying on it follow the finger and report their
-// press and release.
+// press and release. With no finger on it, a game pad's right stick looks.
 class LookJoystick : public engine::Component, public engine::PointerHandler {
 public:
     // The buttons lying on the pad; either may be absent.

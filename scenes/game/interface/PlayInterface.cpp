@@ -7,6 +7,7 @@
 #include "game/player/CrosshairTool.h"
 #include "game/player/LookJoystick.h"
 #include "game/services/SoundBank.h"
+#include "scenes/PadControls.h"
 #include "scenes/Widgets.h"
 #include "scenes/game/interface/CharacterControls.h"
 #include "scenes/game/interface/DesktopKeys.h"
@@ -76,6 +77,33 @@ void desktopKeys(engine::GameObject& object, const PlayInterface& ui) {
     }
 }
 
+// A game pad's buttons, each standing in for a finger on its controls, and
+// its d-pad walking the popups' controls.
+void padButtons(engine::World& world, engine::RectTransform& canvas, const PlayInterface& ui) {
+    using engine::PadButton;
+    auto& pad = canvas.gameObject().addComponent<PadControls>();
+    pad.bindings = {
+        {PadButton::A, {objectOf(ui.energyButton), objectOf(ui.nitroButton)}},
+        {PadButton::B,
+         {objectOf(ui.enterButton), objectOf(ui.shipExitButton), objectOf(ui.turretExitButton)}},
+        {PadButton::RightTrigger,
+         {objectOf(ui.fireButton), objectOf(ui.shipFireButton), objectOf(ui.turretFireButton)}},
+        {PadButton::LeftTrigger, {objectOf(ui.gravyButton)}},
+        {PadButton::LeftShoulder, {objectOf(ui.rollLeftButton)}},
+        {PadButton::RightShoulder, {objectOf(ui.rollRightButton)}},
+        {PadButton::DpadLeft, {objectOf(ui.placementGunButton)}},
+        {PadButton::DpadUp, {objectOf(ui.mainGunButton)}},
+        {PadButton::DpadRight, {objectOf(ui.otherWeaponButton)}},
+        {PadButton::Y, {objectOf(ui.closeButton), objectOf(ui.sandboxButton)}},
+        {PadButton::X, {objectOf(ui.eraseButton)}},
+        {PadButton::Start, {objectOf(ui.settingCloseButton), objectOf(ui.settingButton)}},
+        {PadButton::Back, {objectOf(ui.undoButton)}},
+        {PadButton::RightStick, {objectOf(ui.redoButton)}},
+    };
+    pad.focusRoots = {ui.settingsPopup, ui.sandboxPopup, ui.deathPopup};
+    pad.highlight = padHighlight(world, canvas);
+}
+
 // What each look pad does beyond the pad itself: the left mouse button is
 // a desktop's fire button, and a pad hidden while held lets go.
 void lookPadExtras(const PlayInterface& ui) {
@@ -112,6 +140,7 @@ PlayInterface buildPlayInterface(engine::World& world) {
     hub.popups = {ui.settingsPopup, ui.sandboxPopup, ui.deathPopup};
     sounds(world, hub);
     desktopKeys(canvas.gameObject(), ui);
+    padButtons(world, canvas, ui);
     lookPadExtras(ui);
     return ui;
 }
