@@ -29,11 +29,16 @@ using game::WEAPON_TYPE;
 engine::AudioClipRef shotSound(const WeaponEntry& entry) {
     const game::SoundBank& sounds = game::SoundBank::Instance();
     switch (entry.type) {
-        case WEAPON_TYPE::GRAVY: return sounds.shotPlacement;
-        case WEAPON_TYPE::SERINGE: return sounds.shotSyringe;
-        case WEAPON_TYPE::WATER: return sounds.water;
-        case WEAPON_TYPE::FIRE: return sounds.flame;
-        default: return sounds.shotRifle;
+        case WEAPON_TYPE::GRAVY:
+            return sounds.shotPlacement;
+        case WEAPON_TYPE::SERINGE:
+            return sounds.shotSyringe;
+        case WEAPON_TYPE::WATER:
+            return sounds.water;
+        case WEAPON_TYPE::FIRE:
+            return sounds.flame;
+        default:
+            return sounds.shotRifle;
     }
 }
 
@@ -46,7 +51,9 @@ engine::ParticleEmitter& waterJet(engine::World& world, engine::Transform& muzzl
 GameObject& muzzleFlash(engine::World& world, engine::Transform& muzzle) {
     static const engine::MeshRef kFlash = engine::Mesh::sphere(0.5f, 8, 6);
     GameObject& flash = world.createObject("Flash", &muzzle);
-    flash.transform().setLocalScale(Vec3(0.18f));
+    // A flare drawn out along the barrel, big enough to see a shot 20 metres off.
+    flash.transform().setLocalPosition({0.0f, 0.0f, 0.15f});
+    flash.transform().setLocalScale({0.3f, 0.3f, 0.55f});
     flash.addComponent<engine::MeshRenderer>(
         kFlash, engine::Material{{1.0f, 0.8f, 0.3f, 1.0f}, {1.0f, 0.7f, 0.2f, 1.0f}});
     return flash;
@@ -152,7 +159,8 @@ game::Weapon& buildOne(engine::World& world, engine::Transform& hand, const Weap
             weapon.water1 = waterJet(world, muzzle.transform(), -1.0f);
             weapon.water2 = waterJet(world, muzzle.transform(), 1.0f);
             break;
-        default: break;
+        default:
+            break;
     }
     object.setActive(false);
     return weapon;
