@@ -84,7 +84,14 @@ TEST_F(FightFeedbackPicturesTest, AShotAt20MetresFlashesFliesAndLandsOnAWoundedT
     Simulate(0.5f);
     const engine::Bitmap hurt = Picture("hurt-target");
     // The bar's green fill over the target.
-    EXPECT_GT(ShareOfHue(hurt, {0.2f, 1.0f, 0.3f, 1.0f}), 0.0003);
+    // The bar's green fill just over the crosshair, where the target stands.
+    const auto barGreen = [](const engine::Bitmap& picture) {
+        const testing_support::Region overTarget{picture.width / 2 - 80, picture.height / 2 - 80,
+                                                 picture.width / 2 + 80, picture.height / 2};
+        return Share(picture, overTarget,
+                     [](const Rgb& c) { return c.g > 120 && c.g > c.r + 40 && c.g > c.b + 40; });
+    };
+    EXPECT_GT(barGreen(hurt), barGreen(aimed) + 0.002);
 }
 
 // The figure stands aside of the crosshair, so the spot the placement gun
