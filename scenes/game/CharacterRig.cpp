@@ -1,5 +1,8 @@
 #include "scenes/game/CharacterRig.h"
 
+#include <cmath>
+#include <glm/trigonometric.hpp>
+
 #include "engine/anim/Animator.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/physics/CharacterController.h"
@@ -14,8 +17,10 @@
 #include "game/services/SoundBank.h"
 #include "game/weapons/GravyTool.h"
 #include "game/weapons/Weapon.h"
+#include "scenes/game/AimRing.h"
 #include "scenes/game/Figures.h"
 #include "scenes/game/Layers.h"
+#include "scenes/game/PlacementMarker.h"
 #include "scenes/game/Sky.h"
 #include "scenes/game/Templates.h"
 #include "scenes/game/Weapons.h"
@@ -50,24 +55,42 @@ void aiming(engine::World& world, GameObject& player, game::GravyTool& tool) {
     tool.ray_R = rayNode(world, "ray_R", player.transform(), kRaySpread);
 }
 
+// The camera follows a point over the character's right shoulder, so the
+// figure stands left of the crosshair and the view past it stays open down
+// to the placement gun's spot on the ground.
+constexpr Vec3 kShoulder{0.95f, 0.25f, 0.0f};
+constexpr float kCameraUp = 0.8f;
+constexpr float kCameraAway = 4.5f;
+// The camera is turned in and down a little, so the crosshair meets the
+// line the shots fly along, at the hand's height, some 20 metres ahead.
+constexpr float kAimMeets = 20.0f;
+constexpr float kHandHeight = 1.35f;
+
 // The view: yaw on the character, pitch on its pivot, and the camera behind
-// and above the pivot, following it smoothly.
+// and above the shoulder, following it smoothly.
 void viewRig(engine::World& world, GameObject& player) {
     GameObject& pivot = world.createObject("root", &player.transform());
     pivot.transform().setLocalPosition({0.0f, kEyeHeight, 0.0f});
     player.addComponent<game::Camera_Rotation>().root = pivot.transform();
+    GameObject& shoulder = world.createObject("Shoulder", &pivot.transform());
+    shoulder.transform().setLocalPosition(kShoulder);
 
     GameObject& camera = world.createObject("Main Camera", &pivot.transform());
-    camera.transform().setLocalPosition({0.0f, 0.8f, -4.5f});
+    camera.transform().setLocalPosition(kShoulder + Vec3(0.0f, kCameraUp, -kCameraAway));
+    const float reach = kAimMeets + kCameraAway;
+    const float above = kEyeHeight + kShoulder.y + kCameraUp - kHandHeight;
+    camera.transform().setLocalEulerAngles({glm::degrees(std::atan(above / reach)),
+                                            -glm::degrees(std::atan(kShoulder.x / reach)), 0.0f});
     camera.setTag("MainCamera");
     auto& lens = camera.addComponent<engine::Camera>();
     lens.farClip = 3000.0f;
     lens.clearColor = kSpaceSky;
     auto& follow = camera.addComponent<game::CameraTool>();
-    follow.target = pivot.transform();
-    follow.distanceUp = 0.8f;
-    follow.distanceAway = 4.5f;
+    follow.target = shoulder.transform();
+    follow.distanceUp = kCameraUp;
+    follow.distanceAway = kCameraAway;
     follow.smooth = 12.0f;
+    aimRing(camera);
 }
 
 }  // namespace
@@ -100,6 +123,7 @@ void buildCharacter(engine::World& world, const PlayInterface& controls, Vec3 sp
 
     auto& tool = player.addComponent<game::GravyTool>();
     aiming(world, player, tool);
+    placementMarker(player, tool, weapons.gravy.get());
 
     auto& character = player.addComponent<game::Character>();
     character.animation = animation;

@@ -39,10 +39,50 @@ void projectileBody(GameObject& root, float radius) {
     root.addComponent<engine::SphereCollider>(radius);
 }
 
-Template effect(std::string name, engine::ParticlePreset preset, float delay,
-                engine::AudioClipRef sound) {
-    return pooledTemplate(std::move(name), [preset, delay, sound](GameObject& root) {
-        root.addComponent<engine::ParticleEmitter>(preset);
+// The hit effects are sized to be seen across a fight, 20 metres off.
+engine::ParticleSettings hitSparks() {
+    engine::ParticleSettings s = engine::ParticleSettings::preset(engine::ParticlePreset::Sparks);
+    s.burst = 30;
+    s.minSpeed = 3.0f;
+    s.maxSpeed = 7.0f;
+    s.startSize = 0.24f;
+    s.endSize = 0.07f;
+    return s;
+}
+
+engine::ParticleSettings hitBlood() {
+    engine::ParticleSettings s = engine::ParticleSettings::preset(engine::ParticlePreset::Blood);
+    s.burst = 26;
+    s.startSize = 0.22f;
+    s.endSize = 0.1f;
+    s.startColor = {0.9f, 0.05f, 0.05f, 1.0f};
+    return s;
+}
+
+// A white-hot blink where a shot lands, under the effect's own particles.
+engine::ParticleSettings impactFlash() {
+    return {.burst = 5,
+            .minLifetime = 0.15f,
+            .maxLifetime = 0.25f,
+            .minSpeed = 0.0f,
+            .maxSpeed = 0.4f,
+            .spreadDegrees = 180.0f,
+            .startSize = 1.0f,
+            .endSize = 0.4f,
+            .startColor = {1.0f, 0.95f, 0.8f, 1.0f},
+            .endColor = {1.0f, 0.6f, 0.2f, 0.0f},
+            .oneShot = true};
+}
+
+Template effect(std::string name, engine::ParticleSettings particles, float delay,
+                engine::AudioClipRef sound, bool flash) {
+    return pooledTemplate(std::move(name), [particles, delay, sound, flash](GameObject& root) {
+        root.addComponent<engine::ParticleEmitter>(particles);
+        if (flash) {
+            root.world()
+                .createObject("Flash", &root.transform())
+                .addComponent<engine::ParticleEmitter>(impactFlash());
+        }
         auto& explosion = root.addComponent<game::Explosion>();
         explosion.delay = delay;
         if (sound) {
@@ -53,16 +93,25 @@ Template effect(std::string name, engine::ParticlePreset preset, float delay,
     });
 }
 
+// How a shot looks in flight: a glowing streak of this length and width
+// trailing from the shot, long enough to read as a tracer 20 metres off.
+struct Tracer {
+    float length;
+    float width;
+};
+
 Template bullet(std::string name, const ShotTemplates& effects, Color colour, float radius,
-                bool rocket, bool ship, bool enemy) {
-    static const engine::MeshRef kBulletMesh = engine::Mesh::capsule(0.5f, 3.0f, 8);
+                Tracer tracer, bool rocket, bool ship, bool enemy) {
+    static const engine::MeshRef kBulletMesh = engine::Mesh::capsule(0.5f, 2.0f, 8);
     return pooledTemplate(std::move(name), [=, blood = effects.blood, hit = effects.hit,
                                             explosion = effects.explosion](GameObject& root) {
         projectileBody(root, radius);
         GameObject& look = root.world().createObject("Look", &root.transform());
-        // The capsule mesh stands along Y; the shot flies along Z.
+        // The capsule mesh stands along Y; the shot flies along Z. Most of
+        // the streak lies behind the shot, where it has just flown.
         look.transform().setLocalRotation(engine::quatFromEuler({90.0f, 0.0f, 0.0f}));
-        look.transform().setLocalScale(Vec3(radius * 2.0f));
+        look.transform().setLocalPosition({0.0f, 0.0f, -tracer.length * 0.3f});
+        look.transform().setLocalScale({tracer.width, tracer.length * 0.5f, tracer.width});
         glowing(look, kBulletMesh, colour);
         auto& shot = root.addComponent<game::Bullet>();
         shot.rocket = rocket;
@@ -76,15 +125,19 @@ Template bullet(std::string name, const ShotTemplates& effects, Color colour, fl
 ShotTemplates makeTemplates() {
     const game::SoundBank& sounds = game::SoundBank::Instance();
     ShotTemplates made;
-    made.blood = effect("Blood", engine::ParticlePreset::Blood, 1.0f, sounds.hit);
-    made.hit = effect("Hit", engine::ParticlePreset::Sparks, 0.6f, {});
-    made.explosion = effect("Explosion", engine::ParticlePreset::Explosion, 1.5f, sounds.explosion);
-    made.bullet = bullet("Bullet", made, {1.0f, 0.85f, 0.4f, 1.0f}, 0.05f, false, false, false);
-    made.rocket = bullet("Rocket", made, {1.0f, 0.5f, 0.2f, 1.0f}, 0.12f, true, false, false);
-    made.shipBullet =
-        bullet("ShipBullet", made, {0.4f, 0.9f, 1.0f, 1.0f}, 0.1f, false, true, false);
-    made.enemyBullet =
-        bullet("EnemyBullet", made, {1.0f, 0.2f, 0.2f, 1.0f}, 0.05f, false, false, true);
+    made.blood = effect("Blood", hitBlood(), 1.0f, sounds.hit, true);
+    made.hit = effect("Hit", hitSparks(), 0.6f, {}, true);
+    made.explosion =
+        effect("Explosion", engine::ParticleSettings::preset(engine::ParticlePreset::Explosion),
+               1.5f, sounds.explosion, false);
+    made.bullet = bullet("Bullet", made, {1.0f, 0.85f, 0.4f, 1.0f}, 0.05f, {2.0f, 0.12f}, false,
+                         false, false);
+    made.rocket =
+        bullet("Rocket", made, {1.0f, 0.5f, 0.2f, 1.0f}, 0.12f, {0.9f, 0.24f}, true, false, false);
+    made.shipBullet = bullet("ShipBullet", made, {0.4f, 0.9f, 1.0f, 1.0f}, 0.1f, {2.4f, 0.16f},
+                             false, true, false);
+    made.enemyBullet = bullet("EnemyBullet", made, {1.0f, 0.2f, 0.2f, 1.0f}, 0.05f, {2.0f, 0.12f},
+                              false, false, true);
 
     // The burning area lies with its forward axis out of the surface it burns on.
     made.fireField = pooledTemplate("FireField", [](GameObject& root) {
@@ -93,10 +146,15 @@ ShotTemplates makeTemplates() {
                                                             Vec3(0.0f, 0.0f, 0.8f));
         area.setTrigger(true);
         engine::ParticleSettings fire = engine::ParticleSettings::preset(engine::ParticlePreset::Flame);
-        fire.rate = 40.0f;
+        // A patch of flames about as wide as the area that burns.
+        fire.rate = 60.0f;
+        fire.minLifetime = 0.6f;
+        fire.maxLifetime = 1.0f;
         fire.minSpeed = 1.0f;
-        fire.maxSpeed = 2.0f;
-        fire.spreadDegrees = 60.0f;
+        fire.maxSpeed = 2.2f;
+        fire.spreadDegrees = 70.0f;
+        fire.startSize = 0.6f;
+        fire.endSize = 1.4f;
         root.addComponent<engine::ParticleEmitter>(fire);
         root.addComponent<game::FireField>();
     });

@@ -20,6 +20,7 @@
 #include "scenes/game/ShipTemplates.h"
 #include "scenes/game/Templates.h"
 #include "scenes/game/UnitBox.h"
+#include "scenes/game/UnitFeedback.h"
 
 namespace scenes {
 namespace {
@@ -83,6 +84,22 @@ void meleeReach(GameObject& root, const UnitEntry& entry) {
                                              Vec3(0.0f, kFigureHeight * 0.5f, 0.0f));
 }
 
+// Flames licking up a burning body, tall and broad enough to read from
+// across a fight.
+engine::ParticleSettings bodyFire() {
+    engine::ParticleSettings fire = engine::ParticleSettings::preset(engine::ParticlePreset::Flame);
+    fire.rate = 55.0f;
+    fire.minLifetime = 0.5f;
+    fire.maxLifetime = 0.9f;
+    fire.minSpeed = 1.2f;
+    fire.maxSpeed = 2.4f;
+    fire.spreadDegrees = 25.0f;
+    fire.gravity = -2.0f;
+    fire.startSize = 0.55f;
+    fire.endSize = 1.3f;
+    return fire;
+}
+
 game::SandboxItem& unitBehaviour(GameObject& root, const UnitEntry& entry) {
     auto& item = root.addComponent<game::SandboxItem>();
     item.type = entry.kind;
@@ -95,7 +112,7 @@ game::SandboxItem& unitBehaviour(GameObject& root, const UnitEntry& entry) {
     if (entry.flammable) {
         GameObject& fire = root.world().createObject("Fire", &root.transform());
         fire.transform().setLocalPosition({0.0f, entry.size.y * 0.5f, 0.0f});
-        fire.addComponent<engine::ParticleEmitter>(engine::ParticlePreset::Flame);
+        fire.addComponent<engine::ParticleEmitter>(bodyFire());
         // Upwards, like a fire on a body.
         fire.transform().setLocalEulerAngles({-90.0f, 0.0f, 0.0f});
         fire.setActive(false);
@@ -130,7 +147,7 @@ void soldier(GameObject& root, const UnitEntry& entry,
     agent.setRadius(radius);
     agent.setHeight(kFigureHeight);
     agent.setStoppingDistance(stoppingDistance(entry));
-    unitBehaviour(root, entry);
+    unitFeedback(root, unitBehaviour(root, entry), kFigureHeight);
 }
 
 void paperTarget(GameObject& root, const UnitEntry& entry) {
@@ -146,7 +163,7 @@ void paperTarget(GameObject& root, const UnitEntry& entry) {
             engine::Material{{0.8f, 0.1f, 0.1f, 1.0f}});
     kinematicBody(root);
     root.addComponent<engine::BoxCollider>(entry.size, Vec3(0.0f, entry.size.y * 0.5f, 0.0f));
-    unitBehaviour(root, entry);
+    unitFeedback(root, unitBehaviour(root, entry), entry.size.y);
 }
 
 // A box of the entry's size and colour standing on the unit's origin.

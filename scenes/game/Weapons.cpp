@@ -46,7 +46,9 @@ engine::ParticleEmitter& waterJet(engine::World& world, engine::Transform& muzzl
 GameObject& muzzleFlash(engine::World& world, engine::Transform& muzzle) {
     static const engine::MeshRef kFlash = engine::Mesh::sphere(0.5f, 8, 6);
     GameObject& flash = world.createObject("Flash", &muzzle);
-    flash.transform().setLocalScale(Vec3(0.18f));
+    // A flare drawn out along the barrel, big enough to see a shot 20 metres off.
+    flash.transform().setLocalPosition({0.0f, 0.0f, 0.15f});
+    flash.transform().setLocalScale({0.3f, 0.3f, 0.55f});
     flash.addComponent<engine::MeshRenderer>(
         kFlash, engine::Material{{1.0f, 0.8f, 0.3f, 1.0f}, {1.0f, 0.7f, 0.2f, 1.0f}});
     return flash;
