@@ -94,18 +94,18 @@ void Renderer::drawScene(const Camera& camera, glm::ivec2 size) {
     const Color& c = camera.clearColor;
     glClearColor(c.r, c.g, c.b, c.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const RenderScene& scene = RenderScene::get();
+    const RenderSettings& air = scene.airs.empty() ? settings_ : scene.airs.front()->settings;
     if (camera.background == Camera::Background::Starfield) {
-        passes_->sky.draw(frame);
+        passes_->sky.draw(frame, air);
     }
 
-    const RenderScene& scene = RenderScene::get();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CCW);
     glDisable(GL_BLEND);
-    const RenderSettings& air = scene.airs.empty() ? settings_ : scene.airs.front()->settings;
     passes_->meshes.draw(scene.meshRenderers, frame, air);
     passes_->effects.draw(scene.lineRenderers, scene.particleEmitters, frame);
     glDisable(GL_CULL_FACE);
