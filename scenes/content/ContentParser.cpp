@@ -179,8 +179,9 @@ void readPlaceLight(TableReader& r, Place& place) {
         if (glm::length(direction) < 0.01f) {
             r.fail(*r.optional("sun_direction"), "the sun_direction has no length");
         }
-        place.sunDirection = glm::normalize(direction);
+        place.sunDirection = direction;
     }
+    place.sunDirection = glm::normalize(place.sunDirection);
     const auto colourOr = [&r](std::string_view key, Color& colour) {
         if (r.optional(key)) {
             colour = r.colour(key);
