@@ -228,8 +228,11 @@ bool SkyPass::initPlanet() {
 void SkyPass::draw(const FrameView& frame, const RenderSettings& settings) {
     const glm::mat4 rotationOnly{glm::mat3(frame.view)};
     const glm::mat4 rotationProjection = frame.projection * rotationOnly;
-    glDisable(GL_DEPTH_TEST);
+    // On the far plane: drawn only where nothing nearer was.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     // The veils and the stars add their light to the clear colour.
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
@@ -247,6 +250,8 @@ void SkyPass::draw(const FrameView& frame, const RenderSettings& settings) {
     drawPlanet(settings, rotationProjection);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
 }
 
 void SkyPass::drawPlanet(const RenderSettings& settings, const glm::mat4& rotationProjection) {
