@@ -19,9 +19,9 @@ struct RenderSettings {
     float fogStart = 80.0f;
     float fogEnd = 450.0f;
     // The starfield's two veils of nebula, added over the camera's clear
-    // colour where the veils are thick.
-    Color nebulaInner{0.25f, 0.1f, 0.35f, 1.0f};
-    Color nebulaOuter{0.05f, 0.15f, 0.3f, 1.0f};
+    // colour where the veils are thick; black for bare stars.
+    Color nebulaInner{0.0f, 0.0f, 0.0f, 1.0f};
+    Color nebulaOuter{0.0f, 0.0f, 0.0f, 1.0f};
     // A planet hung in the starfield: where it lies from every camera, how
     // wide it looks (radians from its middle to its rim; 0 for none) and
     // its colour where the sun lights it.
