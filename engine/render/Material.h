@@ -9,6 +9,10 @@ namespace engine {
 struct Material {
     Color color{1.0f};
     Color emission{0.0f, 0.0f, 0.0f, 1.0f};
+    // The side of the square panels whose seams are drawn over a flat-faced
+    // surface from its world position, in metres, so that a player reads
+    // distance and speed off floors and walls; 0 for a plain surface.
+    float panels = 0.0f;
 };
 
 }  // namespace engine

@@ -94,19 +94,20 @@ void Renderer::drawScene(const Camera& camera, glm::ivec2 size) {
     const Color& c = camera.clearColor;
     glClearColor(c.r, c.g, c.b, c.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (camera.background == Camera::Background::Starfield) {
-        passes_->sky.draw(frame);
-    }
-
     const RenderScene& scene = RenderScene::get();
+    const RenderSettings& air = scene.airs.empty() ? settings_ : scene.airs.front()->settings;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CCW);
     glDisable(GL_BLEND);
-    const RenderSettings& air = scene.airs.empty() ? settings_ : scene.airs.front()->settings;
     passes_->meshes.draw(scene.meshRenderers, frame, air);
+    // The sky after the solid meshes, so that only what they leave open is
+    // shaded: the software rasteriser skips what the depth test hides.
+    if (camera.background == Camera::Background::Starfield) {
+        passes_->sky.draw(frame, air);
+    }
     passes_->effects.draw(scene.lineRenderers, scene.particleEmitters, frame);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);

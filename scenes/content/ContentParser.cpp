@@ -1,6 +1,7 @@
 #include "scenes/content/ContentParser.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 #include <map>
 #include <utility>
 
@@ -176,6 +177,26 @@ Piece readPiece(TableReader& p, const std::map<std::string, Color, std::less<>>&
     return piece;
 }
 
+// The place's sun and ambient light, each left at its default when absent.
+void readPlaceLight(TableReader& r, Place& place) {
+    if (r.optional("sun_direction")) {
+        const Vec3 direction = r.vec3("sun_direction", -1.0f, 1.0f);
+        if (glm::length(direction) < 0.01f) {
+            r.fail(*r.optional("sun_direction"), "the sun_direction has no length");
+        }
+        place.sunDirection = direction;
+    }
+    place.sunDirection = glm::normalize(place.sunDirection);
+    const auto colourOr = [&r](std::string_view key, Color& colour) {
+        if (r.optional(key)) {
+            colour = r.colour(key);
+        }
+    };
+    colourOr("sun_colour", place.sunColor);
+    colourOr("sky_ambient", place.skyAmbient);
+    colourOr("ground_ambient", place.groundAmbient);
+}
+
 void readPlaces(TableReader& root, Content& content, const AssetCheck&) {
     const toml::array& list = root.array("place");
     if (list.size() != kPlaceCount) {
@@ -188,6 +209,7 @@ void readPlaces(TableReader& root, Content& content, const AssetCheck&) {
         place.objectName = content.keep(r.text("object_name"));
         place.spawn = r.vec3("spawn", -kFar, kFar);
         place.lightColor = r.colour("light_color");
+        readPlaceLight(r, place);
 
         std::map<std::string, Color, std::less<>> colours{{"light", place.lightColor}};
         TableReader palette(r.table("colours"), r.file());

@@ -29,6 +29,24 @@ GameObject& pieceRoot(World& world, Transform& place, const Piece& piece, std::s
     return object;
 }
 
+// The side of the panels a piece's surface is laid in: wide ones on what is
+// walked on, narrower ones on what stands up; cover stays plain.
+float panelSide(PieceKind kind) {
+    switch (kind) {
+        case PieceKind::Floor:
+        case PieceKind::Ramp:
+        case PieceKind::Steps:
+            return 2.0f;
+        case PieceKind::Wall:
+        case PieceKind::Pillar:
+            return 1.0f;
+        case PieceKind::Crate:
+        case PieceKind::Lamp:
+            return 0.0f;
+    }
+    return 0.0f;
+}
+
 // A solid box of `size` centred at `centre` in `parent`'s axes, turned by
 // `rotation` there. Placed before its collider joins the physics world,
 // which would otherwise hold the old placement until its next step.
@@ -41,7 +59,8 @@ GameObject& block(World& world, Transform& parent, const Piece& piece, std::stri
     object.transform().setLocalScale(size);
     object.setTag(std::string(piece.tag));
     object.setLayer(piece.layer);
-    object.addComponent<engine::MeshRenderer>(unitBox(), engine::Material{.color = piece.color});
+    object.addComponent<engine::MeshRenderer>(
+        unitBox(), engine::Material{.color = piece.color, .panels = panelSide(piece.kind)});
     object.addComponent<engine::BoxCollider>();
     return object;
 }

@@ -63,6 +63,12 @@ struct Place {
     engine::Vec3 spawn{0.0f};
     // The colour of the place's lights, the one a player knows it by.
     engine::Color lightColor{1.0f};
+    // The place's sunlight (the way it travels, and its colour) and the
+    // ambient light of its sky above and its ground below.
+    engine::Vec3 sunDirection{0.35f, -0.8f, 0.45f};
+    engine::Color sunColor{1.0f, 0.96f, 0.9f, 1.0f};
+    engine::Color skyAmbient{0.2f, 0.22f, 0.3f, 1.0f};
+    engine::Color groundAmbient{0.09f, 0.09f, 0.11f, 1.0f};
     std::span<const Piece> pieces;
     // Points on the place's ground, in world space, for the pickups.
     std::span<const engine::Vec3> pickupSpots;

@@ -14,14 +14,18 @@
 namespace engine {
 namespace {
 
-// The sun's light on a surface of the given normal, colour and emission.
+// The sun's light on a surface of the given normal, colour and emission,
+// over the light of the sky above it and of the ground below.
 constexpr std::string_view kLighting = R"(
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform vec3 uGroundAmbient;
 vec4 lit(vec3 normal, vec4 color, vec3 emission) {
-    float diffuse = max(dot(normalize(normal), -uLightDirection), 0.0);
-    return vec4(color.rgb * (uAmbient + uLightColor * diffuse) + emission, color.a);
+    vec3 n = normalize(normal);
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    vec3 ambient = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5);
+    return vec4(color.rgb * (ambient + uLightColor * diffuse) + emission, color.a);
 }
 )";
 
@@ -45,11 +49,12 @@ layout(location = 8) in vec3 aNormal2;
 layout(location = 9) in vec4 aColor;
 layout(location = 10) in vec4 aEmission;
 uniform mat4 uViewProjection;
-#ifdef FOG
+#if defined(FOG) || defined(FACETED)
 out vec3 vWorld;
 #endif
 #ifdef FACETED
 flat out vec4 vLit;
+flat out vec4 vPanels;
 #else
 out vec3 vNormal;
 flat out vec4 vColor;
@@ -57,12 +62,13 @@ flat out vec3 vEmission;
 #endif
 void main() {
     vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
-#ifdef FOG
+#if defined(FOG) || defined(FACETED)
     vWorld = world.xyz;
 #endif
     vec3 normal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
 #ifdef FACETED
     vLit = lit(normal, aColor, aEmission.rgb);
+    vPanels = vec4(abs(normalize(normal)), aEmission.a);
 #else
     vNormal = normal;
     vColor = aColor;
@@ -73,14 +79,34 @@ void main() {
 )";
 
 constexpr std::string_view kFragmentShader = R"(
-#ifdef FOG
+#if defined(FOG) || defined(FACETED)
 in vec3 vWorld;
+#endif
+#ifdef FOG
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 #endif
 #ifdef FACETED
 flat in vec4 vLit;
+// The face's normal, its axes' share, and the panels' side (0 for none).
+flat in vec4 vPanels;
+// Darker seams between the panels, and every other panel a shade darker,
+// both fading out where a panel shrinks to a few pixels so that far floors
+// do not shimmer.
+vec3 panelled(vec3 color) {
+    vec3 cell = vWorld / vPanels.w;
+    vec3 blur = fwidth(cell);
+    vec3 fromSeam = abs(fract(cell + 0.5) - 0.5);
+    vec3 seam = 1.0 - smoothstep(vec3(0.015), vec3(0.015) + blur * 1.5, fromSeam);
+    // The axis along the face's normal crosses no seam on the face.
+    vec3 inFace = step(vPanels.xyz, vec3(0.7));
+    float seams = max(max(seam.x * inFace.x, seam.y * inFace.y), seam.z * inFace.z);
+    vec3 index = floor(cell) * inFace;
+    float shade = mod(index.x + index.y + index.z, 2.0);
+    float near = 1.0 - smoothstep(0.2, 0.5, max(max(blur.x, blur.y), blur.z));
+    return color * (1.0 - near * (0.3 * seams + 0.06 * shade));
+}
 #else
 in vec3 vNormal;
 flat in vec4 vColor;
@@ -90,6 +116,9 @@ out vec4 fragColor;
 void main() {
 #ifdef FACETED
     vec4 color = vLit;
+    if (vPanels.w > 0.0) {
+        color.rgb = panelled(color.rgb);
+    }
 #else
     vec4 color = lit(vNormal, vColor, vEmission);
 #endif
@@ -139,6 +168,7 @@ bool MeshPass::LitProgram::build(std::string_view name, std::string_view defines
                           {"uLightDirection", &lightDirection},
                           {"uLightColor", &lightColor},
                           {"uAmbient", &ambient},
+                          {"uGroundAmbient", &groundAmbient},
                           {"uFogColor", &fogColor},
                           {"uFogRange", &fogRange}});
 }
@@ -151,6 +181,8 @@ void MeshPass::LitProgram::use(const FrameView& frame, const RenderSettings& set
     glUniform3fv(lightDirection, 1, glm::value_ptr(sunDirection));
     glUniform3fv(lightColor, 1, glm::value_ptr(sunColor));
     glUniform3f(ambient, settings.ambient.r, settings.ambient.g, settings.ambient.b);
+    glUniform3f(groundAmbient, settings.groundAmbient.r, settings.groundAmbient.g,
+                settings.groundAmbient.b);
     glUniform3f(fogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
     glUniform2f(fogRange, settings.fogStart, settings.fogEnd);
 }
@@ -264,7 +296,9 @@ void MeshPass::draw(const std::vector<MeshRenderer*>& renderers, const FrameView
             instance.normalMatrix[c] = glm::vec4(normalMatrix[c], 0.0f);
         }
         instance.color = material.color;
-        instance.emission = material.emission;
+        // The emission's opacity means nothing to the shader: it carries
+        // the panels' side.
+        instance.emission = Color(Vec3(material.emission), material.panels);
         const float farthest = glm::distance(Vec3(model[3]), frame.cameraPosition) + reach;
         gpu.instances[farthest < settings.fogStart ? kClear : kFogged].push_back(instance);
     }

@@ -75,6 +75,7 @@ private:
         GLint lightDirection = -1;
         GLint lightColor = -1;
         GLint ambient = -1;
+        GLint groundAmbient = -1;
         GLint fogColor = -1;
         GLint fogRange = -1;
 

@@ -121,6 +121,7 @@ TEST_F(RendererTest, WorldRightIsScreenRightAndUpIsUp) {
 TEST_F(RendererTest, EmissionShowsWithoutLight) {
     AddCamera({0, 0, -3}, kBackground);
     renderer().settings().ambient = Color(0, 0, 0, 1);
+    renderer().settings().groundAmbient = Color(0, 0, 0, 1);
     renderer().settings().lightColor = Color(0, 0, 0, 1);
     auto& box = AddBox({0, 0, 0}, engine::Mesh::sphere(), Color(1.0f));
     box.material().emission = Color(0, 0.5f, 0, 1);

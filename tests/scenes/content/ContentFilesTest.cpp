@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <glm/geometric.hpp>
 #include <iterator>
 #include <string>
 
@@ -35,6 +36,33 @@ ContentLoad Parse(const ContentTexts& texts) {
     return scenes::parseContent(texts, [](std::string_view name, std::string_view extension) {
         return engine::Resources::find(name, extension).has_value();
     });
+}
+
+// A place's light is read from its file, and a place that gives none, or
+// only part of one, keeps the default of each field it leaves out.
+TEST(ContentFilesTest, APlaceLeftWithoutItsLightKeepsTheDefaults) {
+    ContentTexts texts = ShippedTexts();
+    const ContentLoad shipped = Parse(texts);
+    ASSERT_TRUE(shipped.content);
+    const scenes::Place& cave = shipped.content->places[2];
+    EXPECT_EQ(cave.groundAmbient, engine::Color(0.5f, 0.18f, 0.06f, 1.0f));
+    EXPECT_NEAR(glm::length(cave.sunDirection), 1.0f, 1e-5f);
+    EXPECT_GT(glm::dot(cave.sunDirection, glm::normalize(Vec3(0.5f, -0.6f, 0.6f))), 0.9999f);
+
+    std::string& places = texts[2];
+    for (const char* key : {"sun_direction", "sun_colour", "ground_ambient"}) {
+        const size_t at = places.find(key);
+        ASSERT_NE(at, std::string::npos) << key;
+        places.erase(at, places.find('\n', at) + 1 - at);
+    }
+    const ContentLoad load = Parse(texts);
+    ASSERT_TRUE(load.content) << (load.fault ? load.fault->text() : "");
+    const scenes::Place defaults;
+    const scenes::Place& plaza = load.content->places[0];
+    EXPECT_EQ(plaza.sunDirection, glm::normalize(defaults.sunDirection));
+    EXPECT_EQ(plaza.sunColor, defaults.sunColor);
+    EXPECT_EQ(plaza.groundAmbient, defaults.groundAmbient);
+    EXPECT_EQ(plaza.skyAmbient, engine::Color(0.22f, 0.23f, 0.3f, 1.0f));
 }
 
 // The shipped files give the game as it was when it was written in code:
@@ -187,6 +215,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "name = 重装兵", "a character that is not ASCII outside quotes"},
         BrokenFile{"LatinLetterOutsideQuotes", kPickups, "row_gap = 2.5", "row_gap = 2.5 é",
                    "row_gap", "a character that is not ASCII outside quotes"},
+        BrokenFile{"SunWithoutADirection", kPlaces, "sun_direction = [0.35, -0.8, 0.45]",
+                   "sun_direction = [0.0, 0.0, 0.0]", "sun_direction = [0.0",
+                   "the sun_direction has no length"},
+        BrokenFile{"AmbientOutOfRange", kPlaces, "sky_ambient = [0.22, 0.23, 0.3, 1.0]",
+                   "sky_ambient = [0.22, 0.23, 3.0, 1.0]", "sky_ambient", "out of range"},
         BrokenFile{"NotToml", kPlaces, "name = \"当前位置：太空航母\"",
                    "name = \"当前位置：太空航母", "当前位置：太空航母", "not TOML"}),
     [](const testing::TestParamInfo<BrokenFile>& param) { return param.param.name; });

@@ -5,6 +5,8 @@
 
 #include "engine/image/Bitmap.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/SceneAir.h"
 #include "engine/scene/World.h"
 #include "scenes/game/Places.h"
 #include "scenes/game/Sky.h"
@@ -79,6 +81,49 @@ TEST_F(PlacePicturesTest, EachPlaceShowsItsGroundAndItsOwnLights) {
                     << "colour of " << other;
             }
         }
+    }
+}
+
+double Brightness(const Rgb& c) {
+    return c.r + c.g + c.b;
+}
+
+// Each place on arrival is lit by its own sun and sky, its floor is laid in
+// panels whose seams run into the distance, and over the places open to
+// space the nebula fills the sky instead of a bare black.
+TEST_F(PlacePicturesTest, EachPlaceHasItsOwnLightPanelledFloorsAndASky) {
+    const auto all = scenes::places();
+    for (size_t i = 0; i < all.size(); ++i) {
+        SCOPED_TRACE(std::string(all[i].objectName));
+        const engine::Bitmap picture = Picture(i);
+        const engine::GameObject* sun = world().find("Sun");
+        ASSERT_NE(sun, nullptr);
+        EXPECT_EQ(sun->getComponent<engine::Light>()->color, all[i].sunColor);
+        const engine::RenderSettings& air = sun->getComponent<engine::SceneAir>()->settings;
+        EXPECT_EQ(air.ambient, all[i].skyAmbient);
+        EXPECT_EQ(air.groundAmbient, all[i].groundAmbient);
+
+        const testing_support::Region floor{400, 440, 880, 560};
+        const double mean = [&] {
+            double sum = 0.0;
+            for (int y = floor.top; y < floor.bottom; ++y) {
+                for (int x = floor.left; x < floor.right; ++x) {
+                    sum += Brightness(testing_support::Pixel(picture, x, y));
+                }
+            }
+            return sum / (floor.width() * floor.height());
+        }();
+        const double seams =
+            Share(picture, floor, [mean](const Rgb& c) { return Brightness(c) < 0.8 * mean; });
+        EXPECT_GT(seams, 0.02) << "mean brightness " << mean;
+    }
+    // The spawn point, the carrier and the starship lie open to space.
+    for (const size_t open : {0u, 1u, 3u}) {
+        SCOPED_TRACE(std::string(all[open].objectName));
+        const engine::Bitmap picture = Picture(open);
+        const double nebula =
+            Share(picture, {400, 0, 880, 100}, [](const Rgb& c) { return Brightness(c) > 45; });
+        EXPECT_GT(nebula, 0.5);
     }
 }
 
