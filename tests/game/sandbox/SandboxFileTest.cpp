@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "engine/store/ReplaceFile.h"
 #include "game/sandbox/SandboxFile.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace {
@@ -179,32 +176,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A small disk of the test's own (a memory file system on a fresh folder);
-// mounting needs an administrator's rights, and without them it is skipped.
+// A small disk of the test's own; without the rights to mount one the
+// tests are skipped.
 class SandboxFileDiskTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (mount("tmpfs", disk_.path().c_str(), "tmpfs", 0, "size=256k") != 0) {
-            GTEST_SKIP() << "cannot mount a small disk: " << std::strerror(errno);
-        }
-        mounted_ = true;
-    }
-    void TearDown() override {
-        if (mounted_) {
-            umount2(disk_.path().c_str(), MNT_DETACH);
+        if (!disk_.mounted()) {
+            GTEST_SKIP() << "cannot mount a small disk: " << disk_.whyNot();
         }
     }
-    void FillUp() const {
-        std::ofstream filler(disk_.path() / "filler", std::ios::binary);
-        const std::string block(4096, 'x');
-        while (filler.write(block.data(), block.size()) && filler.flush()) {
-        }
-    }
+    void FillUp() const { disk_.fillUp(); }
     fs::path file() const { return disk_.path() / "base.sandbox"; }
 
 private:
-    testing_support::TemporaryDirectory disk_;
-    bool mounted_ = false;
+    testing_support::SmallDisk disk_{256};
 };
 
 TEST_F(SandboxFileDiskTest, ASaveOnAFullDiskSaysSoAndLeavesTheOldFileAsItWas) {
