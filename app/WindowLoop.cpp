@@ -86,9 +86,7 @@ bool WindowLoop::run(const std::atomic<bool>& stop) {
     for (long frame = 0;
          !stop && !engine_.quitRequested() && (!options_.frames || frame < *options_.frames);
          ++frame) {
-        if (!pollEvents()) {
-            break;
-        }
+        pollEvents();
         const bool last = options_.frames && frame + 1 == *options_.frames;
         if (last && options_.headless) {
             engine_.addSystem(*renderer_);
@@ -142,13 +140,14 @@ void WindowLoop::pace() {
     }
 }
 
-bool WindowLoop::pollEvents() {
+void WindowLoop::pollEvents() {
     SDL_Event event;
-    bool open = true;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
             case SDL_QUIT:
-                open = false;
+                // The run ends after one more frame, in which the scene
+                // sees the quit and keeps what it must (the sandbox).
+                engine_.requestQuit();
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
@@ -171,7 +170,6 @@ bool WindowLoop::pollEvents() {
         window_->handle(event);
         input_.handle(event, window_->windowSize(), window_->drawableSize());
     }
-    return open;
 }
 
 void WindowLoop::setFocus(bool focused) {

@@ -48,8 +48,8 @@ private:
                std::unique_ptr<engine::GlWindow> window,
                std::unique_ptr<engine::Renderer> renderer);
 
-    // False when the window was closed.
-    bool pollEvents();
+    // Takes the window's events; closing the window asks the run to quit.
+    void pollEvents();
     // Out of focus, nothing stays held, and the game is silent unless the
     // stored setting "MuteInBackground" is 0.
     void setFocus(bool focused);

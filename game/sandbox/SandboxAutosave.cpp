@@ -65,7 +65,9 @@ void SandboxAutosave::update() {
 
     Watch();
     sinceSave_ += service<engine::Clock>().unscaledDeltaTime();
-    if (changed_ && sinceSave_ >= kInterval) {
+    // The last frame of a run that quits (the window closed, Exit): what
+    // stands now is kept, and leaving takes the mark away.
+    if (run.quitRequested() || (changed_ && sinceSave_ >= kInterval)) {
         Save();
     }
 

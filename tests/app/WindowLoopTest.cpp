@@ -7,12 +7,28 @@
 #include <vector>
 
 #include "app/WindowLoop.h"
+#include "engine/core/RunState.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Component.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/VirtualDisplay.h"
 
 namespace testing_support {
 namespace {
+
+// Counts the frames it is updated in, and those in which the run is asked
+// to quit.
+class QuitWatcher : public engine::Component {
+public:
+    int frames = 0;
+    int framesSeeingTheQuit = 0;
+
+protected:
+    void update() override {
+        ++frames;
+        framesSeeingTheQuit += service<engine::RunState>().quitRequested() ? 1 : 0;
+    }
+};
 
 // The game's window loop on a virtual display with no window manager, fed
 // keys as a player presses them.
@@ -102,6 +118,25 @@ TEST_F(WindowLoopTest, EachF12GivesItsFileBeforeTheRunEnds) {
         EXPECT_EQ(width, 200) << shot;
         EXPECT_TRUE(log.contains("screenshot saved: " + shot.string()));
     }
+}
+
+// Closing the window asks the run to quit: one more frame runs, in which
+// the game sees the quit and keeps what it must, then the run ends.
+TEST_F(WindowLoopTest, ClosingTheWindowEndsTheRunAfterAFrameThatSeesTheQuit) {
+    app::Options options;
+    options.windowSize = {200, 150};
+    options.frames = 50;
+    auto loop = app::WindowLoop::open(engine(), options, false);
+    ASSERT_TRUE(loop);
+    auto& watcher = world().createObject("Watcher").addComponent<QuitWatcher>();
+
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    const std::atomic<bool> stop{false};
+    EXPECT_TRUE(loop->run(stop));
+    EXPECT_EQ(watcher.frames, 1);
+    EXPECT_EQ(watcher.framesSeeingTheQuit, 1);
 }
 
 }  // namespace
