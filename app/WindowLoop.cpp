@@ -83,9 +83,13 @@ bool WindowLoop::run(const std::atomic<bool>& stop) {
     const bool fixedFrames = window_->offscreen();
     auto previous = Clock::now();
     bool written = true;
-    for (long frame = 0;
-         !stop && !engine_.quitRequested() && (!options_.frames || frame < *options_.frames);
+    for (long frame = 0; !engine_.quitRequested() && (!options_.frames || frame < *options_.frames);
          ++frame) {
+        // A stop (a signal) ends the run as a quit does: after one more
+        // frame, in which the scene sees it and keeps what it must.
+        if (stop) {
+            engine_.requestQuit();
+        }
         pollEvents();
         const bool last = options_.frames && frame + 1 == *options_.frames;
         if (last && options_.headless) {

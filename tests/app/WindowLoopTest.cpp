@@ -120,23 +120,29 @@ TEST_F(WindowLoopTest, EachF12GivesItsFileBeforeTheRunEnds) {
     }
 }
 
-// Closing the window asks the run to quit: one more frame runs, in which
-// the game sees the quit and keeps what it must, then the run ends.
-TEST_F(WindowLoopTest, ClosingTheWindowEndsTheRunAfterAFrameThatSeesTheQuit) {
-    app::Options options;
-    options.windowSize = {200, 150};
-    options.frames = 50;
-    auto loop = app::WindowLoop::open(engine(), options, false);
-    ASSERT_TRUE(loop);
-    auto& watcher = world().createObject("Watcher").addComponent<QuitWatcher>();
+// Closing the window, or a stop signal, asks the run to quit: one more
+// frame runs, in which the game sees the quit and keeps what it must, then
+// the run ends.
+TEST_F(WindowLoopTest, ClosingTheWindowOrAStopEndsTheRunAfterAFrameThatSeesTheQuit) {
+    for (const bool signalled : {false, true}) {
+        RestartEngine();
+        app::Options options;
+        options.windowSize = {200, 150};
+        options.frames = 50;
+        auto loop = app::WindowLoop::open(engine(), options, false);
+        ASSERT_TRUE(loop);
+        auto& watcher = world().createObject("Watcher").addComponent<QuitWatcher>();
 
-    SDL_Event event{};
-    event.type = SDL_QUIT;
-    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-    const std::atomic<bool> stop{false};
-    EXPECT_TRUE(loop->run(stop));
-    EXPECT_EQ(watcher.frames, 1);
-    EXPECT_EQ(watcher.framesSeeingTheQuit, 1);
+        if (!signalled) {
+            SDL_Event event{};
+            event.type = SDL_QUIT;
+            ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        }
+        const std::atomic<bool> stop{signalled};
+        EXPECT_TRUE(loop->run(stop));
+        EXPECT_EQ(watcher.frames, 1) << signalled;
+        EXPECT_EQ(watcher.framesSeeingTheQuit, 1) << signalled;
+    }
 }
 
 }  // namespace
