@@ -18,16 +18,6 @@ protected:
         Simulate(0.5f);
     }
 
-    // Places `count` units of the picked entry in a fan ahead, turning a
-    // little between shots so that each stands on open ground.
-    void PlaceFan(int count) {
-        for (int i = 0; i < count; ++i) {
-            Fire(0.1f);
-            Simulate(0.3f);
-            Turn(40.0f);
-        }
-    }
-
     // Takes the main gun in hand and waits for the holster animation.
     void DrawMainGun() {
         Click(Control("MainGun"));

@@ -98,6 +98,16 @@ void PlaySceneTest::Fire(float seconds) {
     Release();
 }
 
+void PlaySceneTest::PlaceFan(int count, float turn) {
+    for (int i = 0; i < count; ++i) {
+        const size_t before = Sandbox().allItems.size();
+        Fire(0.1f);
+        Simulate(0.3f);
+        EXPECT_EQ(Sandbox().allItems.size(), before + 1) << "shot " << i;
+        Turn(turn);
+    }
+}
+
 void PlaySceneTest::TestPanel(std::string_view button) {
     const auto typeF9 = [this] {
         engine().input().pressKey(engine::Key::F9);

@@ -50,6 +50,10 @@ protected:
     void Pick(std::string_view page, int index);
     // Holds the fire button for `seconds`.
     void Fire(float seconds);
+    // With the placement gun in hand, places `count` of the picked entry in
+    // a fan ahead, turning `turn` pixels between shots so that each stands
+    // on open ground; each shot must place one.
+    void PlaceFan(int count, float turn = 40.0f);
 
     // Shows the test panel (F9), presses its button `button` ("Place2") and
     // hides the panel again.

@@ -22,16 +22,6 @@ protected:
         Simulate(0.5f);
     }
 
-    // Places `count` of the picked entry, turning between shots so that
-    // each stands on open ground.
-    void PlaceFan(int count, float turn = 40.0f) {
-        for (int i = 0; i < count; ++i) {
-            Fire(0.1f);
-            Simulate(0.3f);
-            Turn(turn);
-        }
-    }
-
     game::Character& Hero() { return *game::Character::Instance.in(world().services()); }
 
     std::vector<Vec3> Spawns() {

@@ -28,18 +28,6 @@ class SlotPanelTest : public testing_support::PlaySceneTest {
 protected:
     void SetUp() override { OpenPlayScene(); }
 
-    // Places `count` paper targets in a fan ahead.
-    void PlaceFan(int count) {
-        Pick("Paper", 0);
-        for (int i = 0; i < count; ++i) {
-            const size_t before = Sandbox().allItems.size();
-            Fire(0.1f);
-            Simulate(0.3f);
-            ASSERT_EQ(Sandbox().allItems.size(), before + 1) << "shot " << i;
-            Turn(40.0f);
-        }
-    }
-
     std::vector<Vec3> Positions() {
         std::vector<Vec3> positions;
         for (const auto& placed : Sandbox().allItems) {
@@ -74,6 +62,7 @@ protected:
 };
 
 TEST_F(SlotPanelTest, SaveChangeAndLoadBringsTheSavedSandboxBackAsOneStep) {
+    Pick("Paper", 0);
     PlaceFan(2);
     const std::vector<Vec3> saved = Positions();
     OpenFromPicker();
@@ -95,6 +84,7 @@ TEST_F(SlotPanelTest, SaveChangeAndLoadBringsTheSavedSandboxBackAsOneStep) {
     EXPECT_FALSE(Shows(kPanel));
     EXPECT_EQ(Positions().size(), 2u);
 
+    Pick("Paper", 0);
     PlaceFan(1);
     ASSERT_EQ(Positions().size(), 3u);
     OpenFromSettings();

@@ -54,18 +54,6 @@ constexpr std::string_view kRedo = "GameCanvas/CharacterControls/Redo";
 
 class UndoRedoTest : public testing_support::PlayVehicleTest {
 protected:
-    // Places `count` of the picked entry in a fan ahead, turning between
-    // shots so that each stands on open ground.
-    void PlaceFan(int count) {
-        for (int i = 0; i < count; ++i) {
-            const size_t before = Sandbox().allItems.size();
-            Fire(0.1f);
-            Simulate(0.3f);
-            EXPECT_EQ(Sandbox().allItems.size(), before + 1) << "shot " << i;
-            Turn(40.0f);
-        }
-    }
-
     std::vector<Seen> Standing() {
         std::vector<Seen> standing;
         for (const auto& placed : Sandbox().allItems) {
