@@ -10,6 +10,8 @@
 #include "engine/render/ModelFile.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Services.h"
+#include "engine/scene/World.h"
 #include "scenes/game/ChildObject.h"
 #include "scenes/game/UnitBox.h"
 
@@ -17,19 +19,23 @@ namespace scenes {
 
 namespace {
 
+// The models read in a world's run, by file, so that assets under other
+// roots are read afresh; a broken file is remembered too, so it is logged
+// once.
+struct ReadModels {
+    std::map<std::filesystem::path, std::shared_ptr<const engine::Model>> byFile;
+};
+
 // The model of `resourcePath`, read on first use of its file; none, logged,
 // when it is missing or cannot be read.
-std::shared_ptr<const engine::Model> modelOf(std::string_view resourcePath) {
+std::shared_ptr<const engine::Model> modelOf(ReadModels& models, std::string_view resourcePath) {
     const auto file = engine::Resources::find(resourcePath, ".glb");
     if (!file) {
         engine::Log::error("model \"" + std::string(resourcePath) +
                            "\" is missing; a plain box stands in");
         return nullptr;
     }
-    // By file, so assets under other roots are read afresh; a broken file is
-    // remembered too, so it is logged once.
-    static std::map<std::filesystem::path, std::shared_ptr<const engine::Model>> models;
-    if (const auto known = models.find(*file); known != models.end()) {
+    if (const auto known = models.byFile.find(*file); known != models.byFile.end()) {
         return known->second;
     }
     std::shared_ptr<const engine::Model> model;
@@ -39,7 +45,7 @@ std::shared_ptr<const engine::Model> modelOf(std::string_view resourcePath) {
     } else {
         engine::Log::error(read.error + "; a plain box stands in");
     }
-    models.emplace(*file, model);
+    models.byFile.emplace(*file, model);
     return model;
 }
 
@@ -62,7 +68,8 @@ engine::GameObject& modelLook(engine::GameObject& parent, std::string_view resou
                               engine::Vec3 size, const engine::Material& standIn) {
     engine::GameObject& look = childObject(parent, "Model", engine::Vec3(0.0f));
     look.transform().setLocalScale(size);
-    const std::shared_ptr<const engine::Model> model = modelOf(resourcePath);
+    const std::shared_ptr<const engine::Model> model =
+        modelOf(parent.world().services().owned<ReadModels>(), resourcePath);
     if (!model) {
         look.addComponent<engine::MeshRenderer>(unitBox(), standIn);
         return look;
