@@ -29,7 +29,8 @@ class MeshRenderer;
 // the vertices and far less per pixel.
 // Copies whose bounding sphere lies wholly outside the camera's view are
 // left out: the play scene's four places are all loaded at once, and a
-// frame shows one of them.
+// frame shows one of them. A long draw is cut into parts, each flushed to
+// the driver as soon as it is handed over.
 class MeshPass {
 public:
     MeshPass() = default;
@@ -89,6 +90,7 @@ private:
     void dropDeadMeshes();
     void upload();
     void drawInstances(Air air, Shading shading);
+    void drawRange(const GpuMesh& gpu, size_t firstInstance, size_t count);
 
     LitProgram programs_[kAirs][kShadings];
     GLuint instanceBuffer_ = 0;
@@ -96,6 +98,8 @@ private:
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     std::vector<Instance> frameInstances_;
     int32_t drawCalls_ = 0;
+    // Triangles handed to the driver since it was last flushed.
+    size_t trianglesSinceFlush_ = 0;
 };
 
 }  // namespace engine

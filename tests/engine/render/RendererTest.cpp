@@ -243,6 +243,38 @@ TEST_F(RendererTest, BoxesDrawnTogetherLookAsDrawnOneByOneAndLitAPixelAtATime) {
     EXPECT_LE(LargestDifference(drawnTogether, litAPixelAtATime), 1);
 }
 
+// A draw too long to hand to the driver at once goes in parts, each part's
+// copies taken from its own place in the shared instance data: the picture
+// is the one of the boxes drawn one by one.
+TEST_F(RendererTest, ALongDrawHandedOverInPartsLooksAsDrawnOneByOne) {
+    AddCamera({0, 0, 0}, kBackground);
+    AddLight(glm::normalize(Vec3(1.0f, -2.0f, 1.5f)));
+    constexpr int kSide = 50;
+    const Vec3 size(0.12f);
+    const engine::MeshRef together = engine::Mesh::box(size);
+    std::vector<engine::MeshRenderer*> boxes;
+    for (int i = 0; i < kSide * kSide; ++i) {
+        const float x = (static_cast<float>(i % kSide) - 24.5f) * 0.16f;
+        const float y = (static_cast<float>(i / kSide) - 24.5f) * 0.12f;
+        const Color color(static_cast<float>(i % 11) / 10.0f, static_cast<float>(i % 13) / 12.0f,
+                          static_cast<float>(i / kSide) / kSide, 1.0f);
+        engine::MeshRenderer& box = AddBox({x, y, 8.0f}, together, color);
+        box.transform().setEulerAngles({static_cast<float>(i * 29 % 360),
+                                        static_cast<float>(i * 41 % 360), 0.0f});
+        boxes.push_back(&box);
+    }
+    const engine::Bitmap inParts = Capture("long-draw-in-parts");
+    EXPECT_GT(renderer().meshDrawCalls(), 1);
+    EXPECT_GT(Share(inParts, [](const Rgb& c) { return c != ToRgb(kBackground); }), 0.2);
+
+    for (engine::MeshRenderer* box : boxes) {
+        box->setMesh(engine::Mesh::box(size));
+    }
+    const engine::Bitmap oneByOne = Capture("long-draw-one-by-one");
+    EXPECT_EQ(renderer().meshDrawCalls(), kSide * kSide);
+    EXPECT_LE(LargestDifference(inParts, oneByOne), 1);
+}
+
 TEST_F(RendererTest, InactiveObjectsAreNotDrawn) {
     AddCamera({0, 0, -3}, kBackground);
     AddBox({0, 0, 0}, engine::Mesh::box()).gameObject().setActive(false);
