@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "game/menus/CheatTool.h"
 #include "scenes/Widgets.h"
+#include "scenes/game/Places.h"
 
 namespace scenes {
 namespace {
@@ -67,6 +68,9 @@ void buildCheatPanel(engine::World& world) {
     }
     engine::RectTransform& canvas = screenCanvas(world, kCanvas, 90);
     auto& tool = canvas.gameObject().addComponent<game::CheatTool>();
+    for (const Place& place : places()) {
+        tool.places.push_back({place.spawn, std::string(place.name)});
+    }
 
     // Along the right edge of the screen.
     engine::RectTransform& panel = engine::RectTransform::create(world, "Panel", &canvas);

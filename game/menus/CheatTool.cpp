@@ -1,6 +1,5 @@
 #include "game/menus/CheatTool.h"
 
-#include <iterator>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -15,19 +14,6 @@ namespace game {
 namespace {
 
 constexpr float kToastSeconds = 2.0f;
-
-// The places of the world the panel teleports to, by button index.
-struct Place {
-    engine::Vec3 position;
-    const char* toast;
-};
-
-const Place kPlaces[] = {
-    {{5.0f, 0.5f, 0.0f}, "当前位置：出生点"},
-    {{250.0f, 143.0f, 475.0f}, "当前位置：太空航母"},
-    {{-598.0f, 357.0f, 434.0f}, "当前位置：星球内部"},
-    {{-1500.0f, 432.0f, -150.0f}, "当前位置：太空星舰"},
-};
 
 // Ids up to this one are main weapons, chosen by id; higher ones are slots.
 constexpr int32_t kLastMainWeaponId = 6;
@@ -113,8 +99,8 @@ void CheatTool::Position_Cheat(int32_t index) {
     if (mover) {
         mover->setEnabled(false);
     }
-    if (index >= 0 && static_cast<size_t>(index) < std::size(kPlaces)) {
-        const Place& place = kPlaces[index];
+    if (index >= 0 && static_cast<size_t>(index) < places.size()) {
+        const Destination& place = places[static_cast<size_t>(index)];
         toasts->Show(place.toast, kToastSeconds);
         character->transform().setPosition(place.position);
     }

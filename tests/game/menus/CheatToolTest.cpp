@@ -81,6 +81,9 @@ TEST_F(CheatToolTest, EachPlaceTeleportsTheCharacterAndShowsItsToast) {
         {2, {-598.0f, 357.0f, 434.0f}, "当前位置：星球内部"},
         {3, {-1500.0f, 432.0f, -150.0f}, "当前位置：太空星舰"},
     };
+    for (const Case& c : cases) {
+        cheat->places.push_back({c.position, c.toast});
+    }
     auto* mover = player.gameObject().getComponent<engine::CharacterController>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);

@@ -49,7 +49,7 @@ TEST_F(WorldTest, EverySpawnPointStandsOnConcreteJustAboveIt) {
     }
 }
 
-// The teleport points are the ones the test panel's table names.
+// The places stand where the content files put them, in teleport order.
 TEST_F(WorldTest, PlacesAreTheTeleportPoints) {
     const struct {
         Vec3 spawn;
