@@ -211,15 +211,17 @@ TEST_F(PadPanelsTest, TheLayoutModeChoosesMovesAndSizesAControlOnThePad) {
     EXPECT_NEAR(ScreenRect(gun).center().y, stepped.center().y, 0.5f) << "put down, it stays";
     ASSERT_TRUE(WalkTo(In(kLayer, "Pick (4)")));
 
+    // The bound buttons press nothing here, not even the layer under their
+    // controls, which would choose those instead.
+    Tap(SDL_CONTROLLER_BUTTON_Y);
+    Tap(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_FALSE(Shows(kPicker));
+    EXPECT_FALSE(Shows(kSettings));
     Tap(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
     EXPECT_NEAR(ScreenRect(gun).size.x, stepped.size.x * 0.9f, 1.0f);
     Tap(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
     EXPECT_NEAR(ScreenRect(gun).size.x, stepped.size.x, 1.0f);
 
-    Tap(SDL_CONTROLLER_BUTTON_Y);
-    Tap(SDL_CONTROLLER_BUTTON_START);
-    EXPECT_FALSE(Shows(kPicker)) << "Y opens no picker under the layer";
-    EXPECT_FALSE(Shows(kSettings)) << "Start opens no settings under the layer";
 
     Press(In(kLayer, "LayoutReset"));
     EXPECT_NEAR(ScreenRect(gun).center().x, start.center().x, 1.0f);
