@@ -222,7 +222,6 @@ TEST_F(PadPanelsTest, TheLayoutModeChoosesMovesAndSizesAControlOnThePad) {
     Tap(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
     EXPECT_NEAR(ScreenRect(gun).size.x, stepped.size.x, 1.0f);
 
-
     Press(In(kLayer, "LayoutReset"));
     EXPECT_NEAR(ScreenRect(gun).center().x, start.center().x, 1.0f);
     EXPECT_NEAR(ScreenRect(gun).center().y, start.center().y, 1.0f);
