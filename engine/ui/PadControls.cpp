@@ -183,7 +183,7 @@ void PadControls::releaseLifted() {
     });
 }
 
-PadControls::Reach PadControls::reachableControls() {
+PadControls::Reach PadControls::reachableControls() const {
     Reach reach;
     collectInScopes(transform(), false, reach.controls, reach.holdsThePad);
     auto& ui = service<UiSystem>();

@@ -11,8 +11,6 @@
 
 namespace engine {
 
-class PadFocusTarget;
-
 // A game pad on the interface of the canvas it lives on. Each bound button
 // presses the first showing of its controls as a finger would, at the
 // control's centre, and lets go with the button; so whatever lies over the
@@ -53,7 +51,7 @@ private:
     };
     void pressFirstShowing(const Binding& binding);
     void releaseLifted();
-    Reach reachableControls();
+    Reach reachableControls() const;
     void focus(GameObject& control);
     void moveFocus(Vec2 direction, const std::vector<GameObject*>& controls);
     void pressFocused();

@@ -126,11 +126,13 @@ TEST_F(PadPanelsTest, TheSlotPanelSavesRenamesAndDeletesOnThePad) {
     Press(In(kSlots, "Slot (0)/Rename"));
     ASSERT_TRUE(Shows(In(kSlots, "Renamer")));
     EXPECT_TRUE(engine().input().textInputActive());
+    EXPECT_TRUE(SDL_IsTextInputActive()) << "the platform's text input is open";
     engine().input().feedText("Moon");
     Step();
     Tap(SDL_CONTROLLER_BUTTON_A);
     EXPECT_FALSE(Shows(In(kSlots, "Renamer")));
     EXPECT_FALSE(engine().input().textInputActive());
+    EXPECT_FALSE(SDL_IsTextInputActive());
     EXPECT_EQ(Slots().List().front().name, "Moon");
 
     Press(In(kSlots, "Slot (0)/Rename"));
