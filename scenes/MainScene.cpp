@@ -6,12 +6,13 @@
 #include "engine/audio/SoundPlayer.h"
 #include "engine/image/SpriteLibrary.h"
 #include "engine/scene/World.h"
+#include "engine/ui/FocusScope.h"
+#include "engine/ui/PadControls.h"
 #include "engine/ui/RowLayout.h"
 #include "game/menus/ButtonMgr.h"
 #include "game/menus/MainMgr.h"
 #include "game/services/LocalizationManager.h"
 #include "game/services/SoundBank.h"
-#include "scenes/PadControls.h"
 #include "scenes/SettingsControls.h"
 #include "scenes/ToastPanel.h"
 #include "scenes/Widgets.h"
@@ -189,8 +190,8 @@ engine::SceneDefinition mainScene() {
                       &settingView(world, canvas, menu)};
         tellWhyThePlaySceneDidNotOpen(world);
         // A game pad walks the menu with its d-pad and presses with A.
-        auto& pad = canvas.gameObject().addComponent<PadControls>();
-        pad.focusRoots = {canvas.gameObject()};
+        canvas.gameObject().addComponent<engine::FocusScope>();
+        auto& pad = canvas.gameObject().addComponent<engine::PadControls>();
         pad.highlight = padHighlight(world, canvas);
     };
     return scene;

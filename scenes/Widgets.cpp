@@ -13,6 +13,7 @@ constexpr engine::Color kLabelColour{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kTrack{0.2f, 0.22f, 0.3f, 1.0f};
 constexpr engine::Color kFill{0.3f, 0.65f, 0.95f, 1.0f};
 constexpr engine::Color kHandle{0.92f, 0.94f, 1.0f, 1.0f};
+constexpr engine::Color kPadHighlight{1.0f, 0.85f, 0.2f, 0.35f};
 constexpr int kValueFontSize = 36;
 
 }  // namespace
@@ -104,6 +105,13 @@ engine::Slider& valueSlider(engine::World& world, std::string name, engine::Rect
     slider.setFillRect(&fill);
     slider.setHandleRect(&handle);
     return slider;
+}
+
+engine::RectTransform& padHighlight(engine::World& world, engine::RectTransform& canvas) {
+    engine::RectTransform& rect = element(world, "PadFocus", canvas, {0.0f, 0.0f}, {0.0f, 0.0f});
+    coloured(rect, kPadHighlight).setRaycastTarget(false);
+    rect.gameObject().setActive(false);
+    return rect;
 }
 
 engine::Toggle& onOffSwitch(engine::World& world, std::string name, engine::RectTransform& parent,

@@ -57,6 +57,10 @@ engine::Button& textButton(engine::World& world, std::string name, engine::RectT
 engine::Slider& valueSlider(engine::World& world, std::string name, engine::RectTransform& parent,
                             engine::Vec2 position, float min, float max);
 
+// The game pad's focus highlight, built last on `canvas` so that it lies
+// above everything: a bright translucent cover that lets touches through.
+engine::RectTransform& padHighlight(engine::World& world, engine::RectTransform& canvas);
+
 // An on/off switch whose mark shows while it is on.
 engine::Toggle& onOffSwitch(engine::World& world, std::string name, engine::RectTransform& parent,
                             engine::Vec2 position);

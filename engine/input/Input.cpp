@@ -49,7 +49,9 @@ void Input::releaseKey(Key key) {
 
 void Input::pressPadButton(PadButton button) {
     if (typing_) {
-        if (button == PadButton::B) {
+        if (button == PadButton::A) {
+            typingPressedSinceFrame_.set(index(Key::Return));
+        } else if (button == PadButton::B) {
             typingPressedSinceFrame_.set(index(Key::Escape));
         }
         return;

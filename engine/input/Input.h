@@ -27,8 +27,8 @@ public:
     void setStick(const Vec2& stick) { stick_ = stick; }
     // The game pad's right stick, each axis -1..1 (+y is up).
     void setLookStick(const Vec2& stick) { lookStick_ = stick; }
-    // While typing, a pad's B leaves the text as Escape does and its other
-    // buttons reach nothing.
+    // While typing, a pad's A takes the text as Return does, its B leaves
+    // the text as Escape does, and its other buttons reach nothing.
     void pressPadButton(PadButton button);
     void releasePadButton(PadButton button);
     void feedPointer(const PointerInput& input) { pointerInputs_.push_back(input); }

@@ -183,4 +183,20 @@ bool RectTransform::containsScreenPoint(Vec2 screenPoint) const {
     return screenPointToLocalPoint(screenPoint, local) && rect().contains(local);
 }
 
+bool RectTransform::coverScreenRect(const UiRect& area) {
+    const RectTransform* parent = parentRect();
+    Vec2 low{0.0f};
+    Vec2 high{0.0f};
+    if (!parent || !parent->screenPointToLocalPoint(area.min, low) ||
+        !parent->screenPointToLocalPoint(area.max(), high)) {
+        return false;
+    }
+    const UiRect within = parent->rect();
+    const Vec2 anchor = within.min + anchorMin_ * within.size;
+    const Vec2 size = high - low;
+    setSizeDelta(size);
+    setAnchoredPosition(low + pivot_ * size - anchor);
+    return true;
+}
+
 }  // namespace engine

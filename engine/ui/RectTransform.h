@@ -78,6 +78,10 @@ public:
     // plane is seen edge-on.
     bool screenPointToLocalPoint(Vec2 screenPoint, Vec2& localPoint) const;
     bool containsScreenPoint(Vec2 screenPoint) const;
+    // Moves and sizes this element, anchored at one point of its parent, to
+    // cover `area` of the screen; false, and nothing changed, when it has no
+    // parent or the parent's plane is seen edge-on.
+    bool coverScreenRect(const UiRect& area);
 
     // Writes the local position the rectangle asks for into the Transform,
     // after doing the same for its ancestors; the interface runs it for

@@ -51,6 +51,21 @@ void Slider::setHandleRect(RectTransform* handle) {
     showValue();
 }
 
+float Slider::padStepSize() const {
+    const float tenth = std::abs(maxValue_ - minValue_) / 10.0f;
+    return wholeNumbers_ ? std::max(std::round(tenth), 1.0f) : tenth;
+}
+
+bool Slider::padStep(Vec2 direction) {
+    if (direction.x == 0.0f) {
+        return false;
+    }
+    // Towards the maximum on the right, whichever end that is.
+    const float towardsMax = maxValue_ >= minValue_ ? 1.0f : -1.0f;
+    setValue(value_ + (direction.x > 0.0f ? 1.0f : -1.0f) * towardsMax * padStepSize());
+    return true;
+}
+
 void Slider::onPointerDown(const PointerEvent& event) {
     followPointer(event.position);
 }

@@ -3,15 +3,17 @@
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/PadFocusTarget.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 // A value between a minimum and a maximum, set by pressing or dragging along
-// the slider from left (minimum) to right (maximum). The fill rectangle
+// the slider from left (minimum) to right (maximum), or a step at a time
+// with a game pad's d-pad while it has the focus. The fill rectangle
 // stretches up to the value and the handle sits at it.
-class Slider : public Component, public PointerHandler {
+class Slider : public Component, public PointerHandler, public PadFocusTarget {
 public:
     Signal<float> onValueChanged;
 
@@ -42,11 +44,19 @@ public:
 
     uint8_t handledPointerEvents() const override { return kPointerDown | kPointerDrag; }
 
+    bool padFocusable() const override { return interactable_; }
+    // Left and right step the value; up and down leave the slider.
+    bool padStep(Vec2 direction) override;
+    // Taken and ignored: a press in the middle would set the value there.
+    bool padPress() override { return true; }
+
 protected:
     void onPointerDown(const PointerEvent& event) override;
     void onPointerDrag(const PointerEvent& event) override;
 
 private:
+    // A tenth of the range, at least 1 for whole numbers.
+    float padStepSize() const;
     float constrained(float value) const;
     void applyValue(float value, bool notify);
     void showValue() const;

@@ -2,6 +2,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/input/Input.h"
+#include "engine/time/Clock.h"
 #include "game/hud/ControlLayout.h"
 
 namespace game {
@@ -14,6 +16,10 @@ constexpr float kSizeButtonsGap = 8.0f;
 // The caption under a control, in reference units, which the size buttons
 // leave readable when they go under it.
 constexpr float kCaptionRoom = 48.0f;
+// A d-pad step of a control taken up, and the left stick's speed pushed all
+// the way, in screen pixels.
+constexpr float kPadStep = 40.0f;
+constexpr float kStickSpeed = 900.0f;
 
 }  // namespace
 
@@ -44,6 +50,7 @@ void LayoutEditor::Begin() {
 void LayoutEditor::ShowSet(int set) {
     set_ = set;
     chosen_ = -1;
+    takenUp_ = false;
     dragging_ = -1;
     for (size_t index = 0; index < sets.size(); ++index) {
         if (engine::GameObject* object = sets[index].get()) {
@@ -56,6 +63,25 @@ void LayoutEditor::Grow(float step) {
     if (ControlLayout* controls = layout.get(); controls && chosen_ >= 0) {
         controls->Resize(set_, chosen_, controls->Scale(set_, chosen_) + step);
     }
+}
+
+void LayoutEditor::Choose(int control) {
+    chosen_ = control;
+    takenUp_ = false;
+}
+
+void LayoutEditor::TakeUp(int control) {
+    takenUp_ = control == chosen_ && !takenUp_;
+    chosen_ = control;
+}
+
+bool LayoutEditor::Nudge(int control, engine::Vec2 direction) {
+    ControlLayout* controls = layout.get();
+    if (!controls || !takenUp_ || control != chosen_) {
+        return false;
+    }
+    controls->Drag(set_, chosen_, direction * kPadStep);
+    return true;
 }
 
 void LayoutEditor::Reset() {
@@ -73,11 +99,50 @@ void LayoutEditor::End() {
     before_.clear();
     fingers_.clear();
     chosen_ = -1;
+    takenUp_ = false;
     dragging_ = -1;
     gameObject().setActive(false);
 }
 
+void LayoutEditor::update() {
+    ControlLayout* controls = layout.get();
+    if (!controls || chosen_ < 0) {
+        return;
+    }
+    const engine::Input& input = service<engine::Input>();
+    const engine::Vec2 stick{input.axis("Horizontal"), input.axis("Vertical")};
+    if (stick != engine::Vec2(0.0f)) {
+        const float seconds = service<engine::Clock>().unscaledDeltaTime();
+        controls->Drag(set_, chosen_, stick * kStickSpeed * seconds);
+    }
+    if (input.padButtonWentDown(engine::PadButton::LeftShoulder)) {
+        Grow(-kSizeStep);
+    }
+    if (input.padButtonWentDown(engine::PadButton::RightShoulder)) {
+        Grow(kSizeStep);
+    }
+}
+
 void LayoutEditor::lateUpdate() {
+    placePicks();
+    placeSizeButtons();
+}
+
+void LayoutEditor::placePicks() const {
+    const ControlLayout* controls = layout.get();
+    for (size_t index = 0; index < picks.size(); ++index) {
+        engine::RectTransform* pick = picks[index].get();
+        if (!pick) {
+            continue;
+        }
+        const engine::UiRect area =
+            controls ? controls->ScreenRect(set_, static_cast<int>(index)) : engine::UiRect{};
+        const bool covers = area.size.x > 0.0f && pick->coverScreenRect(area);
+        pick->gameObject().setActive(covers);
+    }
+}
+
+void LayoutEditor::placeSizeButtons() const {
     engine::RectTransform* buttons = sizeButtons.get();
     const ControlLayout* controls = layout.get();
     if (!buttons) {

@@ -279,6 +279,8 @@ void SlotPanel::update() {
     ShowTyped();
     if (input.typingKeyWentDown(engine::Key::Return)) {
         KeepName();
+    } else if (input.typingKeyWentDown(engine::Key::Escape)) {
+        DropName();
     }
 }
 

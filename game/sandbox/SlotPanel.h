@@ -72,7 +72,8 @@ public:
 protected:
     // Registers and follows the sandbox's changes.
     void awake() override;
-    // Takes the typed text while renaming; brings the panel back after a picture.
+    // Takes the typed text while renaming (Return keeps it, Escape drops it);
+    // brings the panel back after a picture.
     void update() override;
 
 private:

@@ -1,12 +1,15 @@
 #include "scenes/game/interface/LayoutMode.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "game/hud/ControlLayout.h"
 #include "game/hud/LayoutEditor.h"
+#include "game/hud/LayoutPick.h"
 #include "game/player/LookJoystick.h"
 #include "scenes/Widgets.h"
 #include "scenes/game/interface/PlayInterface.h"
@@ -22,8 +25,7 @@ constexpr Vec2 kTab{240.0f, 90.0f};
 constexpr float kTabRow = 90.0f;
 constexpr float kActionRow = -20.0f;
 constexpr Vec2 kSizeButton{90.0f, 80.0f};
-// A tap on a size button changes the size by this much.
-constexpr float kSizeStep = 0.1f;
+constexpr float kSizeStep = game::LayoutEditor::kSizeStep;
 
 // The rectangle of a stick's or a pad's object; none without the object.
 template <typename Component>
@@ -91,6 +93,23 @@ void editorButton(engine::World& world, std::string name, engine::RectTransform&
         });
 }
 
+// The game pad's picks, below the toolbar so that its buttons stay on top:
+// as many as the largest set has controls, clear covers that let touches
+// through to the layer.
+void picks(engine::World& world, engine::RectTransform& layer, game::LayoutEditor& editor,
+           size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        engine::RectTransform& rect =
+            element(world, "Pick (" + std::to_string(i) + ")", layer, {0.0f, 0.0f}, {0.0f, 0.0f});
+        coloured(rect, {0.0f, 0.0f, 0.0f, 0.0f});
+        auto& pick = rect.gameObject().addComponent<game::LayoutPick>();
+        pick.editor = editor;
+        pick.index = static_cast<int>(i);
+        rect.gameObject().setActive(false);
+        editor.picks.push_back(rect);
+    }
+}
+
 void toolbar(engine::World& world, engine::RectTransform& layer, game::LayoutEditor& editor) {
     localisedLabel(element(world, "Hint", layer, {0.0f, 200.0f}, {1000.0f, 70.0f}), "layout_hint",
                    36);
@@ -131,9 +150,15 @@ void buildLayoutMode(engine::World& world, engine::RectTransform& canvas, PlayIn
 
     engine::RectTransform& layer = fullPanel(world, "LayoutMode", canvas);
     coloured(layer, kLayer);
+    layer.gameObject().addComponent<engine::FocusScope>().holdsThePad = true;
     auto& editor = layer.gameObject().addComponent<game::LayoutEditor>();
     editor.layout = layout;
     editor.sets = {ui.characterControls, ui.shipControls, ui.turretControls};
+    size_t largest = 0;
+    for (const auto& set : layout.sets) {
+        largest = std::max(largest, set.size());
+    }
+    picks(world, layer, editor, largest);
     toolbar(world, layer, editor);
     editor.sizeButtons = sizeButtons(world, layer, editor);
     layer.gameObject().setActive(false);

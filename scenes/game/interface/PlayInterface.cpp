@@ -2,12 +2,12 @@
 
 #include "engine/audio/SoundPlayer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/PadControls.h"
 #include "game/hud/GameCanvas.h"
 #include "game/menus/GuideMgr.h"
 #include "game/player/CrosshairTool.h"
 #include "game/player/LookJoystick.h"
 #include "game/services/SoundBank.h"
-#include "scenes/PadControls.h"
 #include "scenes/Widgets.h"
 #include "scenes/game/interface/CharacterControls.h"
 #include "scenes/game/interface/DesktopKeys.h"
@@ -78,10 +78,10 @@ void desktopKeys(engine::GameObject& object, const PlayInterface& ui) {
 }
 
 // A game pad's buttons, each standing in for a finger on its controls, and
-// its d-pad walking the popups' controls.
+// its d-pad walking the controls of the popups, each a focus scope.
 void padButtons(engine::World& world, engine::RectTransform& canvas, const PlayInterface& ui) {
     using engine::PadButton;
-    auto& pad = canvas.gameObject().addComponent<PadControls>();
+    auto& pad = canvas.gameObject().addComponent<engine::PadControls>();
     pad.bindings = {
         {PadButton::A, {objectOf(ui.energyButton), objectOf(ui.nitroButton)}},
         {PadButton::B,
@@ -100,7 +100,6 @@ void padButtons(engine::World& world, engine::RectTransform& canvas, const PlayI
         {PadButton::Back, {objectOf(ui.undoButton)}},
         {PadButton::RightStick, {objectOf(ui.redoButton)}},
     };
-    pad.focusRoots = {ui.settingsPopup, ui.sandboxPopup, ui.deathPopup};
     pad.highlight = padHighlight(world, canvas);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/image/SpriteLibrary.h"
 #include "engine/scene/World.h"
+#include "engine/ui/FocusScope.h"
 #include "scenes/Widgets.h"
 
 namespace scenes {
@@ -86,6 +87,7 @@ engine::RectTransform& popupWindow(engine::World& world, std::string name,
     // wake when the hub opens it.
     popup.gameObject().setActive(false);
     coloured(popup, kBackdrop);
+    popup.gameObject().addComponent<engine::FocusScope>();
     engine::RectTransform& window = element(world, "Window", popup, {0.0f, 0.0f}, size);
     coloured(window, kWindow);
     localisedLabel(element(world, "Title", window, {0.0f, size.y * 0.5f - 60.0f}, {size.x, 90.0f}),

@@ -49,7 +49,8 @@ engine::Text& valueReadout(engine::World& world, std::string name, engine::RectT
                            engine::Vec2 position, std::string captionKey);
 
 // A popup's dark backdrop over the whole screen, which also keeps touches
-// from reaching the controls under it, and its framed window.
+// from reaching the controls under it, and its framed window; a game pad's
+// focus walks its controls while it shows.
 engine::RectTransform& popupWindow(engine::World& world, std::string name,
                                    engine::RectTransform& canvas, engine::Vec2 size,
                                    std::string titleKey);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
 
 #include "engine/input/Input.h"
@@ -26,12 +27,6 @@ protected:
         const bool down = input().padButtonWentDown(button);
         input().endFrame();
         return down;
-    }
-    bool EscapeTyped() {
-        input().beginFrame(0.0f);
-        const bool typed = input().typingKeyWentDown(Key::Escape);
-        input().endFrame();
-        return typed;
     }
     VirtualPad pad{engine().input()};
 };
@@ -108,16 +103,30 @@ TEST_F(PadInputTest, PullingThePadOutLetsGoOfEverythingItHeld) {
     EXPECT_EQ(second.sdl().openControllers(), 1u);
 }
 
-// While a text field is being typed in, B leaves it as Escape does and the
-// other buttons reach neither the text nor the game.
-TEST_F(PadInputTest, WhileTypingOnlyBReachesTheText) {
+// While a text field is being typed in, A takes the text as Return does,
+// B leaves it as Escape does, and the other buttons reach neither the text
+// nor the game.
+TEST_F(PadInputTest, WhileTypingOnlyAAndBReachTheText) {
     input().startTextInput();
-    pad.setButton(SDL_CONTROLLER_BUTTON_A, true);
-    EXPECT_FALSE(EscapeTyped());
-    EXPECT_FALSE(WentDown(PadButton::A));
-    pad.setButton(SDL_CONTROLLER_BUTTON_B, true);
-    EXPECT_TRUE(EscapeTyped());
-    EXPECT_FALSE(input().isPadButtonDown(PadButton::B));
+    const struct {
+        SDL_GameControllerButton button;
+        PadButton padButton;
+        std::optional<Key> typed;
+    } cases[] = {{SDL_CONTROLLER_BUTTON_A, PadButton::A, Key::Return},
+                 {SDL_CONTROLLER_BUTTON_B, PadButton::B, Key::Escape},
+                 {SDL_CONTROLLER_BUTTON_X, PadButton::X, std::nullopt},
+                 {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadButton::DpadDown, std::nullopt}};
+    for (const auto& each : cases) {
+        pad.setButton(each.button, true);
+        input().beginFrame(0.0f);
+        for (const Key key : {Key::Return, Key::Escape}) {
+            EXPECT_EQ(input().typingKeyWentDown(key), each.typed == key) << each.button;
+        }
+        EXPECT_FALSE(input().padButtonWentDown(each.padButton)) << each.button;
+        input().endFrame();
+        EXPECT_FALSE(input().isPadButtonDown(each.padButton)) << each.button;
+        pad.setButton(each.button, false);
+    }
     input().stopTextInput();
 }
 

@@ -3,11 +3,11 @@
 #include <glm/geometric.hpp>
 #include <string>
 
+#include "engine/ui/PadControls.h"
 #include "game/core/GameState.h"
 #include "game/menus/GuideStep.h"
 #include "game/player/LookJoystick.h"
 #include "game/vehicles/Ship.h"
-#include "scenes/PadControls.h"
 #include "tests/scenes/game/interface/PlayInterfaceFixture.h"
 #include "tests/scenes/game/vehicles/PlayVehicleTest.h"
 #include "tests/support/VirtualPad.h"
@@ -110,7 +110,7 @@ protected:
         Step();
     }
     std::string Focused() {
-        const auto* controls = Object("GameCanvas")->getComponent<scenes::PadControls>();
+        const auto* controls = Object("GameCanvas")->getComponent<engine::PadControls>();
         const engine::GameObject* focus = controls ? controls->focused() : nullptr;
         return focus ? focus->name() : "";
     }

@@ -1,4 +1,4 @@
-#include "scenes/PadControls.h"
+#include "engine/ui/PadControls.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,24 +7,20 @@
 #include <optional>
 
 #include "engine/input/Input.h"
-#include "engine/scene/World.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/PadFocusTarget.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiSystem.h"
-#include "scenes/Widgets.h"
 
-namespace scenes {
+namespace engine {
 namespace {
 
-using engine::PadButton;
-using engine::Vec2;
-using Phase = engine::PointerInput::Phase;
+using Phase = PointerInput::Phase;
 
 // The pad's presses are pointers of their own, one a button, clear of the
 // mouse's and the fingers' ids.
 constexpr int32_t kFirstPadPointer = -100;
-constexpr engine::Color kHighlight{1.0f, 0.85f, 0.2f, 0.35f};
 // Moving the focus, a control off to the side counts as this much farther.
 constexpr float kSidewaysCost = 2.0f;
 
@@ -32,24 +28,37 @@ int32_t pointerOf(PadButton button) {
     return kFirstPadPointer - static_cast<int32_t>(button);
 }
 
-bool shows(const engine::Handle<engine::GameObject>& object) {
+bool shows(const Handle<GameObject>& object) {
     return object && object->activeInHierarchy();
 }
 
-std::optional<Vec2> centreOf(const engine::GameObject& control) {
-    const auto* rect = control.getComponent<engine::RectTransform>();
+std::optional<Vec2> centreOf(const GameObject& control) {
+    const auto* rect = control.getComponent<RectTransform>();
     if (!rect) {
         return std::nullopt;
     }
     return rect->worldRect().center();
 }
 
-// Whether something on the object answers a click now.
-bool clickable(const engine::GameObject& object) {
+// The first enabled component of `T` on the object, found through its
+// interface.
+template <class T>
+T* enabledOf(const GameObject& object) {
     for (size_t i = 0; i < object.componentCount(); ++i) {
-        engine::Component& component = object.component(i);
-        const auto* handler = dynamic_cast<const engine::PointerHandler*>(&component);
-        if (handler && (handler->handledPointerEvents() & engine::kPointerClick) &&
+        Component& component = object.component(i);
+        if (auto* found = dynamic_cast<T*>(&component); found && component.isActiveAndEnabled()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// Whether something on the object answers a click now.
+bool clickable(const GameObject& object) {
+    for (size_t i = 0; i < object.componentCount(); ++i) {
+        Component& component = object.component(i);
+        const auto* handler = dynamic_cast<const PointerHandler*>(&component);
+        if (handler && (handler->handledPointerEvents() & kPointerClick) &&
             component.isActiveAndEnabled()) {
             return true;
         }
@@ -57,15 +66,28 @@ bool clickable(const engine::GameObject& object) {
     return false;
 }
 
-void collectClickable(engine::Transform& node, std::vector<engine::GameObject*>& out) {
-    if (!node.gameObject().activeInHierarchy()) {
+bool focusable(const GameObject& object) {
+    const PadFocusTarget* target = enabledOf<PadFocusTarget>(object);
+    return target ? target->padFocusable() : clickable(object);
+}
+
+// The showing focusable controls under `node`, those outside any showing
+// scope left out.
+void collectInScopes(Transform& node, bool inScope, std::vector<GameObject*>& out,
+                     bool& holdsThePad) {
+    GameObject& object = node.gameObject();
+    if (!object.activeInHierarchy()) {
         return;
     }
-    if (clickable(node.gameObject())) {
-        out.push_back(&node.gameObject());
+    if (const FocusScope* scope = enabledOf<FocusScope>(object)) {
+        inScope = true;
+        holdsThePad = holdsThePad || scope->holdsThePad;
+    }
+    if (inScope && focusable(object)) {
+        out.push_back(&object);
     }
     for (size_t i = 0; i < node.childCount(); ++i) {
-        collectClickable(node.child(i), out);
+        collectInScopes(node.child(i), inScope, out, holdsThePad);
     }
 }
 
@@ -90,46 +112,46 @@ Vec2 directionOf(PadButton button) {
 
 }  // namespace
 
-engine::GameObject* PadControls::focused() const {
+GameObject* PadControls::focused() const {
     return shows(focus_) ? focus_.get() : nullptr;
 }
 
 void PadControls::update() {
-    const engine::Input& input = service<engine::Input>();
+    const Input& input = service<Input>();
     releaseLifted();
     for (size_t i = 0; i < static_cast<size_t>(PadButton::Count); ++i) {
         padUsed_ = padUsed_ || input.padButtonWentDown(static_cast<PadButton>(i));
     }
     // Without a pad in use there is no focus to show: touch and mouse
     // players see the screen as it always was.
-    const std::vector<engine::GameObject*> controls =
-        padUsed_ ? reachableControls() : std::vector<engine::GameObject*>();
+    const Reach reach = padUsed_ ? reachableControls() : Reach{};
+    const std::vector<GameObject*>& controls = reach.controls;
     const bool focusing = !controls.empty();
     if (focusing && std::find(controls.begin(), controls.end(), focused()) == controls.end()) {
         // A popup that opens has its first control ready for A.
-        focus_ = *controls.front();
+        focus(*controls.front());
     }
     if (!focusing) {
         focus_ = nullptr;
     }
     for (const PadButton button :
          {PadButton::DpadUp, PadButton::DpadDown, PadButton::DpadLeft, PadButton::DpadRight}) {
-        if (focusing && input.padButtonWentDown(button)) {
+        if (!focusing || !input.padButtonWentDown(button)) {
+            continue;
+        }
+        PadFocusTarget* target = focused() ? enabledOf<PadFocusTarget>(*focused()) : nullptr;
+        if (!target || !target->padStep(directionOf(button))) {
             moveFocus(directionOf(button), controls);
         }
     }
     for (const Binding& binding : bindings) {
-        if (!(focusing && walksFocus(binding.button)) && input.padButtonWentDown(binding.button)) {
+        const bool taken = reach.holdsThePad || (focusing && walksFocus(binding.button));
+        if (!taken && input.padButtonWentDown(binding.button)) {
             pressFirstShowing(binding);
         }
     }
     if (focusing && input.padButtonWentDown(PadButton::A)) {
-        if (const std::optional<Vec2> point = centreOf(*focus_)) {
-            auto& ui = service<engine::UiSystem>();
-            const int32_t id = pointerOf(PadButton::A);
-            ui.routeNow({.pointerId = id, .phase = Phase::Down, .position = *point});
-            ui.routeNow({.pointerId = id, .phase = Phase::Up, .position = *point});
-        }
+        pressFocused();
     }
     placeHighlight();
 }
@@ -143,14 +165,14 @@ void PadControls::pressFirstShowing(const Binding& binding) {
     if (!point) {
         return;
     }
-    service<engine::UiSystem>().routeNow(
+    service<UiSystem>().routeNow(
         {.pointerId = pointerOf(binding.button), .phase = Phase::Down, .position = *point});
     held_.push_back({binding.button, *point});
 }
 
 void PadControls::releaseLifted() {
-    const engine::Input& input = service<engine::Input>();
-    auto& ui = service<engine::UiSystem>();
+    const Input& input = service<Input>();
+    auto& ui = service<UiSystem>();
     std::erase_if(held_, [&](const Held& held) {
         if (input.isPadButtonDown(held.button)) {
             return false;
@@ -161,37 +183,47 @@ void PadControls::releaseLifted() {
     });
 }
 
-std::vector<engine::GameObject*> PadControls::reachableControls() const {
-    std::vector<engine::GameObject*> controls;
-    const auto root = std::find_if(focusRoots.begin(), focusRoots.end(), shows);
-    if (root == focusRoots.end()) {
-        return controls;
-    }
-    collectClickable((*root)->transform(), controls);
-    auto& ui = service<engine::UiSystem>();
+PadControls::Reach PadControls::reachableControls() const {
+    Reach reach;
+    collectInScopes(transform(), false, reach.controls, reach.holdsThePad);
+    auto& ui = service<UiSystem>();
     // Only what a finger at its centre would press: a control under the
     // tutorial's mask or behind another panel cannot take the focus.
-    std::erase_if(controls, [&ui](engine::GameObject* control) {
+    std::erase_if(reach.controls, [&ui](GameObject* control) {
         const std::optional<Vec2> point = centreOf(*control);
-        const engine::Graphic* hit = point ? ui.raycast(*point) : nullptr;
+        const Graphic* hit = point ? ui.raycast(*point) : nullptr;
         return !hit ||
                !(&hit->gameObject() == control || hit->transform().isChildOf(control->transform()));
     });
     // Reading order, so the first control is the one at the upper left.
-    std::stable_sort(controls.begin(), controls.end(), [](auto* a, auto* b) {
+    std::stable_sort(reach.controls.begin(), reach.controls.end(), [](auto* a, auto* b) {
         const Vec2 pa = *centreOf(*a);
         const Vec2 pb = *centreOf(*b);
         return pa.y != pb.y ? pa.y > pb.y : pa.x < pb.x;
     });
-    return controls;
+    return reach;
 }
 
-void PadControls::moveFocus(Vec2 direction, const std::vector<engine::GameObject*>& controls) {
-    const Vec2 from = *centreOf(*focus_);
-    engine::GameObject* best = nullptr;
+void PadControls::focus(GameObject& control) {
+    if (focused() == &control) {
+        return;
+    }
+    focus_ = control;
+    if (PadFocusTarget* target = enabledOf<PadFocusTarget>(control)) {
+        target->padFocused();
+    }
+}
+
+void PadControls::moveFocus(Vec2 direction, const std::vector<GameObject*>& controls) {
+    const GameObject* from = focused();
+    if (!from) {
+        return;
+    }
+    const Vec2 start = *centreOf(*from);
+    GameObject* best = nullptr;
     float bestCost = std::numeric_limits<float>::max();
-    for (engine::GameObject* control : controls) {
-        const Vec2 offset = *centreOf(*control) - from;
+    for (GameObject* control : controls) {
+        const Vec2 offset = *centreOf(*control) - start;
         const float ahead = glm::dot(offset, direction);
         if (ahead <= 0.5f) {
             continue;
@@ -204,35 +236,36 @@ void PadControls::moveFocus(Vec2 direction, const std::vector<engine::GameObject
         }
     }
     if (best) {
-        focus_ = *best;
+        focus(*best);
+    }
+}
+
+void PadControls::pressFocused() {
+    GameObject* control = focused();
+    if (!control) {
+        return;
+    }
+    if (PadFocusTarget* target = enabledOf<PadFocusTarget>(*control);
+        target && target->padPress()) {
+        return;
+    }
+    if (const std::optional<Vec2> point = centreOf(*control)) {
+        auto& ui = service<UiSystem>();
+        const int32_t id = pointerOf(PadButton::A);
+        ui.routeNow({.pointerId = id, .phase = Phase::Down, .position = *point});
+        ui.routeNow({.pointerId = id, .phase = Phase::Up, .position = *point});
     }
 }
 
 void PadControls::placeHighlight() {
-    engine::RectTransform* frame = highlight.get();
+    RectTransform* frame = highlight.get();
     if (!frame) {
         return;
     }
-    const engine::GameObject* control = focused();
-    const auto* rect = control ? control->getComponent<engine::RectTransform>() : nullptr;
-    const engine::RectTransform* parent = frame->parentRect();
-    Vec2 low(0.0f);
-    Vec2 high(0.0f);
-    const bool placed = rect && parent &&
-                        parent->screenPointToLocalPoint(rect->worldRect().min, low) &&
-                        parent->screenPointToLocalPoint(rect->worldRect().max(), high);
+    const GameObject* control = focused();
+    const auto* rect = control ? control->getComponent<RectTransform>() : nullptr;
+    const bool placed = rect && frame->coverScreenRect(rect->worldRect());
     frame->gameObject().setActive(placed);
-    if (placed) {
-        frame->setAnchoredPosition((low + high) * 0.5f);
-        frame->setSizeDelta(high - low);
-    }
 }
 
-engine::RectTransform& padHighlight(engine::World& world, engine::RectTransform& canvas) {
-    engine::RectTransform& rect = element(world, "PadFocus", canvas, {0.0f, 0.0f}, {0.0f, 0.0f});
-    coloured(rect, kHighlight).setRaycastTarget(false);
-    rect.gameObject().setActive(false);
-    return rect;
-}
-
-}  // namespace scenes
+}  // namespace engine
