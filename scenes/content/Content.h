@@ -45,6 +45,8 @@ struct TurretSpot {
 
 // The turrets and what their beam does.
 struct TurretRules {
+    // The packaged model: a Base, a Head that turns and Barrels that tip.
+    std::string_view model;
     std::vector<TurretSpot> spots;
     // Damage of one hit, and the seconds between hits of a beam held on.
     float beamDamage = 0.0f;
@@ -53,6 +55,9 @@ struct TurretRules {
 
 // The pickups laid out at each place.
 struct PickupRules {
+    // The packaged models of the weapon crate and the jetpack's fuel can.
+    std::string_view crateModel;
+    std::string_view fuelModel;
     engine::Color fuel{1.0f};
     // The glow of the pickups given only after a rewarded video.
     engine::Color rewardGlow{1.0f};

@@ -39,6 +39,16 @@ void eachTable(const TableReader& owner, const toml::array& list, std::string_vi
     }
 }
 
+// A packaged model named by the field `key`, refused when it is not there.
+std::string_view model(TableReader& reader, std::string_view key, Content& content,
+                       const AssetCheck& exists) {
+    std::string name = reader.text(key);
+    if (!exists(name, ".glb")) {
+        reader.fail(*reader.optional(key), "the model \"" + name + "\" is not there");
+    }
+    return content.keep(std::move(name));
+}
+
 std::string_view sprite(TableReader& reader, Content& content, const AssetCheck& exists) {
     std::string name = reader.text("icon");
     if (!exists(name, ".png")) {
@@ -67,7 +77,9 @@ void readWeapons(TableReader& root, Content& content, const AssetCheck& exists) 
         entry.grip = kGrips[static_cast<size_t>(w.choice("grip", {kGrips[0].name, kGrips[1].name,
                                                                   kGrips[2].name, kGrips[3].name}))]
                          .name;
+        entry.model = model(w, "model", content, exists);
         entry.length = w.number("length", 0.05f, 5.0f);
+        entry.height = w.number("height", 0.01f, 2.0f);
         entry.thickness = w.number("thickness", 0.01f, 1.0f);
         content.weapons.push_back(entry);
     });
@@ -84,11 +96,7 @@ void readWeapons(TableReader& root, Content& content, const AssetCheck& exists) 
 ShipFlight readFlight(TableReader& root, Content& content, const AssetCheck& exists) {
     TableReader f(root.table("flight"), root.file());
     ShipFlight flight;
-    std::string model = f.text("model");
-    if (!exists(model, ".glb")) {
-        f.fail(*f.optional("model"), "the model \"" + model + "\" is not there");
-    }
-    flight.model = content.keep(std::move(model));
+    flight.model = model(f, "model", content, exists);
     flight.boost = f.flag("boost");
     flight.speed = f.number("speed", 0.0f, 1000.0f);
     flight.turning = f.number("turning", 0.0f, 1000.0f);
@@ -236,15 +244,17 @@ void readPlaces(TableReader& root, Content& content, const AssetCheck&) {
     });
 }
 
-void readPickups(TableReader& root, Content& content, const AssetCheck&) {
+void readPickups(TableReader& root, Content& content, const AssetCheck& exists) {
     PickupRules& rules = content.pickups;
+    rules.crateModel = model(root, "crate_model", content, exists);
+    rules.fuelModel = model(root, "fuel_model", content, exists);
     rules.fuel = root.colour("fuel_colour");
     rules.rewardGlow = root.colour("reward_glow");
     rules.rewardFrom = root.integer("reward_from", 0, 100);
     rules.rowGap = root.number("row_gap", 0.0f, 100.0f);
 }
 
-void readTemplates(TableReader& root, Content& content, const AssetCheck&) {
+void readTemplates(TableReader& root, Content& content, const AssetCheck& exists) {
     TableReader units(root.table("units"), root.file());
     content.reach.standOff = units.number("stand_off", 0.0f, 5.0f);
     content.reach.reachPastStop = units.number("reach_past_stop", 0.0f, 5.0f);
@@ -259,6 +269,7 @@ void readTemplates(TableReader& root, Content& content, const AssetCheck&) {
     ships.finish();
 
     TableReader turrets(root.table("turrets"), root.file());
+    content.turrets.model = model(turrets, "model", content, exists);
     content.turrets.beamDamage = turrets.number("beam_damage", 0.0f, kLargeDamage);
     content.turrets.damageInterval = turrets.number("damage_interval", 0.01f, kLongestPause);
     eachTable(turrets, turrets.array("spots"), "a turret spot", [&](TableReader& s) {

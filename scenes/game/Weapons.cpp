@@ -15,8 +15,8 @@
 #include "game/weapons/Weapon.h"
 #include "scenes/game/Catalogue.h"
 #include "scenes/game/FigureAnimations.h"
+#include "scenes/game/ModelLook.h"
 #include "scenes/game/Templates.h"
-#include "scenes/game/UnitBox.h"
 
 namespace scenes {
 namespace {
@@ -29,11 +29,16 @@ using game::WEAPON_TYPE;
 engine::AudioClipRef shotSound(const WeaponEntry& entry) {
     const game::SoundBank& sounds = game::SoundBank::Instance();
     switch (entry.type) {
-        case WEAPON_TYPE::GRAVY: return sounds.shotPlacement;
-        case WEAPON_TYPE::SERINGE: return sounds.shotSyringe;
-        case WEAPON_TYPE::WATER: return sounds.water;
-        case WEAPON_TYPE::FIRE: return sounds.flame;
-        default: return sounds.shotRifle;
+        case WEAPON_TYPE::GRAVY:
+            return sounds.shotPlacement;
+        case WEAPON_TYPE::SERINGE:
+            return sounds.shotSyringe;
+        case WEAPON_TYPE::WATER:
+            return sounds.water;
+        case WEAPON_TYPE::FIRE:
+            return sounds.flame;
+        default:
+            return sounds.shotRifle;
     }
 }
 
@@ -99,17 +104,10 @@ game::Weapon& buildOne(engine::World& world, engine::Transform& hand, const Weap
         glm::inverse(engine::quatFromEuler(armsFor(entry.grip).rightArm) * kSocketTurn));
     // The barrel points the way the hand points; the muzzle sits clear of the
     // character's own capsule, so no shot starts inside it.
-    boxPart(world, "Body", object.transform(), {0.0f, 0.0f, entry.length * 0.5f},
-            {entry.thickness, entry.thickness * 1.4f, entry.length},
-            engine::Material{entry.colour});
-    const engine::Color dark{entry.colour.r * 0.4f, entry.colour.g * 0.4f, entry.colour.b * 0.4f,
-                             1.0f};
-    GameObject& magazine =
-        boxPart(world, "Magazine", object.transform(),
-                {0.0f, -entry.thickness, entry.length * 0.3f},
-                {entry.thickness * 0.7f, entry.thickness * 1.5f, entry.thickness * 0.9f},
-                engine::Material{dark})
-            .gameObject();
+    GameObject& look = modelLook(object, entry.model, {entry.thickness, entry.height, entry.length},
+                                 engine::Material{entry.colour});
+    look.transform().setLocalPosition({0.0f, 0.0f, entry.length * 0.5f});
+    engine::Transform* magazine = look.transform().find("Magazine");
 
     GameObject& muzzle = world.createObject("Muzzle", &object.transform());
     muzzle.transform().setLocalPosition({0.0f, 0.0f, entry.length + 0.05f});
@@ -124,7 +122,9 @@ game::Weapon& buildOne(engine::World& world, engine::Transform& hand, const Weap
     weapon.rewardDamage = entry.rewardDamage;
     weapon.icon = engine::SpriteLibrary::load(entry.icon);
     weapon.muzzle = muzzle;
-    weapon.magazine = magazine;
+    if (magazine) {
+        weapon.magazine = magazine->gameObject();
+    }
     weapon.controller = controllers.forGrip(entry.grip);
 
     auto& shot = object.addComponent<engine::SoundPlayer>();
@@ -154,7 +154,8 @@ game::Weapon& buildOne(engine::World& world, engine::Transform& hand, const Weap
             weapon.water1 = waterJet(world, muzzle.transform(), -1.0f);
             weapon.water2 = waterJet(world, muzzle.transform(), 1.0f);
             break;
-        default: break;
+        default:
+            break;
     }
     object.setActive(false);
     return weapon;
