@@ -157,8 +157,9 @@ std::vector<Look> weaponLooks() {
 }
 
 Look turretLook() {
-    const glm::vec4 dark = rgb(0x40454D);
-    const glm::vec4 metal = rgb(0x7A828E);
+    const glm::vec4 dark = rgb(0x4A515C);
+    const glm::vec4 metal = rgb(0xA9B4C2);
+    const glm::vec4 barrel = rgb(0x6B7787);
     Part base{"Base",
               {{disc({0.5f, 0.5f}, 0.3f, 16), -0.5f, -0.38f, dark},
                {disc({0.5f, 0.5f}, 0.2f, 16), -0.38f, -0.1f, metal}}};
@@ -170,10 +171,10 @@ Look turretLook() {
     Part barrels{
         "Barrels",
         {{roundedBox({0.5f, 0.42f}, {0.12f, 0.07f}, 0.03f), -0.04f, 0.16f, dark},
-         {roundedBox({0.45f, 0.23f}, {0.025f, 0.15f}, 0.0f), 0.02f, 0.1f, metal},
-         {roundedBox({0.55f, 0.23f}, {0.025f, 0.15f}, 0.0f), 0.02f, 0.1f, metal},
-         {roundedBox({0.45f, 0.07f}, {0.03f, 0.01f}, 0.0f), 0.01f, 0.11f, rgb(0xFF4D40), true},
-         {roundedBox({0.55f, 0.07f}, {0.03f, 0.01f}, 0.0f), 0.01f, 0.11f, rgb(0xFF4D40), true}},
+         {roundedBox({0.45f, 0.23f}, {0.035f, 0.15f}, 0.0f), 0.01f, 0.11f, barrel},
+         {roundedBox({0.55f, 0.23f}, {0.035f, 0.15f}, 0.0f), 0.01f, 0.11f, barrel},
+         {roundedBox({0.45f, 0.07f}, {0.04f, 0.01f}, 0.0f), 0.0f, 0.12f, rgb(0xFF4D40), true},
+         {roundedBox({0.55f, 0.07f}, {0.04f, 0.01f}, 0.0f), 0.0f, 0.12f, rgb(0xFF4D40), true}},
         Pivot{{0.5f, 0.45f}, 0.06f}};
     return Look{"", "Models/Turrets/Beam", {base, head, barrels}, kInk};
 }
