@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
-#include <optional>
 #include <vector>
 
 #include "engine/render/ModelFile.h"
@@ -15,28 +14,21 @@ using engine::Model;
 using engine::ModelPart;
 using engine::Vec3;
 
-// Where a part lies from the model's middle: its middle's coordinate on
-// `axis` (0 right, 1 up, 2 ahead) has the sign of `side`.
-struct Lies {
-    const char* part;
-    int axis;
-    float side;
-};
-
 // A packaged model of the hand weapons, the turret or the pickups, with the
 // parts code finds in it by name.
 struct GearModel : NamedCase {
     const char* model;
     std::vector<const char*> parts;
-    std::optional<Lies> lies;
 };
 
-class GearModelTest : public ::testing::TestWithParam<GearModel> {
+// Reads the case's model.
+template <class Case>
+class ReadGearModel : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
         engine::Resources::setRoots(engine::Resources::defaultRoots());
-        const auto file = engine::Resources::find(GetParam().model, ".glb");
-        ASSERT_TRUE(file) << GetParam().model;
+        const auto file = engine::Resources::find(this->GetParam().model, ".glb");
+        ASSERT_TRUE(file) << this->GetParam().model;
         engine::ModelRead read = engine::readModel(*file);
         ASSERT_TRUE(read.model) << read.error;
         model = std::move(*read.model);
@@ -55,6 +47,8 @@ protected:
 
     Model model;
 };
+
+using GearModelTest = ReadGearModel<GearModel>;
 
 // Every block is closed and faces out: summed over its faces, the area times
 // how far out each faces is three times the block's volume, which is more
@@ -87,12 +81,38 @@ TEST_P(GearModelTest, HasItsPartsAsBlocksFacingOutWithinTheUnitBox) {
     }
 }
 
-TEST_P(GearModelTest, PutsItsPartsWhereThePictureShowsThem) {
-    if (!GetParam().lies) {
-        GTEST_SKIP() << "no part of its own placing";
-    }
-    const Lies& lies = *GetParam().lies;
-    const ModelPart* part = model.find(lies.part);
+INSTANTIATE_TEST_SUITE_P(
+    Packaged, GearModelTest,
+    ::testing::Values(GearModel{{"Pistol"}, "Models/Weapons/Pistol", {"Body", "Magazine"}},
+                      GearModel{{"Rifle"}, "Models/Weapons/Rifle", {"Body", "Magazine"}},
+                      GearModel{{"Shotgun"}, "Models/Weapons/Shotgun", {"Body", "Magazine"}},
+                      GearModel{{"Sniper"}, "Models/Weapons/Sniper", {"Body", "Magazine"}},
+                      GearModel{{"Revolver"}, "Models/Weapons/Revolver", {"Body", "Magazine"}},
+                      GearModel{{"Rocket"}, "Models/Weapons/Rocket", {"Body", "Magazine"}},
+                      GearModel{{"Syringe"}, "Models/Weapons/Syringe", {"Body", "Magazine"}},
+                      GearModel{{"Water"}, "Models/Weapons/Water", {"Body", "Magazine"}},
+                      GearModel{
+                          {"Flamethrower"}, "Models/Weapons/Flamethrower", {"Body", "Magazine"}},
+                      GearModel{{"Placement"}, "Models/Weapons/Placement", {"Body"}},
+                      GearModel{{"Turret"}, "Models/Turrets/Beam", {"Base", "Head", "Barrels"}},
+                      GearModel{{"WeaponCrate"}, "Models/Pickups/WeaponCrate", {"Crate"}},
+                      GearModel{{"FuelCan"}, "Models/Pickups/FuelCan", {"Can"}}),
+    CaseName());
+
+// Where a part of a model lies from its middle, as its picture shows it:
+// the part's middle's coordinate on `axis` (0 right, 1 up, 2 ahead) has the
+// sign of `side`.
+struct PartPlace : NamedCase {
+    const char* model;
+    const char* part;
+    int axis;
+    float side;
+};
+
+using GearPartTest = ReadGearModel<PartPlace>;
+
+TEST_P(GearPartTest, LiesWhereThePictureShowsIt) {
+    const ModelPart* part = model.find(GetParam().part);
     ASSERT_NE(part, nullptr);
     Vec3 low(1e9f);
     Vec3 high(-1e9f);
@@ -100,7 +120,7 @@ TEST_P(GearModelTest, PutsItsPartsWhereThePictureShowsThem) {
         low = glm::min(low, corner);
         high = glm::max(high, corner);
     }
-    EXPECT_GT(lies.side * (low + high)[lies.axis], 0.05f);
+    EXPECT_GT(GetParam().side * (low + high)[GetParam().axis], 0.05f);
 }
 
 constexpr int kRight = 0;
@@ -108,44 +128,14 @@ constexpr int kUp = 1;
 constexpr int kAhead = 2;
 
 INSTANTIATE_TEST_SUITE_P(
-    Packaged, GearModelTest,
+    Packaged, GearPartTest,
     ::testing::Values(
-        GearModel{{"Pistol"},
-                  "Models/Weapons/Pistol",
-                  {"Body", "Magazine"},
-                  Lies{"Magazine", kUp, -1.0f}},
-        GearModel{
-            {"Rifle"}, "Models/Weapons/Rifle", {"Body", "Magazine"}, Lies{"Magazine", kUp, -1.0f}},
-        GearModel{{"Shotgun"},
-                  "Models/Weapons/Shotgun",
-                  {"Body", "Magazine"},
-                  Lies{"Magazine", kRight, 1.0f}},
-        GearModel{{"Sniper"},
-                  "Models/Weapons/Sniper",
-                  {"Body", "Magazine"},
-                  Lies{"Magazine", kUp, -1.0f}},
-        GearModel{{"Revolver"},
-                  "Models/Weapons/Revolver",
-                  {"Body", "Magazine"},
-                  Lies{"Magazine", kAhead, -1.0f}},
-        GearModel{{"Rocket"},
-                  "Models/Weapons/Rocket",
-                  {"Body", "Magazine"},
-                  Lies{"Magazine", kAhead, 1.0f}},
-        GearModel{{"Syringe"}, "Models/Weapons/Syringe", {"Body", "Magazine"}, std::nullopt},
-        GearModel{
-            {"Water"}, "Models/Weapons/Water", {"Body", "Magazine"}, Lies{"Magazine", kUp, 1.0f}},
-        GearModel{{"Flamethrower"},
-                  "Models/Weapons/Flamethrower",
-                  {"Body", "Magazine"},
-                  Lies{"Magazine", kAhead, -1.0f}},
-        GearModel{{"Placement"}, "Models/Weapons/Placement", {"Body"}, std::nullopt},
-        GearModel{{"Turret"},
-                  "Models/Turrets/Beam",
-                  {"Base", "Head", "Barrels"},
-                  Lies{"Barrels", kAhead, 1.0f}},
-        GearModel{{"WeaponCrate"}, "Models/Pickups/WeaponCrate", {"Crate"}, std::nullopt},
-        GearModel{{"FuelCan"}, "Models/Pickups/FuelCan", {"Can"}, std::nullopt}),
+        PartPlace{{"PistolMagazineBelow"}, "Models/Weapons/Pistol", "Magazine", kUp, -1.0f},
+        PartPlace{{"ShotgunShellsOnItsRight"}, "Models/Weapons/Shotgun", "Magazine", kRight, 1.0f},
+        PartPlace{{"RevolverDrumBehind"}, "Models/Weapons/Revolver", "Magazine", kAhead, -1.0f},
+        PartPlace{{"RocketAhead"}, "Models/Weapons/Rocket", "Magazine", kAhead, 1.0f},
+        PartPlace{{"WaterTankOnTop"}, "Models/Weapons/Water", "Magazine", kUp, 1.0f},
+        PartPlace{{"TurretBarrelsAhead"}, "Models/Turrets/Beam", "Barrels", kAhead, 1.0f}),
     CaseName());
 
 // The head turns about the upright through the turret's middle, and the
