@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "scenes/content/OutsideQuotes.h"
@@ -254,6 +255,41 @@ void readPickups(TableReader& root, Content& content, const AssetCheck& exists) 
     rules.rowGap = root.number("row_gap", 0.0f, 100.0f);
 }
 
+// The sizes of the fight's effects, from the table "effects".
+void readEffects(TableReader& root, EffectSizes& sizes) {
+    TableReader effects(root.table("effects"), root.file());
+    const auto pair = [&effects](std::string_view key, std::string_view first,
+                                 std::string_view second, float most) {
+        TableReader both(effects.table(key), effects.file());
+        const std::pair<float, float> read{both.number(first, 0.01f, most),
+                                           both.number(second, 0.01f, most)};
+        both.finish();
+        return read;
+    };
+    std::tie(sizes.muzzleFlashLength, sizes.muzzleFlashWidth) =
+        pair("muzzle_flash", "length", "width", 10.0f);
+    for (const auto& [key, tracer] : {std::pair{"bullet_tracer", &sizes.bulletTracer},
+                                      std::pair{"rocket_tracer", &sizes.rocketTracer},
+                                      std::pair{"ship_tracer", &sizes.shipTracer},
+                                      std::pair{"enemy_tracer", &sizes.enemyTracer}}) {
+        std::tie(tracer->length, tracer->width) = pair(key, "length", "width", 20.0f);
+    }
+    for (const auto& [key, particles] :
+         {std::pair{"hit_sparks", &sizes.hitSparks}, std::pair{"hit_blood", &sizes.hitBlood},
+          std::pair{"hit_flash", &sizes.hitFlash}, std::pair{"ground_fire", &sizes.groundFire},
+          std::pair{"body_fire", &sizes.bodyFire}}) {
+        std::tie(particles->start, particles->end) = pair(key, "start", "end", 10.0f);
+    }
+    sizes.unitFlashSeconds = effects.number("unit_flash_seconds", 0.0f, 5.0f);
+    TableReader bar(effects.table("health_bar"), effects.file());
+    sizes.healthBarLength = bar.number("length", 0.05f, 10.0f);
+    sizes.healthBarHeight = bar.number("height", 0.01f, 2.0f);
+    sizes.healthBarLift = bar.number("lift", 0.0f, 5.0f);
+    bar.finish();
+    sizes.aimRingWidening = effects.number("aim_ring_widening", 1.0f, 5.0f);
+    effects.finish();
+}
+
 void readTemplates(TableReader& root, Content& content, const AssetCheck& exists) {
     TableReader units(root.table("units"), root.file());
     content.reach.standOff = units.number("stand_off", 0.0f, 5.0f);
@@ -278,6 +314,8 @@ void readTemplates(TableReader& root, Content& content, const AssetCheck& exists
         content.turrets.spots.push_back({place, s.vec3("offset", -kPlaceReach, kPlaceReach)});
     });
     turrets.finish();
+
+    readEffects(root, content.effects);
 }
 
 // The reader of each file, in the order of kContentFiles.

@@ -13,6 +13,7 @@
 #include "engine/scene/World.h"
 #include "game/services/SoundBank.h"
 #include "game/weapons/Weapon.h"
+#include "scenes/content/ContentStore.h"
 #include "scenes/game/Catalogue.h"
 #include "scenes/game/FigureAnimations.h"
 #include "scenes/game/ModelLook.h"
@@ -51,9 +52,11 @@ engine::ParticleEmitter& waterJet(engine::World& world, engine::Transform& muzzl
 GameObject& muzzleFlash(engine::World& world, engine::Transform& muzzle) {
     static const engine::MeshRef kFlash = engine::Mesh::sphere(0.5f, 8, 6);
     GameObject& flash = world.createObject("Flash", &muzzle);
-    // A flare drawn out along the barrel, big enough to see a shot 20 metres off.
-    flash.transform().setLocalPosition({0.0f, 0.0f, 0.15f});
-    flash.transform().setLocalScale({0.3f, 0.3f, 0.55f});
+    // A flare drawn out along the barrel, ahead of the muzzle.
+    const EffectSizes& sizes = content().effects;
+    flash.transform().setLocalPosition({0.0f, 0.0f, sizes.muzzleFlashLength * 0.27f});
+    flash.transform().setLocalScale(
+        {sizes.muzzleFlashWidth, sizes.muzzleFlashWidth, sizes.muzzleFlashLength});
     flash.addComponent<engine::MeshRenderer>(
         kFlash, engine::Material{{1.0f, 0.8f, 0.3f, 1.0f}, {1.0f, 0.7f, 0.2f, 1.0f}});
     return flash;
