@@ -30,16 +30,11 @@ using game::WEAPON_TYPE;
 engine::AudioClipRef shotSound(const WeaponEntry& entry) {
     const game::SoundBank& sounds = game::SoundBank::Instance();
     switch (entry.type) {
-        case WEAPON_TYPE::GRAVY:
-            return sounds.shotPlacement;
-        case WEAPON_TYPE::SERINGE:
-            return sounds.shotSyringe;
-        case WEAPON_TYPE::WATER:
-            return sounds.water;
-        case WEAPON_TYPE::FIRE:
-            return sounds.flame;
-        default:
-            return sounds.shotRifle;
+        case WEAPON_TYPE::GRAVY: return sounds.shotPlacement;
+        case WEAPON_TYPE::SERINGE: return sounds.shotSyringe;
+        case WEAPON_TYPE::WATER: return sounds.water;
+        case WEAPON_TYPE::FIRE: return sounds.flame;
+        default: return sounds.shotRifle;
     }
 }
 
@@ -157,8 +152,7 @@ game::Weapon& buildOne(engine::World& world, engine::Transform& hand, const Weap
             weapon.water1 = waterJet(world, muzzle.transform(), -1.0f);
             weapon.water2 = waterJet(world, muzzle.transform(), 1.0f);
             break;
-        default:
-            break;
+        default: break;
     }
     object.setActive(false);
     return weapon;
