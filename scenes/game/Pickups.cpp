@@ -37,8 +37,8 @@ void pickup(engine::World& world, std::string name, Vec3 at, game::HOLDER_TYPE t
     modelLook(object, model, size, engine::Material{colour, colour * 0.2f})
         .transform()
         .setLocalPosition({0.0f, kFloat + size.y * 0.5f, 0.0f});
-    auto& volume =
-        object.addComponent<engine::BoxCollider>(Vec3(1.2f, 2.0f, 1.2f), Vec3(0.0f, 1.0f, 0.0f));
+    auto& volume = object.addComponent<engine::BoxCollider>(Vec3(1.2f, 2.0f, 1.2f),
+                                                           Vec3(0.0f, 1.0f, 0.0f));
     volume.setTrigger(true);
     auto& holder = object.addComponent<game::HolderTrigger>();
     holder.type = type;

@@ -140,11 +140,10 @@ ShotTemplates makeTemplates() {
     // The burning area lies with its forward axis out of the surface it burns on.
     made.fireField = pooledTemplate("FireField", [fireSizes = sizes.groundFire](GameObject& root) {
         root.setLayer(kShotLayer);
-        auto& area =
-            root.addComponent<engine::BoxCollider>(Vec3(3.0f, 3.0f, 2.0f), Vec3(0.0f, 0.0f, 0.8f));
+        auto& area = root.addComponent<engine::BoxCollider>(Vec3(3.0f, 3.0f, 2.0f),
+                                                            Vec3(0.0f, 0.0f, 0.8f));
         area.setTrigger(true);
-        engine::ParticleSettings fire =
-            engine::ParticleSettings::preset(engine::ParticlePreset::Flame);
+        engine::ParticleSettings fire = engine::ParticleSettings::preset(engine::ParticlePreset::Flame);
         // A patch of flames about as wide as the area that burns.
         fire.rate = 60.0f;
         fire.minLifetime = 0.6f;
