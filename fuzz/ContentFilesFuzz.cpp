@@ -71,6 +71,10 @@ void checkContent(const scenes::Content& content) {
     for (const scenes::TurretSpot& spot : content.turrets.spots) {
         fuzz::expect(spot.place < content.places.size(), "a turret stands at no place");
     }
+    const scenes::EffectSizes& effects = content.effects;
+    fuzz::expect(effects.muzzleFlashLength > 0.0f && effects.bulletTracer.width > 0.0f &&
+                     effects.healthBarLength > 0.0f && effects.aimRingWidening >= 1.0f,
+                 "an effect too small to see is taken");
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ struct TurretSpot {
 
 // The turrets and what their beam does.
 struct TurretRules {
+    // The packaged model: a Base, a Head that turns and Barrels that tip.
+    std::string_view model;
     std::vector<TurretSpot> spots;
     // Damage of one hit, and the seconds between hits of a beam held on.
     float beamDamage = 0.0f;
@@ -53,6 +55,9 @@ struct TurretRules {
 
 // The pickups laid out at each place.
 struct PickupRules {
+    // The packaged models of the weapon crate and the jetpack's fuel can.
+    std::string_view crateModel;
+    std::string_view fuelModel;
     engine::Color fuel{1.0f};
     // The glow of the pickups given only after a rewarded video.
     engine::Color rewardGlow{1.0f};
@@ -60,6 +65,47 @@ struct PickupRules {
     int32_t rewardFrom = 0;
     // Metres between rows of pickups that share a spot.
     float rowGap = 0.0f;
+};
+
+// A glowing streak a shot trails in flight, in metres.
+struct TracerSize {
+    float length = 0.0f;
+    float width = 0.0f;
+};
+
+// Particles' sizes in metres: at birth, and as they fade out.
+struct ParticleSizes {
+    float start = 0.0f;
+    float end = 0.0f;
+};
+
+// How big the fight's effects are drawn, so that a player reads them from
+// 20 metres off.
+struct EffectSizes {
+    // The flare at a gun's muzzle as it fires: along the barrel and across.
+    float muzzleFlashLength = 0.0f;
+    float muzzleFlashWidth = 0.0f;
+    // The streaks of the character's bullets and rockets, of the ships'
+    // shots and of the enemies'.
+    TracerSize bulletTracer;
+    TracerSize rocketTracer;
+    TracerSize shipTracer;
+    TracerSize enemyTracer;
+    // Where a shot lands: sparks or blood, over a white-hot blink.
+    ParticleSizes hitSparks;
+    ParticleSizes hitBlood;
+    ParticleSizes hitFlash;
+    // The flames of burning ground and of a burning body.
+    ParticleSizes groundFire;
+    ParticleSizes bodyFire;
+    // Seconds a unit's figure is lit when a blow lands.
+    float unitFlashSeconds = 0.0f;
+    // The bar over a hurt unit, and how far over its head it floats.
+    float healthBarLength = 0.0f;
+    float healthBarHeight = 0.0f;
+    float healthBarLift = 0.0f;
+    // How much wider than the unit under the crosshair its ring is.
+    float aimRingWidening = 1.0f;
 };
 
 // Everything the content files hold, as the scene's builders read it.
@@ -78,6 +124,7 @@ struct Content {
     UnitReach reach;
     ShipFit ships;
     TurretRules turrets;
+    EffectSizes effects;
 
     // Keeps `text` for as long as the content lives.
     std::string_view keep(std::string text) { return texts_.emplace_back(std::move(text)); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "scenes/content/OutsideQuotes.h"
@@ -39,6 +40,16 @@ void eachTable(const TableReader& owner, const toml::array& list, std::string_vi
     }
 }
 
+// A packaged model named by the field `key`, refused when it is not there.
+std::string_view model(TableReader& reader, std::string_view key, Content& content,
+                       const AssetCheck& exists) {
+    std::string name = reader.text(key);
+    if (!exists(name, ".glb")) {
+        reader.fail(*reader.optional(key), "the model \"" + name + "\" is not there");
+    }
+    return content.keep(std::move(name));
+}
+
 std::string_view sprite(TableReader& reader, Content& content, const AssetCheck& exists) {
     std::string name = reader.text("icon");
     if (!exists(name, ".png")) {
@@ -67,7 +78,9 @@ void readWeapons(TableReader& root, Content& content, const AssetCheck& exists) 
         entry.grip = kGrips[static_cast<size_t>(w.choice("grip", {kGrips[0].name, kGrips[1].name,
                                                                   kGrips[2].name, kGrips[3].name}))]
                          .name;
+        entry.model = model(w, "model", content, exists);
         entry.length = w.number("length", 0.05f, 5.0f);
+        entry.height = w.number("height", 0.01f, 2.0f);
         entry.thickness = w.number("thickness", 0.01f, 1.0f);
         content.weapons.push_back(entry);
     });
@@ -84,11 +97,7 @@ void readWeapons(TableReader& root, Content& content, const AssetCheck& exists) 
 ShipFlight readFlight(TableReader& root, Content& content, const AssetCheck& exists) {
     TableReader f(root.table("flight"), root.file());
     ShipFlight flight;
-    std::string model = f.text("model");
-    if (!exists(model, ".glb")) {
-        f.fail(*f.optional("model"), "the model \"" + model + "\" is not there");
-    }
-    flight.model = content.keep(std::move(model));
+    flight.model = model(f, "model", content, exists);
     flight.boost = f.flag("boost");
     flight.speed = f.number("speed", 0.0f, 1000.0f);
     flight.turning = f.number("turning", 0.0f, 1000.0f);
@@ -236,15 +245,52 @@ void readPlaces(TableReader& root, Content& content, const AssetCheck&) {
     });
 }
 
-void readPickups(TableReader& root, Content& content, const AssetCheck&) {
+void readPickups(TableReader& root, Content& content, const AssetCheck& exists) {
     PickupRules& rules = content.pickups;
+    rules.crateModel = model(root, "crate_model", content, exists);
+    rules.fuelModel = model(root, "fuel_model", content, exists);
     rules.fuel = root.colour("fuel_colour");
     rules.rewardGlow = root.colour("reward_glow");
     rules.rewardFrom = root.integer("reward_from", 0, 100);
     rules.rowGap = root.number("row_gap", 0.0f, 100.0f);
 }
 
-void readTemplates(TableReader& root, Content& content, const AssetCheck&) {
+// The sizes of the fight's effects, from the table "effects".
+void readEffects(TableReader& root, EffectSizes& sizes) {
+    TableReader effects(root.table("effects"), root.file());
+    const auto pair = [&effects](std::string_view key, std::string_view first,
+                                 std::string_view second, float most) {
+        TableReader both(effects.table(key), effects.file());
+        const std::pair<float, float> read{both.number(first, 0.01f, most),
+                                           both.number(second, 0.01f, most)};
+        both.finish();
+        return read;
+    };
+    std::tie(sizes.muzzleFlashLength, sizes.muzzleFlashWidth) =
+        pair("muzzle_flash", "length", "width", 10.0f);
+    for (const auto& [key, tracer] : {std::pair{"bullet_tracer", &sizes.bulletTracer},
+                                      std::pair{"rocket_tracer", &sizes.rocketTracer},
+                                      std::pair{"ship_tracer", &sizes.shipTracer},
+                                      std::pair{"enemy_tracer", &sizes.enemyTracer}}) {
+        std::tie(tracer->length, tracer->width) = pair(key, "length", "width", 20.0f);
+    }
+    for (const auto& [key, particles] :
+         {std::pair{"hit_sparks", &sizes.hitSparks}, std::pair{"hit_blood", &sizes.hitBlood},
+          std::pair{"hit_flash", &sizes.hitFlash}, std::pair{"ground_fire", &sizes.groundFire},
+          std::pair{"body_fire", &sizes.bodyFire}}) {
+        std::tie(particles->start, particles->end) = pair(key, "start", "end", 10.0f);
+    }
+    sizes.unitFlashSeconds = effects.number("unit_flash_seconds", 0.0f, 5.0f);
+    TableReader bar(effects.table("health_bar"), effects.file());
+    sizes.healthBarLength = bar.number("length", 0.05f, 10.0f);
+    sizes.healthBarHeight = bar.number("height", 0.01f, 2.0f);
+    sizes.healthBarLift = bar.number("lift", 0.0f, 5.0f);
+    bar.finish();
+    sizes.aimRingWidening = effects.number("aim_ring_widening", 1.0f, 5.0f);
+    effects.finish();
+}
+
+void readTemplates(TableReader& root, Content& content, const AssetCheck& exists) {
     TableReader units(root.table("units"), root.file());
     content.reach.standOff = units.number("stand_off", 0.0f, 5.0f);
     content.reach.reachPastStop = units.number("reach_past_stop", 0.0f, 5.0f);
@@ -259,6 +305,7 @@ void readTemplates(TableReader& root, Content& content, const AssetCheck&) {
     ships.finish();
 
     TableReader turrets(root.table("turrets"), root.file());
+    content.turrets.model = model(turrets, "model", content, exists);
     content.turrets.beamDamage = turrets.number("beam_damage", 0.0f, kLargeDamage);
     content.turrets.damageInterval = turrets.number("damage_interval", 0.01f, kLongestPause);
     eachTable(turrets, turrets.array("spots"), "a turret spot", [&](TableReader& s) {
@@ -267,6 +314,8 @@ void readTemplates(TableReader& root, Content& content, const AssetCheck&) {
         content.turrets.spots.push_back({place, s.vec3("offset", -kPlaceReach, kPlaceReach)});
     });
     turrets.finish();
+
+    readEffects(root, content.effects);
 }
 
 // The reader of each file, in the order of kContentFiles.

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "game/sandbox/SandboxItem.h"
+#include "scenes/content/ContentStore.h"
 #include "scenes/game/Layers.h"
 
 namespace scenes {
@@ -56,8 +57,7 @@ void AimRing::lateUpdate() {
     }
     const engine::Transform& body = unit->transform();
     shown->transform().setPosition(body.position() + Vec3(0.0f, kLift, 0.0f));
-    // Wider than the unit it lies under, so it shows round the feet.
-    const float across = std::max(body.lossyScale().x, body.lossyScale().z) * 1.3f;
+    const float across = std::max(body.lossyScale().x, body.lossyScale().z) * widening;
     shown->transform().setLocalScale({across, 1.0f, across});
     if (auto* look = shown->getComponent<engine::MeshRenderer>()) {
         look->setMaterial(unit->EnemySide() ? kEnemyMark : kAllyMark);
@@ -72,7 +72,9 @@ engine::GameObject& aimRing(engine::GameObject& camera) {
     engine::GameObject& ring = camera.world().createObject("AimRing");
     ring.addComponent<engine::MeshRenderer>(kDisc, kEnemyMark);
     ring.setActive(false);
-    camera.addComponent<AimRing>().ring = ring;
+    auto& aim = camera.addComponent<AimRing>();
+    aim.ring = ring;
+    aim.widening = content().effects.aimRingWidening;
     return ring;
 }
 

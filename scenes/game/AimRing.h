@@ -14,6 +14,8 @@ class AimRing : public engine::Component {
 public:
     engine::Handle<engine::GameObject> ring;
     float distance = 150.0f;
+    // How much wider than the unit the ring is, so that it shows round the feet.
+    float widening = 1.0f;
 
 protected:
     void lateUpdate() override;

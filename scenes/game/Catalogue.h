@@ -35,8 +35,12 @@ struct WeaponEntry {
     engine::Color colour;
     // How the figure holds it: the name of one of the arm poses.
     std::string_view grip;
-    // The weapon model's size: length of the barrel and its thickness.
+    // The packaged model, with a Magazine part where the weapon has one.
+    std::string_view model;
+    // The model's size: its length to the muzzle, its height and its
+    // thickness across.
     float length;
+    float height;
     float thickness;
 };
 

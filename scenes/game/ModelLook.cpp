@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -20,10 +21,11 @@ namespace scenes {
 namespace {
 
 // The models read in a world's run, by file, so that assets under other
-// roots are read afresh; a broken file is remembered too, so it is logged
-// once.
+// roots are read afresh; a broken file and a missing model are remembered
+// too, so each is logged once however many things it draws.
 struct ReadModels {
     std::map<std::filesystem::path, std::shared_ptr<const engine::Model>> byFile;
+    std::set<std::string, std::less<>> missing;
 };
 
 // The model of `resourcePath`, read on first use of its file; none, logged,
@@ -31,8 +33,10 @@ struct ReadModels {
 std::shared_ptr<const engine::Model> modelOf(ReadModels& models, std::string_view resourcePath) {
     const auto file = engine::Resources::find(resourcePath, ".glb");
     if (!file) {
-        engine::Log::error("model \"" + std::string(resourcePath) +
-                           "\" is missing; a plain box stands in");
+        if (models.missing.emplace(resourcePath).second) {
+            engine::Log::error("model \"" + std::string(resourcePath) +
+                               "\" is missing; a plain box stands in");
+        }
         return nullptr;
     }
     if (const auto known = models.byFile.find(*file); known != models.byFile.end()) {

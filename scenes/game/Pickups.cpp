@@ -9,24 +9,34 @@
 #include "game/weapons/HolderTrigger.h"
 #include "scenes/content/ContentStore.h"
 #include "scenes/game/Catalogue.h"
+#include "scenes/game/ModelLook.h"
 
 namespace scenes {
 namespace {
 
 using engine::Vec3;
 
+// The sizes of the crate a gun lies in and of the fuel can, over the pad.
+constexpr Vec3 kCrateSize{0.8f, 0.5f, 0.6f};
+constexpr Vec3 kCanSize{0.35f, 0.6f, 0.5f};
+constexpr float kFloat = 0.3f;
+
 void pickup(engine::World& world, std::string name, Vec3 at, game::HOLDER_TYPE type,
             int32_t weaponId, bool reward, engine::Color colour) {
-    static const engine::MeshRef kCrate = engine::Mesh::box({0.6f, 0.4f, 0.6f});
     static const engine::MeshRef kPad = engine::Mesh::cylinder(0.6f, 0.05f, 16);
     engine::GameObject& object = world.createObject(std::move(name));
     object.transform().setPosition(at);
-    // A glowing pad under a crate of the gun's colour; the reward pickups glow gold.
+    // A glowing pad of the gun's colour under its crate, or under the fuel
+    // can; the reward pickups glow gold.
     const engine::Color glow = reward ? content().pickups.rewardGlow : colour;
     object.addComponent<engine::MeshRenderer>(kPad, engine::Material{glow, glow * 0.6f});
-    engine::GameObject& crate = world.createObject("Crate", &object.transform());
-    crate.transform().setLocalPosition({0.0f, 0.5f, 0.0f});
-    crate.addComponent<engine::MeshRenderer>(kCrate, engine::Material{colour, colour * 0.2f});
+    const bool fuel = type == game::HOLDER_TYPE::JETPACK;
+    const Vec3 size = fuel ? kCanSize : kCrateSize;
+    const std::string_view model =
+        fuel ? content().pickups.fuelModel : content().pickups.crateModel;
+    modelLook(object, model, size, engine::Material{colour, colour * 0.2f})
+        .transform()
+        .setLocalPosition({0.0f, kFloat + size.y * 0.5f, 0.0f});
     auto& volume = object.addComponent<engine::BoxCollider>(Vec3(1.2f, 2.0f, 1.2f),
                                                            Vec3(0.0f, 1.0f, 0.0f));
     volume.setTrigger(true);

@@ -14,6 +14,7 @@
 #include "game/weapons/Explosion.h"
 #include "game/weapons/FireBullet.h"
 #include "game/weapons/FireField.h"
+#include "scenes/content/ContentStore.h"
 #include "scenes/game/Layers.h"
 
 namespace scenes {
@@ -39,39 +40,40 @@ void projectileBody(GameObject& root, float radius) {
     root.addComponent<engine::SphereCollider>(radius);
 }
 
-// The hit effects are sized to be seen across a fight, 20 metres off.
+// The particles at `sizes` (the content's, sized to be seen across a fight).
+engine::ParticleSettings sized(engine::ParticleSettings settings, const ParticleSizes& sizes) {
+    settings.startSize = sizes.start;
+    settings.endSize = sizes.end;
+    return settings;
+}
+
 engine::ParticleSettings hitSparks() {
     engine::ParticleSettings s = engine::ParticleSettings::preset(engine::ParticlePreset::Sparks);
     s.burst = 30;
     s.minSpeed = 3.0f;
     s.maxSpeed = 7.0f;
-    s.startSize = 0.24f;
-    s.endSize = 0.07f;
-    return s;
+    return sized(s, content().effects.hitSparks);
 }
 
 engine::ParticleSettings hitBlood() {
     engine::ParticleSettings s = engine::ParticleSettings::preset(engine::ParticlePreset::Blood);
     s.burst = 26;
-    s.startSize = 0.22f;
-    s.endSize = 0.1f;
     s.startColor = {0.9f, 0.05f, 0.05f, 1.0f};
-    return s;
+    return sized(s, content().effects.hitBlood);
 }
 
 // A white-hot blink where a shot lands, under the effect's own particles.
 engine::ParticleSettings impactFlash() {
-    return {.burst = 5,
-            .minLifetime = 0.15f,
-            .maxLifetime = 0.25f,
-            .minSpeed = 0.0f,
-            .maxSpeed = 0.4f,
-            .spreadDegrees = 180.0f,
-            .startSize = 1.0f,
-            .endSize = 0.4f,
-            .startColor = {1.0f, 0.95f, 0.8f, 1.0f},
-            .endColor = {1.0f, 0.6f, 0.2f, 0.0f},
-            .oneShot = true};
+    return sized({.burst = 5,
+                  .minLifetime = 0.15f,
+                  .maxLifetime = 0.25f,
+                  .minSpeed = 0.0f,
+                  .maxSpeed = 0.4f,
+                  .spreadDegrees = 180.0f,
+                  .startColor = {1.0f, 0.95f, 0.8f, 1.0f},
+                  .endColor = {1.0f, 0.6f, 0.2f, 0.0f},
+                  .oneShot = true},
+                 content().effects.hitFlash);
 }
 
 Template effect(std::string name, engine::ParticleSettings particles, float delay,
@@ -93,15 +95,10 @@ Template effect(std::string name, engine::ParticleSettings particles, float dela
     });
 }
 
-// How a shot looks in flight: a glowing streak of this length and width
-// trailing from the shot, long enough to read as a tracer 20 metres off.
-struct Tracer {
-    float length;
-    float width;
-};
-
+// A shot that looks in flight like a glowing streak of `tracer`'s size
+// trailing from it.
 Template bullet(std::string name, const ShotTemplates& effects, Color colour, float radius,
-                Tracer tracer, bool rocket, bool ship, bool enemy) {
+                TracerSize tracer, bool rocket, bool ship, bool enemy) {
     static const engine::MeshRef kBulletMesh = engine::Mesh::capsule(0.5f, 2.0f, 8);
     return pooledTemplate(std::move(name), [=, blood = effects.blood, hit = effects.hit,
                                             explosion = effects.explosion](GameObject& root) {
@@ -130,17 +127,18 @@ ShotTemplates makeTemplates() {
     made.explosion =
         effect("Explosion", engine::ParticleSettings::preset(engine::ParticlePreset::Explosion),
                1.5f, sounds.explosion, false);
-    made.bullet = bullet("Bullet", made, {1.0f, 0.85f, 0.4f, 1.0f}, 0.05f, {2.0f, 0.12f}, false,
+    const EffectSizes& sizes = content().effects;
+    made.bullet = bullet("Bullet", made, {1.0f, 0.85f, 0.4f, 1.0f}, 0.05f, sizes.bulletTracer,
+                         false, false, false);
+    made.rocket = bullet("Rocket", made, {1.0f, 0.5f, 0.2f, 1.0f}, 0.12f, sizes.rocketTracer, true,
                          false, false);
-    made.rocket =
-        bullet("Rocket", made, {1.0f, 0.5f, 0.2f, 1.0f}, 0.12f, {0.9f, 0.24f}, true, false, false);
-    made.shipBullet = bullet("ShipBullet", made, {0.4f, 0.9f, 1.0f, 1.0f}, 0.1f, {2.4f, 0.16f},
+    made.shipBullet = bullet("ShipBullet", made, {0.4f, 0.9f, 1.0f, 1.0f}, 0.1f, sizes.shipTracer,
                              false, true, false);
-    made.enemyBullet = bullet("EnemyBullet", made, {1.0f, 0.2f, 0.2f, 1.0f}, 0.05f, {2.0f, 0.12f},
-                              false, false, true);
+    made.enemyBullet = bullet("EnemyBullet", made, {1.0f, 0.2f, 0.2f, 1.0f}, 0.05f,
+                              sizes.enemyTracer, false, false, true);
 
     // The burning area lies with its forward axis out of the surface it burns on.
-    made.fireField = pooledTemplate("FireField", [](GameObject& root) {
+    made.fireField = pooledTemplate("FireField", [fireSizes = sizes.groundFire](GameObject& root) {
         root.setLayer(kShotLayer);
         auto& area = root.addComponent<engine::BoxCollider>(Vec3(3.0f, 3.0f, 2.0f),
                                                             Vec3(0.0f, 0.0f, 0.8f));
@@ -153,9 +151,7 @@ ShotTemplates makeTemplates() {
         fire.minSpeed = 1.0f;
         fire.maxSpeed = 2.2f;
         fire.spreadDegrees = 70.0f;
-        fire.startSize = 0.6f;
-        fire.endSize = 1.4f;
-        root.addComponent<engine::ParticleEmitter>(fire);
+        root.addComponent<engine::ParticleEmitter>(sized(fire, fireSizes));
         root.addComponent<game::FireField>();
     });
     made.flame = pooledTemplate("Flame", [field = made.fireField](GameObject& root) {

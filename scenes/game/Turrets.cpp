@@ -16,6 +16,7 @@
 #include "game/vehicles/Turret.h"
 #include "scenes/content/ContentStore.h"
 #include "scenes/game/ChildObject.h"
+#include "scenes/game/ModelLook.h"
 #include "scenes/game/Places.h"
 #include "scenes/game/UnitBox.h"
 #include "scenes/game/VehicleCamera.h"
@@ -32,8 +33,12 @@ using engine::Vec3;
 constexpr int32_t kTurretLayer = 17;
 
 constexpr Color kMetal{0.45f, 0.48f, 0.52f, 1.0f};
-constexpr Color kDark{0.25f, 0.27f, 0.3f, 1.0f};
 constexpr Color kBeam{1.0f, 0.3f, 0.25f, 1.0f};
+// The model's size, and the block of the base that stops shots and walkers.
+constexpr Vec3 kSize{1.6f, 2.0f, 2.35f};
+constexpr Vec3 kBaseSize{1.6f, 0.9f, 1.6f};
+// The barrels' mouths, ahead of the pivot they tip about.
+constexpr float kMuzzleAhead = 1.1f;
 
 GameObject& boxPart(GameObject& parent, std::string name, Vec3 localPosition, Vec3 size,
                     Color colour, Color glow = Color(0.0f, 0.0f, 0.0f, 1.0f)) {
@@ -44,6 +49,17 @@ GameObject& boxPart(GameObject& parent, std::string name, Vec3 localPosition, Ve
     return part;
 }
 
+// Moves the model's part `name` onto `pivot`, which is put where the part
+// turns about, so that turning the pivot turns the part.
+void turnsWith(GameObject& look, std::string_view name, GameObject& pivot) {
+    engine::Transform* part = look.transform().find(name);
+    if (!part) {
+        return;
+    }
+    pivot.transform().setPosition(part->position());
+    part->setParent(&pivot.transform());
+}
+
 // The beam gun on the pitch pivot: the muzzle, the beam drawn from it in its
 // own axes, and the hit effect the gun moves to what the beam meets.
 game::BeamWeapon& beamGun(GameObject& pitch, GameObject& root) {
@@ -51,7 +67,7 @@ game::BeamWeapon& beamGun(GameObject& pitch, GameObject& root) {
     auto& beam = gun.addComponent<game::BeamWeapon>();
     beam.damage = content().turrets.beamDamage;
     beam.damageInterval = content().turrets.damageInterval;
-    GameObject& muzzle = childObject(gun, "Muzzle", {0.0f, 0.0f, 1.7f});
+    GameObject& muzzle = childObject(gun, "Muzzle", {0.0f, 0.0f, kMuzzleAhead});
     beam.unit = muzzle.transform();
 
     GameObject& shoot = childObject(muzzle, "ShootEffect", Vec3(0.0f));
@@ -88,19 +104,25 @@ void turret(engine::World& world, const TurretSpot& spot, size_t number) {
     GameObject& root = world.createObject("Turret" + std::to_string(number));
     root.transform().setPosition(place.origin() + spot.offset);
 
-    GameObject& base = boxPart(root, "Base", {0.0f, 0.45f, 0.0f}, {1.6f, 0.9f, 1.6f}, kDark);
+    GameObject& base = childObject(root, "Base", {0.0f, kBaseSize.y * 0.5f, 0.0f});
     base.setLayer(kTurretLayer);
-    base.addComponent<engine::BoxCollider>(Vec3(1.6f, 0.9f, 1.6f));
+    base.addComponent<engine::BoxCollider>(kBaseSize);
 
-    GameObject& yaw = boxPart(root, "Horizontal", {0.0f, 1.15f, 0.0f}, {1.2f, 0.5f, 1.2f}, kMetal);
-    GameObject& pitch = boxPart(yaw, "Vertical", {0.0f, 0.35f, 0.0f}, {0.5f, 0.4f, 0.5f}, kMetal);
-    boxPart(pitch, "Barrel", {0.0f, 0.0f, 0.8f}, {0.2f, 0.2f, 1.6f}, kDark);
+    // The head turns about its pivot and the barrels tip about theirs, each
+    // carrying its part of the model; where the model is missing, a box
+    // stands in and the pivots keep where they would be.
+    GameObject& look = modelLook(root, content().turrets.model, kSize, engine::Material{kMetal});
+    look.transform().setLocalPosition({0.0f, kSize.y * 0.5f, 0.0f});
+    GameObject& yaw = childObject(root, "Horizontal", {0.0f, 0.8f, 0.0f});
+    GameObject& pitch = childObject(yaw, "Vertical", {0.0f, 0.32f, 0.13f});
+    turnsWith(look, "Head", yaw);
+    turnsWith(look, "Barrels", pitch);
 
     auto& gun = root.addComponent<game::Turret>();
     gun.horizontal = yaw.transform();
     gun.vertical = pitch.transform();
     gun.weapon = beamGun(pitch, root);
-    gun.disabled = boxPart(root, "Disabled", {0.0f, 0.7f, 0.81f}, {0.4f, 0.2f, 0.02f},
+    gun.disabled = boxPart(root, "Disabled", {0.0f, 0.55f, 0.55f}, {0.4f, 0.2f, 0.02f},
                            {0.8f, 0.1f, 0.1f, 1.0f}, {0.6f, 0.05f, 0.05f, 1.0f});
     gun.active = mannedParts(pitch);
     // Behind the gun, inside the volume, so stepping out of it lets go of the turret.

@@ -6,17 +6,18 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
+#include "scenes/content/ContentStore.h"
 
 namespace scenes {
 namespace {
 
 using engine::Vec3;
 
-// The bar is long and thin; the fill sits a hair in front of its backing.
-constexpr Vec3 kBarSize{1.2f, 0.16f, 0.04f};
+// The bar's depth, and its fill a hair in front of its backing, which
+// shows round it.
+constexpr float kBarDepth = 0.04f;
 constexpr float kFillInset = 0.02f;
-// Above the figure's head, clear of a raised arm.
-constexpr float kBarLift = 0.35f;
+constexpr float kBackingRim = 0.04f;
 const engine::Material kBacking{{0.05f, 0.05f, 0.05f, 1.0f}, {0.08f, 0.02f, 0.02f, 1.0f}};
 const engine::Material kHealthy{{0.2f, 1.0f, 0.3f, 1.0f}, {0.15f, 0.85f, 0.25f, 1.0f}};
 const engine::Color kHitGlow{1.0f, 0.95f, 0.85f, 1.0f};
@@ -61,7 +62,7 @@ void UnitFeedback::update() {
     }
     const bool alive = unit->Inited && !unit->Dead && unit->health > 0.0f;
     if (alive && unit->currHealth < lastHealth_ - kBurnPoint) {
-        flashLeft_ = kFlashSeconds;
+        flashLeft_ = flashSeconds;
         Light(true);
     } else if (flashLeft_ > 0.0f) {
         flashLeft_ -= service<engine::Clock>().deltaTime();
@@ -82,10 +83,10 @@ void UnitFeedback::update() {
 void UnitFeedback::ShowBar(float share) {
     if (engine::Transform* length = fill.get()) {
         Vec3 scale = length->localScale();
-        scale.x = kBarSize.x * share;
+        scale.x = barLength * share;
         length->setLocalScale(scale);
         // Emptied from the right, as a bar is read.
-        length->setLocalPosition({(share - 1.0f) * kBarSize.x * 0.5f, 0.0f, -kFillInset});
+        length->setLocalPosition({(share - 1.0f) * barLength * 0.5f, 0.0f, -kFillInset});
     }
     const engine::Camera* camera = engine::Camera::main();
     engine::GameObject* shown = bar.get();
@@ -103,14 +104,16 @@ void UnitFeedback::Light(bool on) {
 }
 
 void unitFeedback(engine::GameObject& root, game::SandboxItem& item, float height) {
+    const EffectSizes& sizes = content().effects;
+    const Vec3 barSize{sizes.healthBarLength, sizes.healthBarHeight, kBarDepth};
     engine::World& world = root.world();
     engine::GameObject& bar = world.createObject("HealthBar", &root.transform());
-    bar.transform().setLocalPosition({0.0f, height + kBarLift, 0.0f});
+    bar.transform().setLocalPosition({0.0f, height + sizes.healthBarLift, 0.0f});
     engine::GameObject& backing = world.createObject("Backing", &bar.transform());
-    backing.transform().setLocalScale(kBarSize + Vec3(0.04f, 0.04f, 0.0f));
+    backing.transform().setLocalScale(barSize + Vec3(kBackingRim, kBackingRim, 0.0f));
     backing.addComponent<engine::MeshRenderer>(barMesh(), kBacking);
     engine::GameObject& fill = world.createObject("Fill", &bar.transform());
-    fill.transform().setLocalScale(kBarSize);
+    fill.transform().setLocalScale(barSize);
     fill.addComponent<engine::MeshRenderer>(barMesh(), kHealthy);
     bar.setActive(false);
 
@@ -118,6 +121,8 @@ void unitFeedback(engine::GameObject& root, game::SandboxItem& item, float heigh
     feedback.item = item;
     feedback.bar = bar;
     feedback.fill = fill.transform();
+    feedback.flashSeconds = sizes.unitFlashSeconds;
+    feedback.barLength = sizes.healthBarLength;
 }
 
 }  // namespace scenes

@@ -23,8 +23,9 @@ public:
     engine::Handle<engine::GameObject> bar;
     engine::Handle<engine::Transform> fill;
 
-    // Seconds a hit keeps the figure lit.
-    static constexpr float kFlashSeconds = 0.12f;
+    // Seconds a hit keeps the figure lit, and the bar's full length.
+    float flashSeconds = 0.0f;
+    float barLength = 0.0f;
 
     bool Flashing() const { return flashLeft_ > 0.0f; }
 

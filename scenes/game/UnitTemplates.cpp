@@ -95,8 +95,8 @@ engine::ParticleSettings bodyFire() {
     fire.maxSpeed = 2.4f;
     fire.spreadDegrees = 25.0f;
     fire.gravity = -2.0f;
-    fire.startSize = 0.55f;
-    fire.endSize = 1.3f;
+    fire.startSize = content().effects.bodyFire.start;
+    fire.endSize = content().effects.bodyFire.end;
     return fire;
 }
 

@@ -13,10 +13,11 @@
 #include "engine/scene/World.h"
 #include "game/services/SoundBank.h"
 #include "game/weapons/Weapon.h"
+#include "scenes/content/ContentStore.h"
 #include "scenes/game/Catalogue.h"
 #include "scenes/game/FigureAnimations.h"
+#include "scenes/game/ModelLook.h"
 #include "scenes/game/Templates.h"
-#include "scenes/game/UnitBox.h"
 
 namespace scenes {
 namespace {
@@ -46,9 +47,11 @@ engine::ParticleEmitter& waterJet(engine::World& world, engine::Transform& muzzl
 GameObject& muzzleFlash(engine::World& world, engine::Transform& muzzle) {
     static const engine::MeshRef kFlash = engine::Mesh::sphere(0.5f, 8, 6);
     GameObject& flash = world.createObject("Flash", &muzzle);
-    // A flare drawn out along the barrel, big enough to see a shot 20 metres off.
-    flash.transform().setLocalPosition({0.0f, 0.0f, 0.15f});
-    flash.transform().setLocalScale({0.3f, 0.3f, 0.55f});
+    // A flare drawn out along the barrel, ahead of the muzzle.
+    const EffectSizes& sizes = content().effects;
+    flash.transform().setLocalPosition({0.0f, 0.0f, sizes.muzzleFlashLength * 0.27f});
+    flash.transform().setLocalScale(
+        {sizes.muzzleFlashWidth, sizes.muzzleFlashWidth, sizes.muzzleFlashLength});
     flash.addComponent<engine::MeshRenderer>(
         kFlash, engine::Material{{1.0f, 0.8f, 0.3f, 1.0f}, {1.0f, 0.7f, 0.2f, 1.0f}});
     return flash;
@@ -99,17 +102,10 @@ game::Weapon& buildOne(engine::World& world, engine::Transform& hand, const Weap
         glm::inverse(engine::quatFromEuler(armsFor(entry.grip).rightArm) * kSocketTurn));
     // The barrel points the way the hand points; the muzzle sits clear of the
     // character's own capsule, so no shot starts inside it.
-    boxPart(world, "Body", object.transform(), {0.0f, 0.0f, entry.length * 0.5f},
-            {entry.thickness, entry.thickness * 1.4f, entry.length},
-            engine::Material{entry.colour});
-    const engine::Color dark{entry.colour.r * 0.4f, entry.colour.g * 0.4f, entry.colour.b * 0.4f,
-                             1.0f};
-    GameObject& magazine =
-        boxPart(world, "Magazine", object.transform(),
-                {0.0f, -entry.thickness, entry.length * 0.3f},
-                {entry.thickness * 0.7f, entry.thickness * 1.5f, entry.thickness * 0.9f},
-                engine::Material{dark})
-            .gameObject();
+    GameObject& look = modelLook(object, entry.model, {entry.thickness, entry.height, entry.length},
+                                 engine::Material{entry.colour});
+    look.transform().setLocalPosition({0.0f, 0.0f, entry.length * 0.5f});
+    engine::Transform* magazine = look.transform().find("Magazine");
 
     GameObject& muzzle = world.createObject("Muzzle", &object.transform());
     muzzle.transform().setLocalPosition({0.0f, 0.0f, entry.length + 0.05f});
@@ -124,7 +120,9 @@ game::Weapon& buildOne(engine::World& world, engine::Transform& hand, const Weap
     weapon.rewardDamage = entry.rewardDamage;
     weapon.icon = engine::SpriteLibrary::load(entry.icon);
     weapon.muzzle = muzzle;
-    weapon.magazine = magazine;
+    if (magazine) {
+        weapon.magazine = magazine->gameObject();
+    }
     weapon.controller = controllers.forGrip(entry.grip);
 
     auto& shot = object.addComponent<engine::SoundPlayer>();

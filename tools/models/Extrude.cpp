@@ -26,15 +26,6 @@ bool inside(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
            cross(a - c, p - c) >= 0.0f;
 }
 
-// The picture's point in glTF's axes: the picture's right is the thing's
-// right, which glTF's +X is not (its +X is the left of a model facing +Z).
-glm::vec3 place(glm::vec2 at, float height, const Footprint& footprint) {
-    const glm::vec2 size = footprint.high - footprint.low;
-    const float right = (at.x - footprint.low.x) / size.x - 0.5f;
-    const float forward = 0.5f - (at.y - footprint.low.y) / size.y;
-    return {-right, height, forward};
-}
-
 void addTriangle(Triangles& into, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 normal) {
     // Wound by the normal, so the outline's own turning does not matter.
     if (glm::dot(glm::cross(b - a, c - a), normal) < 0.0f) {
@@ -50,8 +41,20 @@ void addTriangle(Triangles& into, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::ve
 
 }  // namespace
 
+// The picture's right is the thing's right (or, seen from the side, its
+// front), which glTF's +X is not: its +X is the left of a model facing +Z.
+glm::vec3 place(glm::vec2 at, float height, const Footprint& footprint) {
+    const glm::vec2 size = footprint.high - footprint.low;
+    const float across = (at.x - footprint.low.x) / size.x - 0.5f;
+    const float down = (at.y - footprint.low.y) / size.y - 0.5f;
+    if (footprint.view == looks::View::Side) {
+        return {-height, -down, across};
+    }
+    return {-across, height, -down};
+}
+
 Footprint footprintOf(const looks::Look& look) {
-    Footprint footprint{glm::vec2(1.0f), glm::vec2(0.0f)};
+    Footprint footprint{glm::vec2(1.0f), glm::vec2(0.0f), look.view};
     for (const looks::Part& part : look.parts) {
         for (const looks::Slab& slab : part.slabs) {
             for (const glm::vec2& corner : slab.outline) {
@@ -111,27 +114,34 @@ bool extrude(const looks::Slab& slab, const Footprint& footprint, Triangles& int
         return false;
     }
     const std::vector<glm::vec2>& outline = slab.outline;
+    // The way the blocks rise, whichever way the picture looks.
+    const glm::vec3 rise = place(outline[0], 1.0f, footprint) - place(outline[0], 0.0f, footprint);
     for (size_t i = 0; i < caps.size(); i += 3) {
         for (const auto& [height, normal] :
-             {std::pair{slab.top, glm::vec3(0.0f, 1.0f, 0.0f)},
-              std::pair{slab.bottom, glm::vec3(0.0f, -1.0f, 0.0f)}}) {
+             {std::pair{slab.top, rise}, std::pair{slab.bottom, -rise}}) {
             addTriangle(into, place(outline[caps[i]], height, footprint),
                         place(outline[caps[i + 1]], height, footprint),
                         place(outline[caps[i + 2]], height, footprint), normal);
         }
     }
-    // Outwards, away from the inside the outline encloses: the picture's
-    // turning survives the move into glTF's axes (a half turn, then scales).
-    const float outwards = signedArea(outline) < 0.0f ? -1.0f : 1.0f;
+    // A side faces away from the inside the outline encloses, which lies
+    // left of each edge of a counter-clockwise outline; the move into glTF's
+    // axes keeps which side of an edge a point is on.
+    const float turning = signedArea(outline) < 0.0f ? -1.0f : 1.0f;
     for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i, ++i) {
-        const glm::vec3 a = place(outline[j], slab.bottom, footprint);
-        const glm::vec3 b = place(outline[i], slab.bottom, footprint);
-        const glm::vec3 along = b - a;
-        if (glm::dot(along, along) == 0.0f) {
+        const glm::vec2 edge = outline[i] - outline[j];
+        if (glm::dot(edge, edge) == 0.0f) {
             continue;
         }
-        const glm::vec3 normal = outwards * glm::normalize(glm::vec3(along.z, 0.0f, -along.x));
-        const glm::vec3 up(0.0f, slab.top - slab.bottom, 0.0f);
+        const glm::vec2 outside = turning * glm::vec2(edge.y, -edge.x);
+        const glm::vec3 a = place(outline[j], slab.bottom, footprint);
+        const glm::vec3 b = place(outline[i], slab.bottom, footprint);
+        const glm::vec3 away = place(outline[j] + outside, slab.bottom, footprint) - a;
+        glm::vec3 normal = glm::normalize(glm::cross(b - a, rise));
+        if (glm::dot(normal, away) < 0.0f) {
+            normal = -normal;
+        }
+        const glm::vec3 up = (slab.top - slab.bottom) * rise;
         addTriangle(into, a, b, b + up, normal);
         addTriangle(into, a, b + up, a + up, normal);
     }

@@ -19,12 +19,16 @@ struct Triangles {
 };
 
 // Where the picture's coordinates land in the model: the footprint of all
-// blocks fills the unit box across and along.
+// blocks fills the unit box in the two axes the picture shows.
 struct Footprint {
     glm::vec2 low;
     glm::vec2 high;
+    looks::View view = looks::View::Above;
 };
 Footprint footprintOf(const looks::Look& look);
+
+// The picture's point `at`, raised to `height`, in glTF's axes.
+glm::vec3 place(glm::vec2 at, float height, const Footprint& footprint);
 
 // Corners of a simple polygon, three a triangle, by clipping ears; empty
 // when the outline has fewer than three corners or crosses itself.

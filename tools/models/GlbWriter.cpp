@@ -59,12 +59,18 @@ std::string writeGlb(const looks::Look& look, const std::filesystem::path& file)
     model.scenes.emplace_back();
     const Footprint footprint = footprintOf(look);
     for (const looks::Part& part : look.parts) {
+        // A part that turns sits at its pivot, its corners around it.
+        const glm::vec3 pivot =
+            part.pivot ? place(part.pivot->at, part.pivot->height, footprint) : glm::vec3(0.0f);
         tinygltf::Mesh mesh;
         mesh.name = part.name;
         for (const looks::Slab& slab : part.slabs) {
             Triangles triangles;
             if (!extrude(slab, footprint, triangles)) {
                 return "a block of " + part.name + " has an outline that crosses itself";
+            }
+            for (glm::vec3& at : triangles.positions) {
+                at -= pivot;
             }
             tinygltf::Primitive primitive;
             primitive.mode = TINYGLTF_MODE_TRIANGLES;
@@ -94,6 +100,9 @@ std::string writeGlb(const looks::Look& look, const std::filesystem::path& file)
         tinygltf::Node node;
         node.name = part.name;
         node.mesh = static_cast<int>(model.meshes.size()) - 1;
+        if (part.pivot) {
+            node.translation = {pivot.x, pivot.y, pivot.z};
+        }
         model.nodes.push_back(node);
         model.scenes[0].nodes.push_back(static_cast<int>(model.nodes.size()) - 1);
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/looks/GearLooks.h"
 #include "tools/looks/ShipLooks.h"
 #include "tools/sprites/LookSprite.h"
 #include "tools/sprites/Shapes.h"
@@ -327,153 +328,6 @@ void hand(SpriteCanvas& canvas) {
     });
 }
 
-// --- weapons (side view, muzzle to the right) --------------------------------
-
-void placementGun(SpriteCanvas& canvas) {
-    canvas.fill(rgb(0x39424E), [](vec2 p) {
-        return unite(box(p, {0.45f, 0.46f}, {0.25f, 0.09f}, 0.05f),
-                     box(turn(p, {0.34f, 0.62f}, -12.0f), {0.34f, 0.62f}, {0.06f, 0.13f}, 0.03f));
-    });
-    canvas.fill(rgb(0x8A96A8), [](vec2 p) { return box(p, {0.44f, 0.42f}, {0.2f, 0.03f}, 0.02f); });
-    canvas.fill(rgb(0x5BD1FF, 0.35f), [](vec2 p) { return circle(p, {0.78f, 0.46f}, 0.13f); });
-    canvas.fill(rgb(0x9BE8FF), [](vec2 p) { return circle(p, {0.78f, 0.46f}, 0.075f); });
-    canvas.fill(kWhite, [](vec2 p) { return circle(p, {0.76f, 0.44f}, 0.025f); });
-}
-
-void rifle(SpriteCanvas& canvas) {
-    canvas.fill(rgb(0x2B2F36), [](vec2 p) {
-        float d = box(p, {0.5f, 0.44f}, {0.24f, 0.06f}, 0.015f);
-        d = unite(d, box(p, {0.84f, 0.43f}, {0.11f, 0.018f}));
-        d = unite(d, polygon(p, {{0.27f, 0.4f}, {0.27f, 0.5f}, {0.1f, 0.58f}, {0.08f, 0.46f}}));
-        d = unite(d, box(turn(p, {0.57f, 0.58f}, -10.0f), {0.57f, 0.58f}, {0.035f, 0.1f}, 0.01f));
-        d = unite(d, box(turn(p, {0.38f, 0.56f}, -15.0f), {0.38f, 0.56f}, {0.03f, 0.07f}, 0.01f));
-        return d;
-    });
-    canvas.fill(rgb(0x6B7A5A), [](vec2 p) {
-        return box(p, {0.5f, 0.41f}, {0.18f, 0.018f}, 0.01f);
-    });
-    canvas.fill(rgb(0x1A1D22), [](vec2 p) {
-        return box(p, {0.48f, 0.36f}, {0.07f, 0.02f}, 0.01f);
-    });
-}
-
-void pistol(SpriteCanvas& canvas) {
-    canvas.fill(rgb(0x3A3F47), [](vec2 p) {
-        return unite(box(p, {0.52f, 0.42f}, {0.2f, 0.06f}, 0.02f),
-                     box(turn(p, {0.42f, 0.58f}, -15.0f), {0.42f, 0.58f}, {0.06f, 0.14f}, 0.03f));
-    });
-    canvas.fill(rgb(0xA9B4C2), [](vec2 p) {
-        return box(p, {0.56f, 0.38f}, {0.15f, 0.02f}, 0.01f);
-    });
-}
-
-// A short gun with a thick barrel and a pump under it.
-void shotgun(SpriteCanvas& canvas) {
-    canvas.fill(rgb(0x6B4A2B), [](vec2 p) {
-        return polygon(p, {{0.3f, 0.42f}, {0.3f, 0.52f}, {0.08f, 0.62f}, {0.06f, 0.5f}});
-    });
-    canvas.fill(rgb(0x2B2F36), [](vec2 p) {
-        return unite(box(p, {0.56f, 0.44f}, {0.27f, 0.05f}, 0.02f),
-                     box(p, {0.6f, 0.53f}, {0.12f, 0.035f}, 0.02f));
-    });
-}
-
-// A long rifle with a scope on top.
-void sniper(SpriteCanvas& canvas) {
-    canvas.fill(rgb(0x2B3440), [](vec2 p) {
-        float d = box(p, {0.5f, 0.5f}, {0.3f, 0.035f}, 0.01f);
-        d = unite(d, box(p, {0.9f, 0.5f}, {0.08f, 0.012f}));
-        return unite(d,
-                     polygon(p, {{0.22f, 0.47f}, {0.22f, 0.56f}, {0.04f, 0.62f}, {0.03f, 0.52f}}));
-    });
-    canvas.fill(rgb(0x11151A), [](vec2 p) {
-        return unite(box(p, {0.5f, 0.41f}, {0.12f, 0.03f}, 0.03f),
-                     segment(p, {0.5f, 0.44f}, {0.5f, 0.47f}, 0.015f));
-    });
-    canvas.fill(rgb(0x5BD1FF), [](vec2 p) { return circle(p, {0.62f, 0.41f}, 0.018f); });
-}
-
-// A gun with a round drum.
-void revolver(SpriteCanvas& canvas) {
-    canvas.fill(rgb(0x8A6A3A), [](vec2 p) {
-        return box(turn(p, {0.34f, 0.6f}, -20.0f), {0.34f, 0.6f}, {0.06f, 0.13f}, 0.04f);
-    });
-    canvas.fill(rgb(0x9AA4B0), [](vec2 p) {
-        return unite(box(p, {0.62f, 0.42f}, {0.2f, 0.035f}, 0.015f),
-                     circle(p, {0.44f, 0.45f}, 0.09f));
-    });
-    canvas.fill(rgb(0x3A3F47), [](vec2 p) {
-        float d = circle(p, {0.44f, 0.45f}, 0.02f);
-        for (int chamber = 0; chamber < 6; ++chamber) {
-            const vec2 at =
-                turn({0.44f, 0.39f}, {0.44f, 0.45f}, 60.0f * static_cast<float>(chamber));
-            d = unite(d, circle(p, at, 0.022f));
-        }
-        return d;
-    });
-}
-
-// A tube on the shoulder with a rocket's warhead at its mouth.
-void rocketLauncher(SpriteCanvas& canvas) {
-    canvas.fill(rgb(0x4A5A32), [](vec2 p) {
-        return box(p, {0.48f, 0.46f}, {0.34f, 0.08f}, 0.03f);
-    });
-    canvas.fill(rgb(0x2B2F36), [](vec2 p) {
-        return unite(box(p, {0.44f, 0.6f}, {0.03f, 0.08f}, 0.01f),
-                     box(p, {0.3f, 0.58f}, {0.03f, 0.06f}, 0.01f));
-    });
-    canvas.fill(rgb(0xD8452B), [](vec2 p) {
-        return polygon(p, {{0.82f, 0.4f}, {0.96f, 0.46f}, {0.82f, 0.52f}});
-    });
-}
-
-void syringeGun(SpriteCanvas& canvas) {
-    const float tilt = -20.0f;
-    canvas.fill(rgb(0xB8C2CC), [=](vec2 p) {
-        const vec2 q = turn(p, kCentre, tilt);
-        return unite(segment(q, {0.14f, 0.5f}, {0.26f, 0.5f}, 0.02f),
-                     box(q, {0.12f, 0.5f}, {0.015f, 0.09f}, 0.01f));
-    });
-    canvas.fill(rgb(0xDDEEFF, 0.6f), [=](vec2 p) {
-        return box(turn(p, kCentre, tilt), {0.48f, 0.5f}, {0.22f, 0.09f}, 0.03f);
-    });
-    canvas.fill(rgb(0x52D86A), [=](vec2 p) {
-        return box(turn(p, kCentre, tilt), {0.55f, 0.5f}, {0.14f, 0.065f}, 0.02f);
-    });
-    canvas.fill(rgb(0x8A96A8), [=](vec2 p) {
-        const vec2 q = turn(p, kCentre, tilt);
-        return unite(box(q, {0.72f, 0.5f}, {0.03f, 0.05f}, 0.01f),
-                     segment(q, {0.74f, 0.5f}, {0.92f, 0.5f}, 0.008f));
-    });
-}
-
-void waterGun(SpriteCanvas& canvas) {
-    canvas.fill(rgb(0x2F80ED), [](vec2 p) {
-        float d = box(p, {0.5f, 0.48f}, {0.28f, 0.08f}, 0.06f);
-        d = unite(d, box(p, {0.84f, 0.48f}, {0.08f, 0.035f}, 0.02f));
-        return unite(d,
-                     box(turn(p, {0.36f, 0.66f}, -15.0f), {0.36f, 0.66f}, {0.06f, 0.13f}, 0.04f));
-    });
-    canvas.fill(rgb(0xFFB020), [](vec2 p) { return circle(p, {0.56f, 0.3f}, 0.12f); });
-    canvas.fill(rgb(0x8FD3FF, 0.9f), [](vec2 p) { return circle(p, {0.56f, 0.3f}, 0.085f); });
-    canvas.fill(rgb(0x8FD3FF), [](vec2 p) {
-        return unite(circle(p, {0.96f, 0.48f}, 0.02f), circle(p, {0.9f, 0.56f}, 0.014f));
-    });
-}
-
-void flamethrower(SpriteCanvas& canvas) {
-    canvas.fill(rgb(0xB5402A), [](vec2 p) { return box(p, {0.28f, 0.5f}, {0.1f, 0.2f}, 0.08f); });
-    canvas.fill(rgb(0x3A3F47), [](vec2 p) {
-        return unite(box(p, {0.52f, 0.52f}, {0.16f, 0.05f}, 0.02f),
-                     box(p, {0.7f, 0.52f}, {0.05f, 0.035f}, 0.01f));
-    });
-    canvas.fill(rgb(0xFF8A1F), [](vec2 p) {
-        return unite(circle(p, {0.84f, 0.52f}, 0.08f),
-                     polygon(p, {{0.78f, 0.47f}, {0.99f, 0.52f}, {0.78f, 0.57f}}));
-    });
-    canvas.fill(rgb(0xFFE066), [](vec2 p) { return circle(p, {0.82f, 0.52f}, 0.04f); });
-}
-
 // --- units -----------------------------------------------------------------
 
 void paperTarget(SpriteCanvas& canvas) {
@@ -725,18 +579,6 @@ std::vector<SpriteDefinition> gameSprites() {
         {"Sprites/Buttons/Home", kIcon, homeButton},
         {"Sprites/Buttons/Respawn", kIcon, respawnButton},
 
-        // Hand weapons by the weapons table's icon names.
-        {"Sprites/Weapons/Placement", kIcon, placementGun},
-        {"Sprites/Weapons/Pistol", kIcon, pistol},
-        {"Sprites/Weapons/Rifle", kIcon, rifle},
-        {"Sprites/Weapons/Shotgun", kIcon, shotgun},
-        {"Sprites/Weapons/Sniper", kIcon, sniper},
-        {"Sprites/Weapons/Revolver", kIcon, revolver},
-        {"Sprites/Weapons/Rocket", kIcon, rocketLauncher},
-        {"Sprites/Weapons/Syringe", kIcon, syringeGun},
-        {"Sprites/Weapons/Water", kIcon, waterGun},
-        {"Sprites/Weapons/Flamethrower", kIcon, flamethrower},
-
         // Picker entries by the units table's icon names.
         {"Sprites/Units/Paper", kIcon, paperTarget},
         {"Sprites/Units/SteelTarget", kIcon, steelTarget},
@@ -757,9 +599,12 @@ std::vector<SpriteDefinition> gameSprites() {
         {"Sprites/Units/Wall", kIcon, wall},
         {"Sprites/Units/Ramp", kIcon, ramp},
     };
-    // The ships' pictures come from the descriptions their models are made from.
-    for (const looks::Look& look : looks::shipLooks()) {
-        all.push_back({look.sprite, kIcon, [look](SpriteCanvas& c) { drawLook(c, look); }});
+    // The hand weapons' pictures (by the weapons table's icon names) and the
+    // ships' come from the descriptions their models are made from.
+    for (const std::vector<looks::Look>& kind : {looks::weaponLooks(), looks::shipLooks()}) {
+        for (const looks::Look& look : kind) {
+            all.push_back({look.sprite, kIcon, [look](SpriteCanvas& c) { drawLook(c, look); }});
+        }
     }
     return all;
 }

@@ -5,7 +5,8 @@
 #include "tests/support/Pictures.h"
 
 // The vehicles as the player sees them aboard: the fighter in flight with
-// its guns firing, and the plaza's turret beaming at the crate before it.
+// its guns firing, and the plaza's turret beaming at the crate before it;
+// and that turret as the player walks up to it, with the pickups beside it.
 
 namespace {
 
@@ -50,6 +51,18 @@ TEST_F(VehiclePicturesTest, ThePlazaTurretsBeam) {
     const engine::Bitmap picture = Picture("turret");
     // The red beam and its sparks.
     EXPECT_GT(ShareOfHue(picture, {1.0f, 0.3f, 0.25f, 1.0f}), 0.002);
+}
+
+TEST_F(VehiclePicturesTest, ThePlazaTurretAsThePlayerWalksUpToIt) {
+    const engine::Vec3 turret = Object("Turret0")->transform().position();
+    // On its left, a little ahead, where the barrels show against the sky.
+    Player().transform().setPosition(turret + engine::Vec3(-5.5f, 0.01f, 3.5f));
+    Player().transform().setRotation(engine::quatFromEuler({0.0f, 110.0f, 0.0f}));
+    Step(2);
+    const engine::Bitmap picture = Picture("turret-outside");
+    // The glowing mouths of its barrels and the sensor on its head.
+    EXPECT_GT(ShareOfHue(picture, {1.0f, 0.3f, 0.25f, 1.0f}), 0.0002);
+    EXPECT_GT(ShareOfHue(picture, {0.36f, 0.82f, 1.0f, 1.0f}), 0.0002);
 }
 
 }  // namespace
