@@ -28,6 +28,7 @@ public:
     RenderSettings& settings() { return settings_; }
     // Paints the interface each frame after the scene; not owned, may be none.
     void setUiPainter(UiPainter* painter) { painter_ = painter; }
+    UiPainter* uiPainter() const { return painter_; }
 
     // Takes the engine's screen, at whose size render() draws.
     void joined(const Services& services) override;
