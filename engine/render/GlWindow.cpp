@@ -174,6 +174,15 @@ int GlWindow::refreshRate() const {
     return mode.refresh_rate;
 }
 
+std::string GlWindow::versionText() const {
+    const auto* text = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (!text) {
+        return "an OpenGL that does not say its version";
+    }
+    // ES names itself; desktop GL gives only the numbers and the driver.
+    return api_ == GlApi::Es ? text : std::string("OpenGL ") + text;
+}
+
 void GlWindow::makeCurrent() {
     if (SDL_GL_MakeCurrent(window_, context_) != 0) {
         Log::error(std::string("cannot make a window's GL context current: ") + SDL_GetError());

@@ -43,6 +43,10 @@ public:
     bool offscreen() const { return offscreen_; }
     // The OpenGL its context speaks.
     GlApi api() const { return api_; }
+    // The context's version in its own words, such as "OpenGL ES 3.2 Mesa
+    // 22.3.6" or "OpenGL 4.5 (Core Profile) Mesa 22.3.6"; its context must
+    // be current.
+    std::string versionText() const;
     // Makes its context the current one, for a process that draws into
     // more than one window.
     void makeCurrent();
