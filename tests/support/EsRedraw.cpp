@@ -3,10 +3,22 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/render/Screenshot.h"
 #include "tests/support/Pictures.h"
 
 namespace testing_support {
+namespace {
+
+// Mesa offers OpenGL ES 3.2 and would take calls that a phone's ES 3.0
+// lacks; held to 3.0, it refuses them. Mesa reads this once, as the
+// process's first context is made, so it is set before main. A version set
+// beforehand is kept.
+const bool kEsHeldTo30 = setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", 0) == 0;
+
+}  // namespace
 
 std::unique_ptr<EsRedraw> EsRedraw::open(engine::GlWindow& desktop) {
     std::unique_ptr<EsRedraw> redraw(new EsRedraw(desktop));
@@ -23,6 +35,12 @@ std::unique_ptr<EsRedraw> EsRedraw::open(engine::GlWindow& desktop) {
         ADD_FAILURE() << "no OpenGL ES window";
         return nullptr;
     }
+    redraw->window_->makeCurrent();
+    const std::string version = redraw->window_->versionText();
+    desktop.makeCurrent();
+    const char* held = kEsHeldTo30 ? std::getenv("MESA_GLES_VERSION_OVERRIDE") : nullptr;
+    const std::string asked = std::string("OpenGL ES ") + (held ? held : "3.");
+    EXPECT_TRUE(version.starts_with(asked)) << version << ", not " << asked;
     if (redraw->window_->drawableSize() != desktop.drawableSize()) {
         ADD_FAILURE() << "the OpenGL ES window is " << redraw->window_->drawableSize().x << "x"
                       << redraw->window_->drawableSize().y << ", not the desktop one's size";
