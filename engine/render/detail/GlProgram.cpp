@@ -21,14 +21,16 @@ std::string infoLog(GLuint object, bool isProgram) {
 }
 
 constexpr std::string_view kDesktopHeader = "#version 330 core\n";
-// ES gives a fragment shader no float precision of its own, and a uniform
-// both stages declare must have the same precision in each: every stage
-// works in full precision, as on the desktop.
+// ES gives a fragment shader no float precision of its own, nor a depth
+// comparing sampler one, and a uniform both stages declare must have the
+// same precision in each: every stage works in full precision, as on the
+// desktop.
 constexpr std::string_view kEsHeader =
     "#version 300 es\n"
     "precision highp float;\n"
     "precision highp int;\n"
-    "precision highp sampler2D;\n";
+    "precision highp sampler2D;\n"
+    "precision highp sampler2DShadow;\n";
 
 GLuint compile(std::string_view name, GLenum stage, ShaderSource source) {
     const std::string_view header = currentGlApi() == GlApi::Es ? kEsHeader : kDesktopHeader;
