@@ -16,7 +16,7 @@ namespace {
 // lacks; held to 3.0, it refuses them. Mesa reads this once, as the
 // process's first context is made, so it is set before main. A version set
 // beforehand is kept.
-const bool kEsHeldTo30 = setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", 0) == 0;
+[[maybe_unused]] const bool kEsHeldTo30 = setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", 0) == 0;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ std::unique_ptr<EsRedraw> EsRedraw::open(engine::GlWindow& desktop) {
     redraw->window_->makeCurrent();
     const std::string version = redraw->window_->versionText();
     desktop.makeCurrent();
-    const char* held = kEsHeldTo30 ? std::getenv("MESA_GLES_VERSION_OVERRIDE") : nullptr;
+    const char* held = std::getenv("MESA_GLES_VERSION_OVERRIDE");
     const std::string asked = std::string("OpenGL ES ") + (held ? held : "3.");
     EXPECT_TRUE(version.starts_with(asked)) << version << ", not " << asked;
     if (redraw->window_->drawableSize() != desktop.drawableSize()) {
