@@ -83,9 +83,17 @@ const CLI::Validator kWindowSize(
     },
     "", "window size");
 
+const CLI::Validator kGlApi(
+    [](const std::string& value) {
+        return engine::glApiNamed(value) ? std::string()
+                                         : "needs \"desktop\" or \"es\", not \"" + value + "\"";
+    },
+    "", "GL API");
+
 // The texts of options that are turned into values after parsing.
 struct OptionTexts {
     std::string window;
+    std::string gl;
     std::string monkeySeed;
     std::string monkeyFocus;
 };
@@ -100,6 +108,13 @@ void describeOptions(CLI::App& cli, Options& options, OptionTexts& texts) {
         ->check(kGiven)
         ->check(kWindowSize);
     cli.add_flag("--fullscreen", options.fullscreen, "start in full screen (F11 switches)");
+    cli.add_option("--gl", texts.gl,
+                   "draw with desktop OpenGL 3.3 (desktop) or OpenGL ES\n"
+                   "3.0 (es); by default desktop where the system has\n"
+                   "it, else es")
+        ->type_name("API")
+        ->check(kGiven)
+        ->check(kGlApi);
     cli.add_option("--screenshot", options.screenshot,
                    "write the last frame of a --frames run to FILE as a\n"
                    "PNG; with no window, it is drawn offscreen")
@@ -155,6 +170,9 @@ void describeOptions(CLI::App& cli, Options& options, OptionTexts& texts) {
 std::string applyTexts(const OptionTexts& texts, Options& options) {
     if (!texts.window.empty()) {
         options.windowSize = *parseSize(texts.window);
+    }
+    if (!texts.gl.empty()) {
+        options.gl = engine::glApiNamed(texts.gl);
     }
     if (!texts.monkeyFocus.empty()) {
         if (texts.monkeySeed.empty()) {

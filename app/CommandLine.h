@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/monkey/MonkeyFocus.h"
+#include "engine/render/GlApi.h"
 
 namespace app {
 
@@ -25,6 +26,9 @@ struct Options {
     // The window's size in pixels (also the size of an offscreen picture).
     glm::ivec2 windowSize{1280, 720};
     bool fullscreen = false;
+    // The OpenGL to draw with (--gl); none: desktop GL where there is one,
+    // else OpenGL ES.
+    std::optional<engine::GlApi> gl;
     // Where to write the last frame of a --frames run as a PNG.
     std::optional<std::filesystem::path> screenshot;
     // A sandbox file the play scene opens with (--load-sandbox).

@@ -26,13 +26,15 @@ constexpr std::string_view kMuteInBackgroundKey = "MuteInBackground";
 
 std::unique_ptr<WindowLoop> WindowLoop::open(engine::Engine& engine, const Options& options,
                                              bool offscreen) {
-    auto window = engine::GlWindow::open({.size = options.windowSize,
+    auto window = engine::GlWindow::open({.api = options.gl,
+                                          .size = options.windowSize,
                                           .fullscreen = options.fullscreen && !offscreen,
                                           .vsync = !offscreen,
                                           .offscreen = offscreen});
     if (!window) {
         return nullptr;
     }
+    engine::Log::info("drawing with " + window->versionText());
     auto renderer = engine::Renderer::create();
     if (!renderer) {
         return nullptr;

@@ -95,9 +95,29 @@ std::unique_ptr<GlWindow> GlWindow::open(const GlWindowOptions& options) {
         Log::error("cannot start SDL video: " + failure);
         return nullptr;
     }
+    if (options.api) {
+        return openWith(options, *options.api, true);
+    }
+    if (auto window = openWith(options, GlApi::Desktop, false)) {
+        return window;
+    }
+    return openWith(options, GlApi::Es, true);
+}
+
+std::unique_ptr<GlWindow> GlWindow::openWith(const GlWindowOptions& options, GlApi api, bool last) {
+    const std::string contextName =
+        api == GlApi::Es ? "an OpenGL ES 3.0 context" : "an OpenGL 3.3 core context";
+    const auto fail = [&](const std::string& what) {
+        const std::string line = what + SDL_GetError();
+        last ? Log::error(line) : Log::info(line + "; trying OpenGL ES");
+        return nullptr;
+    };
+    // The attributes hold for the windows made after them: the surface's
+    // configuration is chosen with the window.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, api == GlApi::Es ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        api == GlApi::Es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -116,8 +136,7 @@ std::unique_ptr<GlWindow> GlWindow::open(const GlWindowOptions& options) {
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          options.size.x, options.size.y, flags);
     if (!window) {
-        Log::error(std::string("cannot open a window: ") + SDL_GetError());
-        return nullptr;
+        return fail("cannot open a window for " + contextName + ": ");
     }
     // The GL driver stays loaded for the rest of the process: loading it
     // again costs, and once unloaded, its once-only allocations would read
@@ -126,19 +145,18 @@ std::unique_ptr<GlWindow> GlWindow::open(const GlWindowOptions& options) {
     (void)driverHeld;
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
-        Log::error(std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError());
         SDL_DestroyWindow(window);
-        return nullptr;
+        return fail("cannot create " + contextName + ": ");
     }
     const bool vsync = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!options.vsync) {
         SDL_GL_SetSwapInterval(0);
     }
-    return std::unique_ptr<GlWindow>(new GlWindow(window, context, options.offscreen, vsync));
+    return std::unique_ptr<GlWindow>(new GlWindow(window, context, api, options.offscreen, vsync));
 }
 
-GlWindow::GlWindow(SDL_Window* window, SDL_GLContext context, bool offscreen, bool vsync)
-    : window_(window), context_(context), offscreen_(offscreen), vsync_(vsync) {
+GlWindow::GlWindow(SDL_Window* window, SDL_GLContext context, GlApi api, bool offscreen, bool vsync)
+    : window_(window), context_(context), api_(api), offscreen_(offscreen), vsync_(vsync) {
     refreshSizes();
 }
 
@@ -154,6 +172,21 @@ int GlWindow::refreshRate() const {
         return 0;
     }
     return mode.refresh_rate;
+}
+
+std::string GlWindow::versionText() const {
+    const auto* text = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (!text) {
+        return "an OpenGL that does not say its version";
+    }
+    // ES names itself; desktop GL gives only the numbers and the driver.
+    return api_ == GlApi::Es ? text : std::string("OpenGL ") + text;
+}
+
+void GlWindow::makeCurrent() {
+    if (SDL_GL_MakeCurrent(window_, context_) != 0) {
+        Log::error(std::string("cannot make a window's GL context current: ") + SDL_GetError());
+    }
 }
 
 void GlWindow::handle(const SDL_Event& event) {

@@ -5,12 +5,18 @@
 
 #include <glm/vec2.hpp>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "engine/render/GlApi.h"
 
 namespace engine {
 
 // What kind of window to open.
 struct GlWindowOptions {
+    // The OpenGL to draw with. None: desktop OpenGL where the system has it,
+    // else OpenGL ES (as on a phone), chosen when the window opens.
+    std::optional<GlApi> api = std::nullopt;
     std::string title = "Space Sandbox";
     glm::ivec2 size{1280, 720};
     bool fullscreen = false;
@@ -22,8 +28,9 @@ struct GlWindowOptions {
     bool offscreen = false;
 };
 
-// An SDL window with an OpenGL 3.3 core context made current on it. The GL
-// functions come through libepoxy, which works on GLX and EGL alike.
+// An SDL window with an OpenGL 3.3 core or OpenGL ES 3.0 context made
+// current on it. The GL functions come through libepoxy, which works on GLX
+// and EGL, desktop GL and ES alike.
 class GlWindow {
 public:
     // The window, or none with a log line when SDL or GL cannot give one.
@@ -34,6 +41,15 @@ public:
 
     SDL_Window* sdlWindow() const { return window_; }
     bool offscreen() const { return offscreen_; }
+    // The OpenGL its context speaks.
+    GlApi api() const { return api_; }
+    // The context's version in its own words, such as "OpenGL ES 3.2 Mesa
+    // 22.3.6" or "OpenGL 4.5 (Core Profile) Mesa 22.3.6"; its context must
+    // be current.
+    std::string versionText() const;
+    // Makes its context the current one, for a process that draws into
+    // more than one window.
+    void makeCurrent();
     // True when swapping waits for the display's refresh.
     bool vsync() const { return vsync_; }
     // The display's refresh rate in Hz; 0 when it does not say.
@@ -58,11 +74,15 @@ public:
     void swap();
 
 private:
-    GlWindow(SDL_Window* window, SDL_GLContext context, bool offscreen, bool vsync);
+    GlWindow(SDL_Window* window, SDL_GLContext context, GlApi api, bool offscreen, bool vsync);
+    // The window with a context of `api`, or none with the reason logged as
+    // an error when `last`, else as information.
+    static std::unique_ptr<GlWindow> openWith(const GlWindowOptions& options, GlApi api, bool last);
     void refreshSizes();
 
     SDL_Window* window_;
     SDL_GLContext context_;
+    GlApi api_;
     bool offscreen_;
     bool vsync_;
     glm::ivec2 drawableSize_{0};

@@ -17,8 +17,9 @@ class TextureCache;
 // Draws the frame into the bound framebuffer at the end of the engine's
 // frame: the main camera's background (stars or a plain colour), the lit
 // meshes, lines and particles, then the interface on top. Needs a current
-// GL 3.3 context; headless runs go without one, and the drawing components
-// work the same. It does not swap buffers: the window does, after the frame.
+// OpenGL 3.3 core or ES 3.0 context, the one it was made on; headless runs
+// go without one, and the drawing components work the same. It does not
+// swap buffers: the window does, after the frame.
 class Renderer : public EngineSystem {
 public:
     // The renderer, or none with a log line when its shaders do not build.
@@ -28,6 +29,7 @@ public:
     RenderSettings& settings() { return settings_; }
     // Paints the interface each frame after the scene; not owned, may be none.
     void setUiPainter(UiPainter* painter) { painter_ = painter; }
+    UiPainter* uiPainter() const { return painter_; }
 
     // Takes the engine's screen, at whose size render() draws.
     void joined(const Services& services) override;

@@ -12,9 +12,10 @@ app::ParseResult Parse(std::vector<std::string_view> arguments) {
 }
 
 TEST(CommandLineTest, TakesEveryOptionWithItsValue) {
-    const auto parsed = Parse({"--headless", "--window", "320x200", "--fullscreen", "--screenshot",
-                               "shots/last.png", "--frames", "12", "--data-dir", "data", "--scene",
-                               "Health", "--log-file", "logs/run.log", "--log-settings"});
+    const auto parsed =
+        Parse({"--headless", "--window", "320x200", "--fullscreen", "--screenshot",
+               "shots/last.png", "--frames", "12", "--data-dir", "data", "--scene", "Health",
+               "--log-file", "logs/run.log", "--log-settings", "--gl", "es"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const app::Options& options = *parsed.options;
     EXPECT_TRUE(options.headless);
@@ -26,6 +27,8 @@ TEST(CommandLineTest, TakesEveryOptionWithItsValue) {
     EXPECT_EQ(options.scene, "Health");
     EXPECT_EQ(options.logFile, std::filesystem::path("logs/run.log"));
     EXPECT_TRUE(options.logSettings);
+    EXPECT_EQ(options.gl, engine::GlApi::Es);
+    EXPECT_EQ(Parse({"--gl", "desktop"}).options->gl, engine::GlApi::Desktop);
 }
 
 // A monkey plays headless; the seed takes the whole unsigned range.
@@ -50,6 +53,7 @@ TEST(CommandLineTest, NothingGivenIsAWindowedRunAtTheDefaultSize) {
     EXPECT_FALSE(parsed.options->frames);
     EXPECT_FALSE(parsed.options->dataDirectory);
     EXPECT_FALSE(parsed.options->logSettings);
+    EXPECT_FALSE(parsed.options->gl) << "the system's own GL, chosen when the window opens";
     EXPECT_EQ(parsed.options->windowSize, glm::ivec2(1280, 720));
 }
 
@@ -99,6 +103,9 @@ TEST(CommandLineTest, RefusesWhatCannotBeRun) {
         {{"--load-sandbox", ""}, "not empty"},
         {{"--load-sandbox", "x.sandbox", "--scene", "Main"}, "cannot start in --scene Main"},
         {{"--monkey", "7", "--frames", "5", "--monkey-focus", "all"}, "\"all\""},
+        {{"--gl", "vulkan"}, "needs \"desktop\" or \"es\", not \"vulkan\""},
+        {{"--gl", "ES"}, "\"ES\""},
+        {{"--gl", ""}, "not empty"},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -115,9 +122,9 @@ TEST(CommandLineTest, RefusesWhatCannotBeRun) {
 TEST(CommandLineTest, UsageTextNamesEveryOptionAndItsValue) {
     const std::string usage = app::usageText();
     for (const char* entry :
-         {"--help", "--headless", "--window WxH", "--fullscreen", "--screenshot FILE", "--frames N",
-          "--data-dir DIR", "--scene NAME", "--log-file FILE", "--log-settings", "--monkey SEED",
-          "--monkey-focus NAME", "--load-sandbox FILE", "--save-sandbox FILE",
+         {"--help", "--headless", "--window WxH", "--fullscreen", "--gl API", "--screenshot FILE",
+          "--frames N", "--data-dir DIR", "--scene NAME", "--log-file FILE", "--log-settings",
+          "--monkey SEED", "--monkey-focus NAME", "--load-sandbox FILE", "--save-sandbox FILE",
           "Usage: space-sandbox"}) {
         EXPECT_NE(usage.find(entry), std::string::npos) << entry;
     }

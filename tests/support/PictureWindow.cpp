@@ -28,8 +28,11 @@ std::unique_ptr<PictureWindow> PictureWindow::open(engine::Engine& engine, Displ
         return nullptr;
     }
     std::unique_ptr<PictureWindow> pictures(new PictureWindow(engine));
-    pictures->window_ = engine::GlWindow::open(
-        {.size = kSize, .resizable = false, .vsync = false, .offscreen = offscreen});
+    pictures->window_ = engine::GlWindow::open({.api = engine::GlApi::Desktop,
+                                                .size = kSize,
+                                                .resizable = false,
+                                                .vsync = false,
+                                                .offscreen = offscreen});
     if (!pictures->window_) {
         ADD_FAILURE() << (offscreen ? "no offscreen GL context" : "no window on the display");
         return nullptr;
@@ -48,6 +51,10 @@ std::unique_ptr<PictureWindow> PictureWindow::open(engine::Engine& engine, Displ
         return nullptr;
     }
     pictures->renderer_->setUiPainter(&engine.ui());
+    pictures->es_ = EsRedraw::open(*pictures->window_);
+    if (!pictures->es_) {
+        return nullptr;
+    }
     engine.setScreenSize(engine::Vec2(kSize));
     engine.framePictures().setServed(true);
     return pictures;
@@ -69,6 +76,7 @@ engine::Bitmap PictureWindow::shoot(const std::filesystem::path& file) {
             asked.done(written);
         }
     }
+    es_->expectSame(*renderer_, drawn, file);
     window_->swap();
     engine_.removeSystem(*renderer_);
     engine::Bitmap picture = KeepAndReadBack(drawn, file);

@@ -36,6 +36,26 @@ double ShareNear(const engine::Bitmap& picture, const Region& region, Rgb colour
     return Share(picture, region, [&](Rgb c) { return c.distance(colour) <= tolerance; });
 }
 
+std::ostream& operator<<(std::ostream& os, const ChannelDifference& d) {
+    return os << "(r " << d.r << ", g " << d.g << ", b " << d.b << ", a " << d.a << ")";
+}
+
+ChannelDifference MeanDifference(const engine::Bitmap& one, const engine::Bitmap& other) {
+    const size_t bytes = static_cast<size_t>(one.width) * one.height * 4;
+    if (one.width != other.width || one.height != other.height || one.pixels.size() != bytes ||
+        other.pixels.size() != bytes || bytes == 0) {
+        ADD_FAILURE() << "pictures of " << one.width << "x" << one.height << " and " << other.width
+                      << "x" << other.height << " cannot be compared";
+        return {255.0, 255.0, 255.0, 255.0};
+    }
+    double sums[4] = {0.0, 0.0, 0.0, 0.0};
+    for (size_t i = 0; i < bytes; ++i) {
+        sums[i % 4] += std::abs(one.pixels[i] - other.pixels[i]);
+    }
+    const double pixels = static_cast<double>(bytes / 4);
+    return {sums[0] / pixels, sums[1] / pixels, sums[2] / pixels, sums[3] / pixels};
+}
+
 std::filesystem::path PictureFolder(const std::filesystem::path& fallback) {
     const char* folder = std::getenv("SANDBOX_SCREENSHOT_DIR");
     return folder && *folder ? std::filesystem::path(folder) : fallback;

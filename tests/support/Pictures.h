@@ -76,6 +76,21 @@ double Share(const engine::Bitmap& picture, Predicate counts) {
 double ShareNear(const engine::Bitmap& picture, const Region& region, Rgb colour,
                  int tolerance = 6);
 
+// The mean difference of two pictures, channel by channel, in levels of 255.
+struct ChannelDifference {
+    double r = 0.0;
+    double g = 0.0;
+    double b = 0.0;
+    double a = 0.0;
+    double largest() const { return std::max({r, g, b, a}); }
+};
+
+std::ostream& operator<<(std::ostream& os, const ChannelDifference& d);
+
+// How two pictures of the same size differ; pictures of different sizes
+// differ by all 255 levels (and fail the test).
+ChannelDifference MeanDifference(const engine::Bitmap& one, const engine::Bitmap& other);
+
 // Where pictures are kept: $SANDBOX_SCREENSHOT_DIR when it is set
 // (scripts/screenshots points it at docs/screenshots/), else `fallback`.
 std::filesystem::path PictureFolder(const std::filesystem::path& fallback);

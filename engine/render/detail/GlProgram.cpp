@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/GlApi.h"
 
 namespace engine {
 namespace {
@@ -19,11 +20,22 @@ std::string infoLog(GLuint object, bool isProgram) {
     return text.c_str();
 }
 
-constexpr std::string_view kVersionLine = "#version 330 core\n";
+constexpr std::string_view kDesktopHeader = "#version 330 core\n";
+// ES gives a fragment shader no float precision of its own, nor a depth
+// comparing sampler one, and a uniform both stages declare must have the
+// same precision in each: every stage works in full precision, as on the
+// desktop.
+constexpr std::string_view kEsHeader =
+    "#version 300 es\n"
+    "precision highp float;\n"
+    "precision highp int;\n"
+    "precision highp sampler2D;\n"
+    "precision highp sampler2DShadow;\n";
 
 GLuint compile(std::string_view name, GLenum stage, ShaderSource source) {
-    std::vector<const GLchar*> texts{kVersionLine.data()};
-    std::vector<GLint> lengths{static_cast<GLint>(kVersionLine.size())};
+    const std::string_view header = currentGlApi() == GlApi::Es ? kEsHeader : kDesktopHeader;
+    std::vector<const GLchar*> texts{header.data()};
+    std::vector<GLint> lengths{static_cast<GLint>(header.size())};
     for (std::string_view piece : source) {
         texts.push_back(piece.data());
         lengths.push_back(static_cast<GLint>(piece.size()));

@@ -7,9 +7,11 @@
 
 namespace engine {
 
-// One stage's GLSL 3.30 core source in pieces that are compiled as one text,
-// in order, after the version line that the program puts first: shared
-// declarations and a variant's defines go in front of a pass's own code.
+// One stage's GLSL source in pieces that are compiled as one text, in order,
+// after the version line that the program puts first: shared declarations
+// and a variant's defines go in front of a pass's own code. The same source
+// builds as GLSL 3.30 core on desktop GL and as GLSL ES 3.00 on ES, so it
+// keeps to what both take.
 using ShaderSource = std::initializer_list<std::string_view>;
 
 // Where to keep the location of the uniform `name` (-1 when the program has

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/GlApi.h"
 #include "engine/render/detail/NebulaDome.h"
 
 namespace engine {
@@ -198,6 +199,11 @@ bool SkyPass::initStars() {
     upload(stars_.vertexArray, stars_.vertexBuffer, stars, {3, 2});
     glBindVertexArray(0);
     stars_.count = kStars;
+    // Desktop GL takes the stars' sizes from the shader only when asked; ES
+    // always does, and knows no such switch.
+    if (currentGlApi() == GlApi::Desktop) {
+        glEnable(GL_PROGRAM_POINT_SIZE);
+    }
     return true;
 }
 
@@ -242,7 +248,6 @@ void SkyPass::draw(const FrameView& frame, const RenderSettings& settings) {
     glDrawElements(GL_TRIANGLES, nebula_.count, GL_UNSIGNED_INT, nullptr);
 
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    glEnable(GL_PROGRAM_POINT_SIZE);
     stars_.use(rotationProjection);
     glDrawArrays(GL_POINTS, 0, stars_.count);
     glDisable(GL_BLEND);

@@ -5,6 +5,18 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+// Where the bound texture's red, green, blue and alpha come from, one by one:
+// OpenGL ES has no call that sets all four.
+void swizzle(GLint red, GLint green, GLint blue, GLint alpha) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, red);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, green);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, blue);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha);
+}
+
+}  // namespace
 
 TextureCache::~TextureCache() {
     for (auto& [bitmap, entry] : entries_) {
@@ -75,13 +87,11 @@ void TextureCache::upload(Entry& entry, const Bitmap& bitmap) {
     if (bitmap.format == Bitmap::Format::Alpha8) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, bitmap.width, bitmap.height, 0, GL_RED,
                      GL_UNSIGNED_BYTE, bitmap.pixels.data());
-        const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+        swizzle(GL_ONE, GL_ONE, GL_ONE, GL_RED);
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, bitmap.pixels.data());
-        const GLint swizzle[4] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
-        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+        swizzle(GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -6,8 +6,11 @@
 namespace testing_support {
 
 void RenderTest::SetUp() {
-    window_ = engine::GlWindow::open(
-        {.size = kSize, .resizable = false, .vsync = false, .offscreen = true});
+    window_ = engine::GlWindow::open({.api = engine::GlApi::Desktop,
+                                      .size = kSize,
+                                      .resizable = false,
+                                      .vsync = false,
+                                      .offscreen = true});
     ASSERT_TRUE(window_) << "no offscreen GL context";
     renderer_ = engine::Renderer::create();
     ASSERT_TRUE(renderer_);
@@ -16,6 +19,7 @@ void RenderTest::SetUp() {
 }
 
 void RenderTest::TearDown() {
+    es_.reset();
     if (renderer_) {
         engine().removeSystem(*renderer_);
     }
@@ -35,7 +39,14 @@ engine::Camera& RenderTest::AddCamera(const engine::Vec3& position, engine::Colo
 engine::Bitmap RenderTest::Capture(const std::string& name) {
     Step();
     engine::Bitmap picture = engine::Screenshot::readFramebuffer(window_->drawableSize());
-    engine::Screenshot::writePng(picture, dataDirectory() / (name + ".png"));
+    const std::filesystem::path file = dataDirectory() / (name + ".png");
+    engine::Screenshot::writePng(picture, file);
+    if (!es_) {
+        es_ = EsRedraw::open(*window_);
+    }
+    if (es_) {
+        es_->expectSame(*renderer_, picture, file);
+    }
     return picture;
 }
 
