@@ -2,6 +2,7 @@
 
 #include <tiny_gltf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
@@ -314,6 +315,24 @@ const ModelPart* findIn(const std::vector<ModelPart>& parts, std::string_view na
 
 const ModelPart* Model::find(std::string_view name) const {
     return findIn(parts, name);
+}
+
+const ModelPart* Model::findPath(std::string_view path) const {
+    const std::vector<ModelPart>* level = &parts;
+    const ModelPart* found = nullptr;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        const auto part = std::find_if(level->begin(), level->end(),
+                                       [&](const ModelPart& p) { return p.name == name; });
+        if (part == level->end()) {
+            return nullptr;
+        }
+        found = &*part;
+        level = &part->children;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return found;
 }
 
 const ModelClip* Model::findClip(std::string_view name) const {

@@ -59,6 +59,9 @@ struct Model {
 
     // The part called `name` at any depth; none when there is no such part.
     const ModelPart* find(std::string_view name) const;
+    // The part at `path` ("Body/Head": names from a part of the scene down);
+    // none when there is no such part.
+    const ModelPart* findPath(std::string_view path) const;
     // The clip called `name`; none when there is no such clip.
     const ModelClip* findClip(std::string_view name) const;
 };

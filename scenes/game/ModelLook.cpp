@@ -26,13 +26,16 @@ struct ReadModels {
     std::map<std::filesystem::path, std::shared_ptr<const engine::Model>> byFile;
 };
 
-// The model of `resourcePath`, read on first use of its file; none, logged,
-// when it is missing or cannot be read.
-std::shared_ptr<const engine::Model> modelOf(ReadModels& models, std::string_view resourcePath) {
+}  // namespace
+
+std::shared_ptr<const engine::Model> sharedModel(engine::World& world,
+                                                 std::string_view resourcePath,
+                                                 std::string_view standsIn) {
+    ReadModels& models = world.services().owned<ReadModels>();
     const auto file = engine::Resources::find(resourcePath, ".glb");
     if (!file) {
-        engine::Log::error("model \"" + std::string(resourcePath) +
-                           "\" is missing; a plain box stands in");
+        engine::Log::error("model \"" + std::string(resourcePath) + "\" is missing; " +
+                           std::string(standsIn) + " stands in");
         return nullptr;
     }
     if (const auto known = models.byFile.find(*file); known != models.byFile.end()) {
@@ -43,13 +46,13 @@ std::shared_ptr<const engine::Model> modelOf(ReadModels& models, std::string_vie
     if (read.model) {
         model = std::make_shared<const engine::Model>(std::move(*read.model));
     } else {
-        engine::Log::error(read.error + "; a plain box stands in");
+        engine::Log::error(read.error + "; " + std::string(standsIn) + " stands in");
     }
     models.byFile.emplace(*file, model);
     return model;
 }
 
-void addPart(engine::GameObject& parent, const engine::ModelPart& part) {
+void addModelPart(engine::GameObject& parent, const engine::ModelPart& part) {
     engine::GameObject& object = childObject(parent, part.name, part.position);
     object.transform().setLocalRotation(part.rotation);
     object.transform().setLocalScale(part.scale);
@@ -58,24 +61,22 @@ void addPart(engine::GameObject& parent, const engine::ModelPart& part) {
             .addComponent<engine::MeshRenderer>(piece.mesh, piece.material);
     }
     for (const engine::ModelPart& child : part.children) {
-        addPart(object, child);
+        addModelPart(object, child);
     }
 }
-
-}  // namespace
 
 engine::GameObject& modelLook(engine::GameObject& parent, std::string_view resourcePath,
                               engine::Vec3 size, const engine::Material& standIn) {
     engine::GameObject& look = childObject(parent, "Model", engine::Vec3(0.0f));
     look.transform().setLocalScale(size);
     const std::shared_ptr<const engine::Model> model =
-        modelOf(parent.world().services().owned<ReadModels>(), resourcePath);
+        sharedModel(parent.world(), resourcePath, "a plain box");
     if (!model) {
         look.addComponent<engine::MeshRenderer>(unitBox(), standIn);
         return look;
     }
     for (const engine::ModelPart& part : model->parts) {
-        addPart(look, part);
+        addModelPart(look, part);
     }
     return look;
 }
