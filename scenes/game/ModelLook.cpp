@@ -21,10 +21,27 @@ namespace {
 
 // The models read in a world's run, by file, so that assets under other
 // roots are read afresh; a broken file is remembered too, so it is logged
-// once.
+// once. Their meshes by shape: pieces of one shape in any of the files
+// share a mesh, so that the renderer draws a crowd of figures of every
+// colour as instances of a few boxes.
 struct ReadModels {
     std::map<std::filesystem::path, std::shared_ptr<const engine::Model>> byFile;
+    std::map<std::string, engine::MeshRef> byShape;
 };
+
+void shareMeshes(ReadModels& models, engine::ModelPart& part) {
+    for (engine::ModelPart::Piece& piece : part.pieces) {
+        const engine::Mesh& mesh = *piece.mesh;
+        std::string shape(reinterpret_cast<const char*>(mesh.vertices().data()),
+                          mesh.vertices().size() * sizeof(engine::Mesh::Vertex));
+        shape.append(reinterpret_cast<const char*>(mesh.indices().data()),
+                     mesh.indices().size() * sizeof(uint32_t));
+        piece.mesh = models.byShape.try_emplace(std::move(shape), piece.mesh).first->second;
+    }
+    for (engine::ModelPart& child : part.children) {
+        shareMeshes(models, child);
+    }
+}
 
 }  // namespace
 
@@ -44,6 +61,9 @@ std::shared_ptr<const engine::Model> sharedModel(engine::World& world,
     std::shared_ptr<const engine::Model> model;
     engine::ModelRead read = engine::readModel(*file);
     if (read.model) {
+        for (engine::ModelPart& part : read.model->parts) {
+            shareMeshes(models, part);
+        }
         model = std::make_shared<const engine::Model>(std::move(*read.model));
     } else {
         engine::Log::error(read.error + "; " + std::string(standsIn) + " stands in");
