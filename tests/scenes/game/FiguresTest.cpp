@@ -99,6 +99,23 @@ TEST_F(FiguresTest, FigureFromItsModelPlaysTheModelsClips) {
     EXPECT_FALSE(LogMentions("model")) << testing::PrintToString(log.texts());
 }
 
+// Figures of different models share the meshes of their boxes of one shape,
+// each in its own colour, so a crowd of both sides is drawn as instances.
+TEST_F(FiguresTest, FiguresOfDifferentModelsShareTheirBoxesOfOneShape) {
+    const auto leg = [&](const char* model) {
+        GameObject& figure = scenes::buildFigure(world(), model, model, {1, 1, 1, 1});
+        return figure.transform()
+            .find("Body/LeftLeg/Look")
+            ->gameObject()
+            .getComponent<engine::MeshRenderer>();
+    };
+    const engine::MeshRenderer* enemy = leg("Models/Figures/EnemyTrooper");
+    const engine::MeshRenderer* ally = leg("Models/Figures/AllyStriker");
+    ASSERT_TRUE(enemy && ally);
+    EXPECT_EQ(enemy->mesh(), ally->mesh());
+    EXPECT_NE(enemy->material().color, ally->material().color);
+}
+
 // Without a usable model the figure of boxes stands in, says so, and has
 // every part the poses and weapons look for.
 TEST_F(FiguresTest, MissingOrUnfitModelsLeaveTheFigureOfBoxes) {
