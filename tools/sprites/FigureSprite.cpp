@@ -11,8 +11,8 @@ namespace {
 
 // The picture's feet line and how many of its widths a metre takes, so a
 // figure of 1.85 m with a helmet's antenna fits with room for the rim.
-constexpr float kFeet = 0.95f;
-constexpr float kScale = 0.43f;
+constexpr float kFeet = 0.97f;
+constexpr float kScale = 0.45f;
 
 // A block as the front view shows it: its outline's centre and half size in
 // the picture, and how near the viewer its front face is.
