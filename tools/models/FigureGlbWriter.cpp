@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <glm/common.hpp>
-#include <glm/gtc/type_ptr.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/mat3x3.hpp>
 
 #include "tools/models/GltfBuffer.h"
@@ -205,7 +205,8 @@ std::string addClip(tinygltf::Model& model, const looks::FigureLook& figure,
                            static_cast<int>(std::ceil(clip.seconds * kSamplesPerSecond))) +
                       1;
         std::vector<float> times;
-        std::vector<glm::quat> turns;
+        // glTF keeps a turn as x, y, z, w.
+        std::vector<std::array<float, 4>> turns;
         std::vector<vec3> shifts;
         bool moves = false;
         for (int s = 0; s < samples; ++s) {
@@ -213,7 +214,7 @@ std::string addClip(tinygltf::Model& model, const looks::FigureLook& figure,
             const looks::Offset offset = looks::sampleMotion(motion, t);
             times.push_back(t * clip.seconds);
             const glm::quat turn = mirrored(looks::turnOf(rest.rotation) * offset.rotation);
-            turns.push_back(turn);
+            turns.push_back({turn.x, turn.y, turn.z, turn.w});
             shifts.push_back(mirrored(rest.position + offset.position));
             moves = moves || offset.position != vec3(0.0f);
         }
@@ -221,13 +222,8 @@ std::string addClip(tinygltf::Model& model, const looks::FigureLook& figure,
             addAccessor(model, times, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_SCALAR, 0);
         model.accessors[static_cast<size_t>(input)].minValues = {times.front()};
         model.accessors[static_cast<size_t>(input)].maxValues = {times.back()};
-        // glTF keeps a turn as x, y, z, w, as glm's quaternion lays it out.
-        std::vector<std::array<float, 4>> xyzw;
-        for (const glm::quat& turn : turns) {
-            xyzw.push_back({turn.x, turn.y, turn.z, turn.w});
-        }
         const int rotations =
-            addAccessor(model, xyzw, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC4, 0);
+            addAccessor(model, turns, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC4, 0);
         addChannel(animation, addSampler(animation, input, rotations), joint, "rotation");
         if (moves) {
             const int positions =
