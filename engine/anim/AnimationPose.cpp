@@ -21,15 +21,56 @@ float curveWeight(const PoseChannel& channel, float t) {
         case PoseCurve::Cycle:
             return 0.5f -
                    0.5f * std::cos(glm::two_pi<float>() * (channel.cycles * t + channel.phase));
+        case PoseCurve::Keys:
+            return 0.0f;
     }
     return 0.0f;
 }
 
+// The key before `t` and how far towards the next one `t` is.
+std::pair<size_t, float> between(const std::vector<float>& times, float t) {
+    if (times.size() < 2 || t <= times.front()) {
+        return {0, 0.0f};
+    }
+    if (t >= times.back()) {
+        return {times.size() - 2, 1.0f};
+    }
+    const size_t next =
+        static_cast<size_t>(std::upper_bound(times.begin(), times.end(), t) - times.begin());
+    const float span = times[next] - times[next - 1];
+    return {next - 1, span > 0.0f ? (t - times[next - 1]) / span : 1.0f};
+}
+
+AnimationPose::Offset sampleKeys(const PoseChannel& c, float t) {
+    AnimationPose::Offset offset;
+    if (c.rotationKeys.size() == 1) {
+        offset.rotation = c.rotationKeys.front();
+    } else if (!c.rotationKeys.empty()) {
+        const auto [key, share] = between(c.rotationTimes, t);
+        offset.rotation = glm::slerp(c.rotationKeys[key], c.rotationKeys[key + 1], share);
+    }
+    if (c.positionKeys.size() == 1) {
+        offset.position = c.positionKeys.front();
+    } else if (!c.positionKeys.empty()) {
+        const auto [key, share] = between(c.positionTimes, t);
+        offset.position = glm::mix(c.positionKeys[key], c.positionKeys[key + 1], share);
+    }
+    return offset;
+}
+
 }  // namespace
 
-AnimationPose::AnimationPose(std::string name, std::vector<PoseChannel> channels)
-    : name_(std::move(name)), channels_(std::move(channels)) {
+AnimationPose::AnimationPose(std::string name, std::vector<PoseChannel> channels,
+                             std::vector<AnimationEvent> events)
+    : name_(std::move(name)), channels_(std::move(channels)), events_(std::move(events)) {
     arcs_.reserve(channels_.size());
+    for (PoseChannel& keyed : channels_) {
+        // A key without its time, or a time without its key, is dropped.
+        keyed.rotationTimes.resize(std::min(keyed.rotationTimes.size(), keyed.rotationKeys.size()));
+        keyed.rotationKeys.resize(keyed.rotationTimes.size());
+        keyed.positionTimes.resize(std::min(keyed.positionTimes.size(), keyed.positionKeys.size()));
+        keyed.positionKeys.resize(keyed.positionTimes.size());
+    }
     for (const PoseChannel& channel : channels_) {
         Arc arc{.from = quatFromEuler(channel.rotationFrom),
                 .to = quatFromEuler(channel.rotationTo)};
@@ -49,6 +90,9 @@ AnimationPose::AnimationPose(std::string name, std::vector<PoseChannel> channels
 
 AnimationPose::Offset AnimationPose::sample(size_t channel, float t) const {
     const PoseChannel& c = channels_[channel];
+    if (c.curve == PoseCurve::Keys) {
+        return sampleKeys(c, t);
+    }
     const float w = curveWeight(c, t);
     const Arc& arc = arcs_[channel];
     const Quat rotation =

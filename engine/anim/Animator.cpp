@@ -254,10 +254,10 @@ void Animator::advance(float seconds, bool pose) {
             continue;
         }
         float before = 0.0f;
-        advancePlay(layer, run.current, seconds, before);
+        advancePlay(i, run.current, seconds, before);
         if (run.next.state >= 0) {
             float ignored = 0.0f;
-            advancePlay(layer, run.next, seconds, ignored);
+            advancePlay(i, run.next, seconds, ignored);
             run.fadeElapsed += seconds;
             if (run.fadeElapsed >= run.fadeDuration) {
                 run.current = run.next;
@@ -276,17 +276,26 @@ void Animator::advance(float seconds, bool pose) {
     fireEvents();
 }
 
-void Animator::advancePlay(const Layer& layer, Play& play, float seconds, float& before) {
-    const AnimatorState& state = layer.states[static_cast<size_t>(play.state)];
+void Animator::advancePlay(size_t layer, Play& play, float seconds, float& before) {
+    const auto state = static_cast<size_t>(play.state);
+    const AnimatorState& data = controller_->layers()[layer].states[state];
     before = play.time;
-    play.time += seconds * state.speed / state.length;
-    for (const AnimationEvent& event : state.events) {
+    play.time += seconds * data.speed / data.length;
+    firePassed(data.events, data, play, before);
+    if (const auto& pose = boundStates_[layer][state].pose) {
+        firePassed(pose->events(), data, play, before);
+    }
+    play.fresh = false;
+}
+
+void Animator::firePassed(const std::vector<AnimationEvent>& events, const AnimatorState& state,
+                          const Play& play, float before) {
+    for (const AnimationEvent& event : events) {
         const int count = passes(before, play.time, event.time, state.loop, play.fresh);
         for (int i = 0; i < count; ++i) {
             fired_.push_back({&event, &state});
         }
     }
-    play.fresh = false;
 }
 
 bool Animator::conditionsHold(const Transition& transition) const {

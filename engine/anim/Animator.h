@@ -100,8 +100,9 @@ private:
     // The name of state `state` of `layer`, empty for none (-1).
     std::string_view stateName(int layer, int state) const;
     void startLayers();
-    void advancePlay(const AnimatorController::Layer& layer, Play& play, float seconds,
-                     float& before);
+    void advancePlay(size_t layer, Play& play, float seconds, float& before);
+    void firePassed(const std::vector<AnimationEvent>& events, const AnimatorState& state,
+                    const Play& play, float before);
     void takeTransitions(const AnimatorController::Layer& layer, LayerRun& run, float before);
     bool conditionsHold(const AnimatorController::Transition& transition) const;
     void startFade(LayerRun& run, int state, float seconds, float offset);

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/AnimationEvent.h"
+
 namespace engine {
 
 enum class AnimatorParameterType : int32_t { Float, Bool, Trigger };
@@ -27,16 +29,9 @@ struct AnimatorCondition {
     float threshold = 0.0f;
 };
 
-// Calls the operation by this name, on every component of the animated object
-// that defines one, each time the state's normalised time passes `time`.
-struct AnimationEvent {
-    float time = 0.0f;
-    std::string operation{};
-    std::string argument{};
-};
-
 // A state of a layer: how long one run of it takes, whether it loops, and
 // the pose its object shows meanwhile (none: the layer leaves the object be).
+// Its events come before those of its pose.
 struct AnimatorState {
     std::string name{};
     float length = 1.0f;

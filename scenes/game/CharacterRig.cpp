@@ -32,7 +32,8 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-// The player stands out from both sides in a space suit of white and teal.
+// The player stands out from both sides in a space suit of white and teal
+// (the stand-in's colour when the character's model cannot be read).
 constexpr engine::Color kPlayerColour{0.85f, 0.9f, 0.88f, 1.0f};
 constexpr float kEyeHeight = 1.6f;
 // The aiming rays start at chest height a little ahead and point down so
@@ -110,7 +111,8 @@ void buildCharacter(engine::World& world, const PlayInterface& controls, Vec3 sp
 
     viewRig(world, player);
 
-    GameObject& model = buildFigure(world, "Model", kPlayerColour, &player.transform());
+    GameObject& model =
+        buildFigure(world, "Model", kCharacterModel, kPlayerColour, &player.transform());
     auto& animation = model.addComponent<game::Character_Animation>();
     const WeaponSet weapons =
         buildWeapons(world, *model.transform().find(figure_part::kWeaponSocket), poses);

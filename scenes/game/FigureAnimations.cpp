@@ -70,9 +70,9 @@ using namespace figure_part;
 // every animator bind its poses afresh, and controllers are made as
 // templates are built, while figures already play.
 void addOnce(engine::AnimationPoseLibrary& poses, std::string name,
-             std::vector<PoseChannel> channels) {
+             std::vector<PoseChannel> channels, std::vector<engine::AnimationEvent> events = {}) {
     if (!poses.find(name)) {
-        poses.add(AnimationPose(std::move(name), std::move(channels)));
+        poses.add(AnimationPose(std::move(name), std::move(channels), std::move(events)));
     }
 }
 
@@ -117,21 +117,26 @@ void addSharedPoses(engine::AnimationPoseLibrary& poses) {
 }
 
 // The poses of one way of holding a weapon: holding it, putting it away
-// and drawing the next, the kick of a shot, and a reload with the left hand
-// going down to the belt for a magazine.
+// and drawing the next (ending with OnAnimationEndedHolster), the kick of a
+// shot, and a reload with the left hand going down to the belt for a
+// magazine (OnSetActiveMagazine as it goes in, OnAnimationEndedReload at
+// the end).
 void addWeaponPoses(engine::AnimationPoseLibrary& poses, const ArmPose& arms,
                     const std::string& suffix) {
     addOnce(poses, "Hold." + suffix,
             {hold(kRightArm, arms.rightArm), hold(kLeftArm, arms.leftArm)});
     addOnce(
         poses, "Holster." + suffix,
-        {swing(kRightArm, arms.rightArm, {10, 0, 8}), swing(kLeftArm, arms.leftArm, {5, 0, -8})});
+        {swing(kRightArm, arms.rightArm, {10, 0, 8}), swing(kLeftArm, arms.leftArm, {5, 0, -8})},
+        {{.time = 1.0f, .operation = "OnAnimationEndedHolster"}});
     addOnce(poses, "Fire." + suffix,
             {swing(kRightArm, arms.rightArm, arms.rightArm + Vec3(-12, 0, 0)),
              swing(kLeftArm, arms.leftArm, arms.leftArm + Vec3(-8, 0, 0))});
     addOnce(poses, "Reload." + suffix,
             {swing(kRightArm, arms.rightArm, arms.rightArm + Vec3(25, 0, 0)),
-             swing(kLeftArm, arms.leftArm, {-20, 10, -10})});
+             swing(kLeftArm, arms.leftArm, {-20, 10, -10})},
+            {{.time = 0.6f, .operation = "OnSetActiveMagazine"},
+             {.time = 1.0f, .operation = "OnAnimationEndedReload"}});
 }
 
 // A layer that shows nothing until a state is faded to, and goes back to
@@ -208,12 +213,8 @@ std::shared_ptr<const AnimatorController> makePlayerController(engine::Animation
     // weapon is over and "Holstered" is cleared.
     const int holster = controller->addLayer("Holster");
     controller->addState(holster, {.name = "Empty"});
-    controller->addState(holster,
-                         {.name = "Holster",
-                          .length = 0.6f,
-                          .loop = false,
-                          .pose = "Holster." + suffix,
-                          .events = {{.time = 1.0f, .operation = "OnAnimationEndedHolster"}}});
+    controller->addState(
+        holster, {.name = "Holster", .length = 0.6f, .loop = false, .pose = "Holster." + suffix});
     controller->addTransition(holster, {.to = "Holster",
                                         .conditions = {{"Holstered", AnimatorConditionMode::True}},
                                         .duration = 0.05f});
@@ -225,12 +226,7 @@ std::shared_ptr<const AnimatorController> makePlayerController(engine::Animation
     overlayLayer(*controller, "Fire",
                  {.name = "Fire", .length = 0.2f, .loop = false, .pose = "Fire." + suffix});
     overlayLayer(*controller, "Reload",
-                 {.name = "Reload",
-                  .length = 1.6f,
-                  .loop = false,
-                  .pose = "Reload." + suffix,
-                  .events = {{.time = 0.6f, .operation = "OnSetActiveMagazine"},
-                             {.time = 1.0f, .operation = "OnAnimationEndedReload"}}});
+                 {.name = "Reload", .length = 1.6f, .loop = false, .pose = "Reload." + suffix});
     return controller;
 }
 

@@ -1,7 +1,13 @@
 #include "scenes/game/Figures.h"
 
+#include <array>
+
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/render/ModelFile.h"
 #include "engine/scene/World.h"
+#include "scenes/game/FigureClips.h"
+#include "scenes/game/ModelLook.h"
 #include "scenes/game/UnitBox.h"
 
 namespace scenes {
@@ -37,13 +43,11 @@ void limb(World& world, std::string_view name, Transform& body, const Vec3& join
             {thickness, length, thickness}, material);
 }
 
-}  // namespace
-
-GameObject& buildFigure(World& world, std::string name, Color color, Transform* parent) {
+// The figure of boxes, under `root`.
+void boxFigure(World& world, GameObject& root, Color color) {
     const Material skin{.color = color};
     const Material legs{.color = Color(Vec3(color) * kLegShade, 1.0f)};
 
-    GameObject& root = world.createObject(std::move(name), parent);
     Transform& body = joint(world, "Body", root.transform(), {0.0f, kHipHeight, 0.0f}).transform();
     boxPart(world, "Torso", body, {0.0f, 0.3f, 0.0f}, {0.46f, 0.6f, 0.26f}, skin);
 
@@ -59,7 +63,37 @@ GameObject& buildFigure(World& world, std::string name, Color color, Transform* 
     Transform& rightArm = *body.find("RightArm");
     GameObject& socket = joint(world, "WeaponSocket", rightArm, {0.0f, -kArmLength, 0.04f});
     socket.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+}
 
+// Whether `model` has every part a figure's poses and weapons look for, at
+// its path; logs which it lacks.
+bool isFigure(const engine::Model& model, std::string_view resourcePath) {
+    using namespace figure_part;
+    for (std::string_view path :
+         {kBody, kHead, kLeftArm, kRightArm, kLeftLeg, kRightLeg, kWeaponSocket}) {
+        if (!model.findPath(path)) {
+            engine::Log::error("model \"" + std::string(resourcePath) + "\" has no part \"" +
+                               std::string(path) + "\"; the figure of boxes stands in");
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+GameObject& buildFigure(World& world, std::string name, std::string_view model, Color standIn,
+                        Transform* parent) {
+    GameObject& root = world.createObject(std::move(name), parent);
+    const auto file = sharedModel(world, model, "the figure of boxes");
+    if (file && isFigure(*file, model)) {
+        for (const engine::ModelPart& part : file->parts) {
+            addModelPart(root, part);
+        }
+        addFigureClips(world, *file);
+    } else {
+        boxFigure(world, root, standIn);
+    }
     root.addComponent<engine::Animator>();
     return root;
 }

@@ -31,11 +31,18 @@ inline constexpr std::string_view kWeaponSocket = "Body/RightArm/WeaponSocket";
 // of its head.
 inline constexpr float kFigureHeight = 1.85f;
 
-// A humanoid of boxes facing +Z with its feet at its root's origin: torso
-// and arms in `color`, legs a shade darker, a pale head. Its six parts are
-// each one instance of a box shared by every figure, as a crowd costs the
-// renderer by its parts. The root carries an Animator without a controller.
-engine::GameObject& buildFigure(engine::World& world, std::string name, engine::Color color,
-                                engine::Transform* parent = nullptr);
+// The packaged model of the player's character.
+inline constexpr std::string_view kCharacterModel = "Models/Figures/Character";
+
+// A humanoid facing +Z with its feet at its root's origin, from the figure
+// model `model` ("Models/Figures/EnemyTrooper"): its joints as objects at
+// the parts' paths, each of its boxes following its joint, and its clips
+// given to the animators in place of the code's poses. Every figure of one
+// model shares its meshes, as a crowd costs the renderer by its parts. When
+// the model is missing or lacks a part, a logged stand-in of boxes takes its
+// place: torso and arms in `standIn`, legs a shade darker, a pale head. The
+// root carries an Animator without a controller.
+engine::GameObject& buildFigure(engine::World& world, std::string name, std::string_view model,
+                                engine::Color standIn, engine::Transform* parent = nullptr);
 
 }  // namespace scenes

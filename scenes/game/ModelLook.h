@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -7,9 +8,23 @@
 
 namespace engine {
 class GameObject;
-}
+class World;
+struct Model;
+struct ModelPart;
+}  // namespace engine
 
 namespace scenes {
+
+// The packaged model `resourcePath`, read on the first use of its file in
+// `world` and shared after, so its meshes are too. None when it is missing
+// or broken, which is logged once, saying that `standsIn` takes its place.
+std::shared_ptr<const engine::Model> sharedModel(engine::World& world,
+                                                 std::string_view resourcePath,
+                                                 std::string_view standsIn);
+
+// `part` and its children as objects under `parent`, named as the parts and
+// placed as they rest, each piece drawn by an object "Look" of its part.
+void addModelPart(engine::GameObject& parent, const engine::ModelPart& part);
 
 // Draws the packaged model `resourcePath` ("Models/Ships/Fighter" is
 // Models/Ships/Fighter.glb) under `parent` in an object called "Model",

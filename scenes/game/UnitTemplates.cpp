@@ -121,12 +121,22 @@ game::SandboxItem& unitBehaviour(GameObject& root, const UnitEntry& entry) {
     return item;
 }
 
+// A soldier's figure model, named as its picker picture: its picture and
+// model are made from one description.
+std::string figureModel(const UnitEntry& entry) {
+    const std::string_view icon = entry.icon;
+    const size_t slash = icon.rfind('/');
+    return "Models/Figures/" +
+           std::string(slash == std::string_view::npos ? icon : icon.substr(slash + 1));
+}
+
 void soldier(GameObject& root, const UnitEntry& entry,
              const std::shared_ptr<const engine::AnimatorController>& controller) {
     engine::World& world = root.world();
     // The figure's parts go straight under the unit, so the unit's own
     // animator moves them and the unit finds it on its object.
-    GameObject& figure = buildFigure(world, "Figure", entry.colour, &root.transform());
+    GameObject& figure =
+        buildFigure(world, "Figure", figureModel(entry), entry.colour, &root.transform());
     figure.transform().find(figure_part::kBody)->setParent(&root.transform(), false);
     world.destroy(figure);
     root.transform().setLocalScale(Vec3(entry.size.y / kFigureHeight));

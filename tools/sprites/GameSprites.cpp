@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "tools/looks/FigureLooks.h"
 #include "tools/looks/GearLooks.h"
 #include "tools/looks/ShipLooks.h"
+#include "tools/sprites/FigureSprite.h"
 #include "tools/sprites/LookSprite.h"
 #include "tools/sprites/Shapes.h"
 
@@ -380,46 +382,6 @@ void bigTarget(SpriteCanvas& canvas) {
     }
 }
 
-// What a soldier carries, so the entries of one page tell apart.
-enum class Gear { Plain, Pads, Gun, Shield, Antenna };
-
-// A standing figure in its side's colour, with a visor and its gear.
-void soldier(SpriteCanvas& canvas, vec4 suit, vec4 visor, Gear gear) {
-    const auto figure = [](vec2 p) {
-        float d = circle(p, {0.5f, 0.2f}, 0.11f);
-        d = unite(d, box(p, {0.5f, 0.47f}, {0.15f, 0.16f}, 0.06f));
-        d = unite(d, segment(p, {0.42f, 0.62f}, {0.4f, 0.9f}, 0.055f));
-        d = unite(d, segment(p, {0.58f, 0.62f}, {0.6f, 0.9f}, 0.055f));
-        d = unite(d, segment(p, {0.33f, 0.38f}, {0.27f, 0.62f}, 0.045f));
-        return unite(d, segment(p, {0.67f, 0.38f}, {0.73f, 0.62f}, 0.045f));
-    };
-    canvas.fill(kInk, [&](vec2 p) { return grow(figure(p), 0.02f); });
-    canvas.fill(suit, figure);
-    canvas.fill(visor, [](vec2 p) { return box(p, {0.53f, 0.2f}, {0.07f, 0.035f}, 0.03f); });
-    const vec4 metal = rgb(0x3A3F47);
-    if (gear == Gear::Pads || gear == Gear::Antenna) {
-        canvas.fill(metal, [](vec2 p) {
-            return unite(circle(p, {0.33f, 0.36f}, 0.08f), circle(p, {0.67f, 0.36f}, 0.08f));
-        });
-    }
-    if (gear == Gear::Antenna) {
-        canvas.fill(metal, [](vec2 p) {
-            return segment(p, {0.56f, 0.1f}, {0.64f, 0.02f}, 0.015f);
-        });
-    }
-    if (gear == Gear::Gun) {
-        canvas.fill(metal, [](vec2 p) {
-            return unite(box(p, {0.8f, 0.58f}, {0.14f, 0.03f}, 0.01f),
-                         box(p, {0.74f, 0.63f}, {0.02f, 0.04f}));
-        });
-    }
-    if (gear == Gear::Shield) {
-        canvas.fill(rgb(0xC9CED6), [](vec2 p) {
-            return box(p, {0.24f, 0.56f}, {0.09f, 0.16f}, 0.04f);
-        });
-    }
-}
-
 void crate(SpriteCanvas& canvas) {
     canvas.fill(kInk, [](vec2 p) { return box(p, kCentre, {0.38f, 0.38f}, 0.03f); });
     canvas.fill(rgb(0xC98B4B), [](vec2 p) { return box(p, kCentre, {0.35f, 0.35f}, 0.02f); });
@@ -583,18 +545,6 @@ std::vector<SpriteDefinition> gameSprites() {
         {"Sprites/Units/Paper", kIcon, paperTarget},
         {"Sprites/Units/SteelTarget", kIcon, steelTarget},
         {"Sprites/Units/BigTarget", kIcon, bigTarget},
-        {"Sprites/Units/EnemyTrooper", kIcon,
-         [](SpriteCanvas& c) { soldier(c, rgb(0xC8432F), rgb(0xFFD23F), Gear::Plain); }},
-        {"Sprites/Units/EnemyBrute", kIcon,
-         [](SpriteCanvas& c) { soldier(c, rgb(0x8E1E1E), rgb(0xFFD23F), Gear::Pads); }},
-        {"Sprites/Units/EnemyGunner", kIcon,
-         [](SpriteCanvas& c) { soldier(c, rgb(0xE8702F), rgb(0xFFD23F), Gear::Gun); }},
-        {"Sprites/Units/AllyGuard", kIcon,
-         [](SpriteCanvas& c) { soldier(c, rgb(0x2F80ED), rgb(0x9BE8FF), Gear::Shield); }},
-        {"Sprites/Units/AllyStriker", kIcon,
-         [](SpriteCanvas& c) { soldier(c, rgb(0x4FB8F2), rgb(0x9BE8FF), Gear::Gun); }},
-        {"Sprites/Units/AllyMech", kIcon,
-         [](SpriteCanvas& c) { soldier(c, rgb(0x24378F), rgb(0x9BE8FF), Gear::Antenna); }},
         {"Sprites/Units/Crate", kIcon, crate},
         {"Sprites/Units/Wall", kIcon, wall},
         {"Sprites/Units/Ramp", kIcon, ramp},
@@ -604,6 +554,13 @@ std::vector<SpriteDefinition> gameSprites() {
     for (const std::vector<looks::Look>& kind : {looks::weaponLooks(), looks::shipLooks()}) {
         for (const looks::Look& look : kind) {
             all.push_back({look.sprite, kIcon, [look](SpriteCanvas& c) { drawLook(c, look); }});
+        }
+    }
+    // So do the soldiers' pictures.
+    for (const looks::FigureLook& figure : looks::figureLooks()) {
+        if (!figure.sprite.empty()) {
+            all.push_back(
+                {figure.sprite, kIcon, [figure](SpriteCanvas& c) { drawFigure(c, figure); }});
         }
     }
     return all;

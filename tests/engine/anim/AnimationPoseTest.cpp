@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
+#include <glm/gtx/quaternion.hpp>
 #include <vector>
 
 #include "engine/anim/AnimationPose.h"
@@ -44,6 +45,39 @@ TEST(AnimationPoseTest, SamplesBlendTheEndsAsASphericalBlendDoes) {
             EXPECT_EQ(pose.sample(c, t).rotation, glm::slerp(from, to, x))
                 << channels[c].path << " at " << t;
         }
+    }
+}
+
+// A keyed channel blends straight between the keys around t, holds its
+// first and last keys beyond them, and leaves at rest a kind it has no keys
+// of; a time without its key is dropped rather than read past the keys.
+TEST(AnimationPoseTest, KeyedChannelsGoThroughTheirKeys) {
+    const engine::Quat quarter = engine::quatFromEuler({0, 90, 0});
+    const AnimationPose pose("Keys", {{.path = "Turns",
+                                       .curve = PoseCurve::Keys,
+                                       .rotationTimes = {0.2f, 0.6f, 0.9f},
+                                       .rotationKeys = {engine::Quat(1, 0, 0, 0), quarter}},
+                                      {.path = "Shifts",
+                                       .curve = PoseCurve::Keys,
+                                       .positionTimes = {0.0f, 0.5f, 1.0f},
+                                       .positionKeys = {Vec3(0), Vec3(0, 1, 0), Vec3(0, 0, 2)}}});
+    const struct {
+        float t;
+        float turned;
+        Vec3 shifted;
+    } cases[] = {
+        {0.0f, 0.0f, Vec3(0)},
+        {0.4f, 45.0f, Vec3(0, 0.8f, 0)},
+        {0.75f, 90.0f, {0, 0.5f, 1}},
+        {1.0f, 90.0f, Vec3(0, 0, 2)},
+    };
+    for (const auto& c : cases) {
+        const AnimationPose::Offset turns = pose.sample(0, c.t);
+        EXPECT_NEAR(glm::degrees(glm::angle(turns.rotation)), c.turned, 1e-3f) << c.t;
+        EXPECT_EQ(turns.position, Vec3(0)) << c.t;
+        const AnimationPose::Offset shifts = pose.sample(1, c.t);
+        EXPECT_NEAR(glm::distance(shifts.position, c.shifted), 0.0f, 1e-5f) << c.t;
+        EXPECT_NEAR(glm::angle(shifts.rotation), 0.0f, 1e-5f) << c.t;
     }
 }
 

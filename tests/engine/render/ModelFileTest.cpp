@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <tiny_gltf.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <glm/gtx/quaternion.hpp>
 #include <string>
 #include <vector>
 
@@ -96,6 +99,42 @@ TEST(ShippedModelTest, ShipsHaveTheirPartsInTheUnitBox) {
     }
 }
 
+// A figure's parts follow its joints: each skinned box lands on its
+// joint's part in that joint's axes, and its clips key the joints by their
+// paths in the game's axes.
+TEST(ShippedModelTest, FiguresAreSkinnedRigidlyOntoTheirJoints) {
+    const ModelRead read = readModel(shippedModel("Models/Figures/EnemyTrooper"));
+    ASSERT_TRUE(read.model) << read.error;
+    const Model& figure = *read.model;
+    ASSERT_EQ(figure.parts.size(), 1u) << "the skeleton's root alone, no mesh nodes";
+    const ModelPart* leftArm = figure.find("LeftArm");
+    ASSERT_TRUE(leftArm);
+    EXPECT_NEAR(leftArm->position.x, -0.31f, 1e-5f) << "the figure's left is the game's -X";
+    ASSERT_EQ(leftArm->pieces.size(), 1u);
+    for (const engine::Mesh::Vertex& vertex : leftArm->pieces[0].mesh->vertices()) {
+        // The arm's box hangs from its shoulder down its own -Y.
+        EXPECT_LE(std::abs(vertex.position.x), 0.065f + 1e-4f);
+        EXPECT_LE(vertex.position.y, 1e-4f);
+        EXPECT_GE(vertex.position.y, -0.7f - 1e-4f);
+    }
+    EXPECT_TRUE(figure.find("WeaponSocket"));
+    EXPECT_FALSE(figure.find("LeftArmMesh"));
+
+    const engine::ModelClip* death = figure.findClip("Figure.Death");
+    ASSERT_TRUE(death);
+    EXPECT_NEAR(death->seconds, 0.9f, 1e-5f);
+    const auto body = std::find_if(death->tracks.begin(), death->tracks.end(),
+                                   [](const auto& track) { return track.path == "Body"; });
+    ASSERT_NE(body, death->tracks.end());
+    ASSERT_FALSE(body->positions.empty());
+    EXPECT_NEAR(body->positions.back().y, 0.95f - 0.82f, 1e-4f);
+    const engine::Vec3 fallen = glm::rotate(body->rotations.back(), engine::Vec3(0, 1, 0));
+    EXPECT_LT(fallen.z, -0.95f) << "falls on its back";
+    const auto head = std::find_if(death->tracks.begin(), death->tracks.end(),
+                                   [](const auto& track) { return track.path == "Body/Head"; });
+    EXPECT_NE(head, death->tracks.end());
+}
+
 // A broken copy of the fighter's file, made by changing what it holds.
 struct BrokenCase : NamedCase {
     std::function<void(tinygltf::Model&)> breakIt;
@@ -152,6 +191,83 @@ INSTANTIATE_TEST_SUITE_P(
                        m.defaultScene = -1;
                    },
                    "no scene"}),
+    CaseName());
+
+// A broken copy of a figure's file.
+class BrokenFigureTest : public BrokenModelTest {};
+
+TEST_P(BrokenFigureTest, IsRefusedWithTheFileAndTheReason) {
+    tinygltf::TinyGLTF io;
+    tinygltf::Model model;
+    std::string error;
+    std::string warning;
+    ASSERT_TRUE(io.LoadBinaryFromFile(&model, &error, &warning,
+                                      shippedModel("Models/Figures/EnemyTrooper").string()))
+        << error;
+    GetParam().breakIt(model);
+    const std::filesystem::path file = folder.path() / "Broken.glb";
+    ASSERT_TRUE(io.WriteGltfSceneToFile(&model, file.string(), true, true, false, true));
+    const ModelRead read = readModel(file);
+    EXPECT_FALSE(read.model);
+    EXPECT_NE(read.error.find(file.string()), std::string::npos) << read.error;
+    EXPECT_NE(read.error.find(GetParam().reason), std::string::npos) << read.error;
+}
+
+// The first skinned primitive's first vertex shared between two joints.
+void spreadOverJoints(tinygltf::Model& model) {
+    const tinygltf::Primitive& primitive = model.meshes[0].primitives[0];
+    const tinygltf::Accessor& weights =
+        model.accessors[static_cast<size_t>(primitive.attributes.at("WEIGHTS_0"))];
+    const tinygltf::BufferView& view = model.bufferViews[static_cast<size_t>(weights.bufferView)];
+    const float halves[2] = {0.5f, 0.5f};
+    std::memcpy(model.buffers[0].data.data() + view.byteOffset + weights.byteOffset, halves,
+                sizeof(halves));
+}
+
+tinygltf::Animation& clipNamed(tinygltf::Model& model, const char* name) {
+    return *std::find_if(model.animations.begin(), model.animations.end(),
+                         [&](const auto& clip) { return clip.name == name; });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenFigureTest,
+    ::testing::Values(
+        BrokenCase{{"SpreadOverJoints"}, spreadOverJoints, "spread over joints"},
+        BrokenCase{
+            {"NoWeights"},
+            [](tinygltf::Model& m) { m.meshes[0].primitives[0].attributes.erase("WEIGHTS_0"); },
+            "without joints and weights"},
+        BrokenCase{{"JointOutsideTheScene"},
+                   [](tinygltf::Model& m) { m.nodes[0].children.clear(); },
+                   "not in the scene"},
+        BrokenCase{{"ScaledClip"},
+                   [](tinygltf::Model& m) { m.animations[0].channels[0].target_path = "scale"; },
+                   "animates scale"},
+        BrokenCase{
+            {"CurvedKeys"},
+            [](tinygltf::Model& m) { m.animations[0].samplers[0].interpolation = "CUBICSPLINE"; },
+            "eases by CUBICSPLINE"},
+        BrokenCase{{"EventWithoutTime"},
+                   [](tinygltf::Model& m) {
+                       tinygltf::Value::Object event;
+                       event["operation"] = tinygltf::Value(std::string("OnSomething"));
+                       tinygltf::Value::Object extras;
+                       extras["events"] = tinygltf::Value(
+                           tinygltf::Value::Array{tinygltf::Value(std::move(event))});
+                       m.animations[0].extras = tinygltf::Value(std::move(extras));
+                   },
+                   "an event without a time and an operation"},
+        BrokenCase{{"EventAfterTheEnd"},
+                   [](tinygltf::Model& m) {
+                       tinygltf::Value::Object event;
+                       event["time"] = tinygltf::Value(100.0);
+                       event["operation"] = tinygltf::Value(std::string("OnSomething"));
+                       tinygltf::Value::Object extras;
+                       extras["events"] = tinygltf::Value(
+                           tinygltf::Value::Array{tinygltf::Value(std::move(event))});
+                       clipNamed(m, "Figure.Idle").extras = tinygltf::Value(std::move(extras));
+                   },
+                   "a time within the clip"}),
     CaseName());
 
 TEST(ModelFileTest, MissingOrNotGltfFilesAreRefused) {

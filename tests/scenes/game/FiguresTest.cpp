@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "scenes/game/FigureAnimations.h"
 #include "scenes/game/Figures.h"
+#include "scenes/game/UnitBox.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -33,8 +34,10 @@ public:
 
 class FiguresTest : public testing_support::EngineTest {
 protected:
-    GameObject& Figure(std::shared_ptr<const engine::AnimatorController> controller) {
-        GameObject& figure = scenes::buildFigure(world(), "Figure", {0.8f, 0.2f, 0.2f, 1.0f});
+    GameObject& Figure(std::shared_ptr<const engine::AnimatorController> controller,
+                       std::string_view model = scenes::kCharacterModel) {
+        GameObject& figure =
+            scenes::buildFigure(world(), "Figure", model, {0.8f, 0.2f, 0.2f, 1.0f});
         events = &figure.addComponent<ClipEvents>();
         animator = figure.getComponent<Animator>();
         animator->setController(std::move(controller));
@@ -66,7 +69,8 @@ TEST_F(FiguresTest, FigureHasItsPartsAndAWeaponSocketInTheRightHand) {
                                   part::kLeftLeg, part::kRightLeg, part::kWeaponSocket}) {
         EXPECT_NE(figure.transform().find(path), nullptr) << path;
     }
-    GameObject& other = scenes::buildFigure(world(), "Other", {0.2f, 0.2f, 0.8f, 1.0f});
+    GameObject& other =
+        scenes::buildFigure(world(), "Other", scenes::kCharacterModel, {0.2f, 0.2f, 0.8f, 1.0f});
     EXPECT_EQ(figure.getComponentInChildren<engine::MeshRenderer>()->mesh(),
               other.getComponentInChildren<engine::MeshRenderer>()->mesh());
     // The socket points where the arm points: down at rest, ahead when the
@@ -76,6 +80,65 @@ TEST_F(FiguresTest, FigureHasItsPartsAndAWeaponSocketInTheRightHand) {
     const float top = Part(part::kHead).position().y;
     EXPECT_GT(top, 1.4f);
     EXPECT_LT(top, scenes::kFigureHeight);
+}
+
+// A figure built from its model is drawn with the model's boxes and plays
+// the model's clips in place of the code's poses.
+TEST_F(FiguresTest, FigureFromItsModelPlaysTheModelsClips) {
+    auto controller = scenes::makeUnitController(Poses());
+    const auto codeDeath = Poses().find("Figure.Death");
+    GameObject& figure = Figure(controller, "Models/Figures/AllyGuard");
+    EXPECT_NE(figure.getComponentInChildren<engine::MeshRenderer>()->mesh(), scenes::unitBox());
+    const auto death = Poses().find("Figure.Death");
+    ASSERT_TRUE(death);
+    EXPECT_NE(death, codeDeath);
+    EXPECT_EQ(death->channels().front().curve, engine::PoseCurve::Keys);
+    animator->setTrigger("Death");
+    Simulate(1.2f);
+    EXPECT_LT(Part(part::kBody).position().y, 0.3f);
+    EXPECT_FALSE(LogMentions("model")) << testing::PrintToString(log.texts());
+}
+
+// Figures of different models share the meshes of their boxes of one shape,
+// each in its own colour, so a crowd of both sides is drawn as instances.
+TEST_F(FiguresTest, FiguresOfDifferentModelsShareTheirBoxesOfOneShape) {
+    const auto leg = [&](const char* model) {
+        GameObject& figure = scenes::buildFigure(world(), model, model, {1, 1, 1, 1});
+        return figure.transform()
+            .find("Body/LeftLeg/Look")
+            ->gameObject()
+            .getComponent<engine::MeshRenderer>();
+    };
+    const engine::MeshRenderer* enemy = leg("Models/Figures/EnemyTrooper");
+    const engine::MeshRenderer* ally = leg("Models/Figures/AllyStriker");
+    ASSERT_TRUE(enemy && ally);
+    EXPECT_EQ(enemy->mesh(), ally->mesh());
+    EXPECT_NE(enemy->material().color, ally->material().color);
+}
+
+// Without a usable model the figure of boxes stands in, says so, and has
+// every part the poses and weapons look for.
+TEST_F(FiguresTest, MissingOrUnfitModelsLeaveTheFigureOfBoxes) {
+    const struct {
+        const char* model;
+        const char* logged;
+    } cases[] = {
+        {"Models/Figures/Nobody", "\"Models/Figures/Nobody\" is missing; the figure of boxes"},
+        {"Models/Ships/Fighter",
+         "\"Models/Ships/Fighter\" has no part \"Body\"; the figure of boxes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        GameObject& figure =
+            scenes::buildFigure(world(), c.model, c.model, {0.2f, 0.8f, 0.2f, 1.0f});
+        EXPECT_TRUE(LogMentions(c.logged)) << testing::PrintToString(log.texts());
+        for (std::string_view path : {part::kBody, part::kHead, part::kLeftArm, part::kRightArm,
+                                      part::kLeftLeg, part::kRightLeg, part::kWeaponSocket}) {
+            EXPECT_NE(figure.transform().find(path), nullptr) << path;
+        }
+        EXPECT_EQ(figure.getComponentInChildren<engine::MeshRenderer>()->mesh(), scenes::unitBox());
+        EXPECT_TRUE(figure.getComponent<Animator>());
+    }
 }
 
 // The units' triggers move the figure between its states from wherever it
