@@ -18,7 +18,7 @@ struct RenderSettings {
     // and each pixel there reads the map: off, a frame of the 200-unit
     // fight costs about a third less processor time.
     bool shadows = true;
-    float shadowDistance = 50.0f;
+    float shadowDistance = 40.0f;
     // Surfaces fade into the fog colour from fogStart to fogEnd metres from
     // the camera.
     Color fogColor{0.02f, 0.025f, 0.05f, 1.0f};

@@ -45,8 +45,13 @@ in vec3 vShadow;
 float sunlight() {
     vec2 fromMiddle = abs(vShadow.xy - 0.5) * 2.0;
     float fade = smoothstep(0.8, 1.0, max(fromMiddle.x, fromMiddle.y));
-    float lit = vShadow.z >= 1.0 ? 1.0 : texture(uShadowMap, vShadow);
-    return mix(lit, 1.0, fade);
+    // A branch, not a select: a software rasteriser skips the look-up for
+    // the blocks of pixels that are all past the map.
+    float lit = 1.0;
+    if (fade < 1.0 && vShadow.z < 1.0) {
+        lit = mix(texture(uShadowMap, vShadow), 1.0, fade);
+    }
+    return lit;
 }
 #else
 float sunlight() {

@@ -115,6 +115,7 @@ bool ShadowPass::initMap(Map& map) {
 }
 
 void ShadowPass::forget() {
+    casters_ = 0;
     maps_[0].drawn = false;
     maps_[1].drawn = false;
 }
@@ -172,7 +173,7 @@ ShadowPass::GpuMesh& ShadowPass::gpuMesh(const MeshRef& mesh) {
 void ShadowPass::draw(const std::vector<MeshRenderer*>& renderers, const ShadowFit& fit) {
     casters_ = 0;
     // Thinner than this a part's shadow would be a speckle of the map.
-    const float thinnest = 2.0f * fit.radius() / static_cast<float>(kMapSize);
+    const float thinnest = 3.0f * fit.radius() / static_cast<float>(kMapSize);
     for (const MeshRenderer* renderer : renderers) {
         const MeshRef& mesh = renderer->mesh();
         if (!mesh || mesh->indices().empty() || !renderer->castsShadows()) {
