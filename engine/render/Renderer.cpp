@@ -114,7 +114,7 @@ void Renderer::drawScene(const Camera& camera, glm::ivec2 size) {
                             sceneSunlight(air).direction, passes_->shadows.mapSize());
         passes_->shadows.draw(scene.meshRenderers, fit);
         glViewport(0, 0, size.x, size.y);
-        frame.shadowed = passes_->shadows.bound();
+        frame.shadowed = true;
         frame.shadowMatrix = passes_->shadows.boundMatrix();
     } else {
         passes_->shadows.forget();

@@ -14,7 +14,8 @@ constexpr float kReachTowardsSun = 60.0f;
 }  // namespace
 
 ShadowFit::ShadowFit(const Vec3& eye, const Vec3& forward, float fieldOfView, float aspect,
-                     float distance, const Vec3& sunDirection, int mapSize) {
+                     float distance, const Vec3& sunDirection, int mapSize)
+    : eye_(eye) {
     along_ = sunDirection;
     const Vec3 worldUp = std::abs(along_.y) > 0.99f ? kVec3Forward : kVec3Up;
     right_ = glm::normalize(glm::cross(worldUp, along_));

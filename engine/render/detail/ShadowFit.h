@@ -27,8 +27,10 @@ public:
     // a shadow into it.
     bool mayCast(const Vec3& centre, float radius) const;
     float radius() const { return radius_; }
+    const Vec3& eye() const { return eye_; }
 
 private:
+    Vec3 eye_;
     Vec3 right_;
     Vec3 up_;
     Vec3 along_;

@@ -14,13 +14,9 @@ namespace {
 
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
-layout(location = 2) in vec4 aModel0;
-layout(location = 3) in vec4 aModel1;
-layout(location = 4) in vec4 aModel2;
-layout(location = 5) in vec4 aModel3;
 uniform mat4 uViewProjection;
 void main() {
-    gl_Position = uViewProjection * (mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0));
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
@@ -30,42 +26,20 @@ void main() {
 }
 )";
 
-constexpr GLuint kFirstPlacementAttribute = 2;
-constexpr GLuint kPlacementAttributes = 4;
 // The slope-scaled bias, in GL's polygon offset's units: a face seen at a
 // slant from the sun spans more depth a texel, so it is pushed further.
 constexpr float kSlopeBias = 2.0f;
 constexpr float kConstantBias = 4.0f;
-
-// A mesh's triangles over its distinct positions.
-struct Corners {
-    std::vector<Vec3> positions;
-    std::vector<uint32_t> indices;
-};
-
-Corners weldCorners(const Mesh& mesh) {
-    Corners corners;
-    std::map<std::array<float, 3>, uint32_t> seen;
-    corners.indices.reserve(mesh.indices().size());
-    for (const uint32_t index : mesh.indices()) {
-        const Vec3& position = mesh.vertices()[index].position;
-        const auto [at, added] = seen.try_emplace({position.x, position.y, position.z},
-                                                  static_cast<uint32_t>(corners.positions.size()));
-        if (added) {
-            corners.positions.push_back(position);
-        }
-        corners.indices.push_back(at->second);
-    }
-    return corners;
-}
+// The narrowest a caster's shadow may look from the camera, in radians:
+// about five pixels of a 720-pixel-high view.
+constexpr float kThinnestAngle = 0.008f;
 
 }  // namespace
 
 ShadowPass::~ShadowPass() {
-    for (auto& [id, gpu] : meshes_) {
-        release(gpu);
-    }
-    glDeleteBuffers(1, &placementBuffer_);
+    glDeleteVertexArrays(1, &vertexArray_);
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
     for (Map& map : maps_) {
         glDeleteFramebuffers(1, &map.framebuffer);
         glDeleteTextures(1, &map.texture);
@@ -81,7 +55,15 @@ bool ShadowPass::init() {
         Log::error("the driver cannot draw into a depth texture; the sun casts no shadows");
         return false;
     }
-    glGenBuffers(1, &placementBuffer_);
+    glGenVertexArrays(1, &vertexArray_);
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
+    glBindVertexArray(0);
     return true;
 }
 
@@ -120,58 +102,48 @@ void ShadowPass::forget() {
     maps_[1].drawn = false;
 }
 
-void ShadowPass::release(GpuMesh& gpu) {
-    glDeleteVertexArrays(1, &gpu.vertexArray);
-    glDeleteBuffers(1, &gpu.vertexBuffer);
-    glDeleteBuffers(1, &gpu.indexBuffer);
-}
-
 void ShadowPass::dropDeadMeshes() {
     for (auto entry = meshes_.begin(); entry != meshes_.end();) {
-        if (entry->second.mesh.expired()) {
-            release(entry->second);
-            entry = meshes_.erase(entry);
-        } else {
-            ++entry;
-        }
+        entry = entry->second.mesh.expired() ? meshes_.erase(entry) : std::next(entry);
     }
 }
 
-ShadowPass::GpuMesh& ShadowPass::gpuMesh(const MeshRef& mesh) {
+const ShadowPass::Corners& ShadowPass::corners(const MeshRef& mesh) {
     if (auto found = meshes_.find(mesh->id()); found != meshes_.end()) {
         return found->second;
     }
     dropDeadMeshes();
-    GpuMesh& gpu = meshes_[mesh->id()];
-    gpu.mesh = mesh;
-    const Corners corners = weldCorners(*mesh);
-    gpu.indexCount = static_cast<GLsizei>(corners.indices.size());
+    Corners& corners = meshes_[mesh->id()];
+    corners.mesh = mesh;
+    std::map<std::array<float, 3>, uint32_t> seen;
+    corners.indices.reserve(mesh->indices().size());
+    for (const uint32_t index : mesh->indices()) {
+        const Vec3& position = mesh->vertices()[index].position;
+        const auto [at, added] = seen.try_emplace({position.x, position.y, position.z},
+                                                  static_cast<uint32_t>(corners.positions.size()));
+        if (added) {
+            corners.positions.push_back(position);
+            corners.radius = std::max(corners.radius, glm::length(position));
+        }
+        corners.indices.push_back(at->second);
+    }
+    return corners;
+}
+
+void ShadowPass::place(const Corners& corners, const glm::mat4& model) {
+    const auto first = static_cast<uint32_t>(framePositions_.size());
     for (const Vec3& position : corners.positions) {
-        gpu.radius = std::max(gpu.radius, glm::length(position));
+        framePositions_.push_back(Vec3(model * glm::vec4(position, 1.0f)));
     }
-    glGenVertexArrays(1, &gpu.vertexArray);
-    glGenBuffers(1, &gpu.vertexBuffer);
-    glGenBuffers(1, &gpu.indexBuffer);
-    glBindVertexArray(gpu.vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.positions.size() * sizeof(Vec3)),
-                 corners.positions.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(corners.indices.size() * sizeof(uint32_t)),
-                 corners.indices.data(), GL_STATIC_DRAW);
-    for (GLuint i = 0; i < kPlacementAttributes; ++i) {
-        glEnableVertexAttribArray(kFirstPlacementAttribute + i);
-        glVertexAttribDivisor(kFirstPlacementAttribute + i, 1);
+    for (const uint32_t index : corners.indices) {
+        frameIndices_.push_back(first + index);
     }
-    glBindVertexArray(0);
-    return gpu;
 }
 
 void ShadowPass::draw(const std::vector<MeshRenderer*>& renderers, const ShadowFit& fit) {
     casters_ = 0;
+    framePositions_.clear();
+    frameIndices_.clear();
     // Thinner than this a part's shadow would be a speckle of the map.
     const float thinnest = 3.0f * fit.radius() / static_cast<float>(kMapSize);
     for (const MeshRenderer* renderer : renderers) {
@@ -181,17 +153,21 @@ void ShadowPass::draw(const std::vector<MeshRenderer*>& renderers, const ShadowF
         }
         const glm::mat4& model = renderer->transform().localToWorldMatrix();
         const glm::mat3 placement(model);
-        GpuMesh& gpu = gpuMesh(mesh);
+        const Corners& shape = corners(mesh);
         float scales[3] = {glm::length(placement[0]), glm::length(placement[1]),
                            glm::length(placement[2])};
         std::sort(scales, scales + 3);
         // Of its three widths, the middle one: a wall is thin but wide, a
-        // bullet thin in two ways.
-        if (gpu.radius * scales[1] < thinnest) {
+        // bullet thin in two ways. Far off, a part whose shadow would be a
+        // few pixels wide is left out too: a crowd's limbs twenty metres off.
+        const Vec3 centre(model[3]);
+        const float width = shape.radius * scales[1];
+        if (width < std::max(thinnest, kThinnestAngle * glm::distance(centre, fit.eye()))) {
             continue;
         }
-        if (fit.mayCast(Vec3(model[3]), gpu.radius * scales[2])) {
-            gpu.placements.push_back(model);
+        if (fit.mayCast(centre, shape.radius * scales[2])) {
+            place(shape, model);
+            ++casters_;
         }
     }
     upload();
@@ -203,7 +179,7 @@ void ShadowPass::draw(const std::vector<MeshRenderer*>& renderers, const ShadowF
     glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
     glViewport(0, 0, kMapSize, kMapSize);
     glClear(GL_DEPTH_BUFFER_BIT);
-    if (!framePlacements_.empty()) {
+    if (!frameIndices_.empty()) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         glEnable(GL_CULL_FACE);
@@ -212,7 +188,8 @@ void ShadowPass::draw(const std::vector<MeshRenderer*>& renderers, const ShadowF
         glPolygonOffset(kSlopeBias, kConstantBias);
         program_.use();
         glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(fit.viewProjection()));
-        drawCasters();
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(frameIndices_.size()), GL_UNSIGNED_INT,
+                       nullptr);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glCullFace(GL_BACK);
         glBindVertexArray(0);
@@ -224,54 +201,37 @@ void ShadowPass::draw(const std::vector<MeshRenderer*>& renderers, const ShadowF
     map.textureMatrix = fit.textureMatrix();
     map.drawn = true;
 
-    const Map& read = maps_[1 - drawing_];
-    bound_ = read.drawn;
-    if (bound_) {
-        glActiveTexture(GL_TEXTURE0 + kTextureUnit);
-        glBindTexture(GL_TEXTURE_2D, read.texture);
-        glActiveTexture(GL_TEXTURE0);
-    }
+    // With no map of the frame before (the first frame, or the first after
+    // frames without shadows) the frame reads its own, and waits for it.
+    const Map& read = maps_[1 - drawing_].drawn ? maps_[1 - drawing_] : map;
+    readMatrix_ = read.textureMatrix;
+    glActiveTexture(GL_TEXTURE0 + kTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, read.texture);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void ShadowPass::upload() {
-    framePlacements_.clear();
-    for (auto& [id, gpu] : meshes_) {
-        gpu.firstPlacement = framePlacements_.size();
-        framePlacements_.insert(framePlacements_.end(), gpu.placements.begin(),
-                                gpu.placements.end());
-    }
-    if (framePlacements_.empty()) {
+    if (frameIndices_.empty()) {
         return;
     }
-    glBindBuffer(GL_ARRAY_BUFFER, placementBuffer_);
-    const size_t bytes = framePlacements_.size() * sizeof(glm::mat4);
-    if (bytes > placementBufferBytes_) {
-        placementBufferBytes_ = bytes * 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(placementBufferBytes_), nullptr,
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    const size_t vertexBytes = framePositions_.size() * sizeof(Vec3);
+    if (vertexBytes > vertexBufferBytes_) {
+        vertexBufferBytes_ = vertexBytes * 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBufferBytes_), nullptr,
                      GL_STREAM_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), framePlacements_.data());
-}
-
-void ShadowPass::drawCasters() {
-    for (auto& [id, gpu] : meshes_) {
-        if (gpu.placements.empty()) {
-            continue;
-        }
-        glBindVertexArray(gpu.vertexArray);
-        // GL 3.3 has no base instance: the placements' pointers move to
-        // where this mesh's copies start in the shared buffer.
-        const size_t base = gpu.firstPlacement * sizeof(glm::mat4);
-        for (GLuint i = 0; i < kPlacementAttributes; ++i) {
-            glVertexAttribPointer(kFirstPlacementAttribute + i, 4, GL_FLOAT, GL_FALSE,
-                                  sizeof(glm::mat4),
-                                  reinterpret_cast<const void*>(base + i * sizeof(glm::vec4)));
-        }
-        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(gpu.placements.size()));
-        casters_ += static_cast<int32_t>(gpu.placements.size());
-        gpu.placements.clear();
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes),
+                    framePositions_.data());
+    const size_t indexBytes = frameIndices_.size() * sizeof(uint32_t);
+    if (indexBytes > indexBufferBytes_) {
+        indexBufferBytes_ = indexBytes * 2;
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBufferBytes_), nullptr,
+                     GL_STREAM_DRAW);
     }
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes),
+                    frameIndices_.data());
 }
 
 }  // namespace engine

@@ -23,7 +23,9 @@ class MeshRenderer;
 // that grows with the face's slope keeps their edges clean. A caster is
 // drawn from its corners' positions alone, the corners that share a place
 // made one (a box has 8 in place of the lit pass's 24), and parts thinner
-// than the map's texels (bullets, thin rods) are left out.
+// than the map's texels (bullets, thin rods) are left out. The casters are
+// placed on the CPU and drawn in one call: a software driver spends more
+// on each copy of an instanced draw than on placing its eight corners.
 // A frame is lit through the map drawn in the frame before, while its own
 // is drawn for the next: a software rasteriser draws in turn what it is
 // handed, and reading a map in the frame that draws it would keep the main
@@ -43,15 +45,13 @@ public:
     // draw into; the scene is then drawn without shadows.
     bool init();
     // Draws the map for `fit` and binds the one drawn in the frame before
-    // on kTextureUnit, if there is one. Leaves the framebuffer that was
-    // bound before bound again; the viewport is the map's.
+    // on kTextureUnit. Leaves the framebuffer that was bound before bound
+    // again; the viewport is the map's.
     void draw(const std::vector<MeshRenderer*>& renderers, const ShadowFit& fit);
     // Forgets the maps drawn so far, for a frame drawn without shadows.
     void forget();
-    // Whether draw() bound a map; if so, world to its texture coordinates
-    // and depth.
-    bool bound() const { return bound_; }
-    const glm::mat4& boundMatrix() const { return maps_[1 - drawing_].textureMatrix; }
+    // World to the texture coordinates and depth of the map draw() bound.
+    const glm::mat4& boundMatrix() const { return readMatrix_; }
     int32_t mapSize() const { return kMapSize; }
     // Copies drawn into the last map.
     int32_t casters() const { return casters_; }
@@ -65,23 +65,18 @@ private:
         glm::mat4 textureMatrix{1.0f};
         bool drawn = false;
     };
-    struct GpuMesh {
+    // A mesh's triangles over its distinct positions.
+    struct Corners {
         std::weak_ptr<const Mesh> mesh;
-        GLuint vertexArray = 0;
-        GLuint vertexBuffer = 0;
-        GLuint indexBuffer = 0;
-        GLsizei indexCount = 0;
+        std::vector<Vec3> positions;
+        std::vector<uint32_t> indices;
         float radius = 0.0f;
-        std::vector<glm::mat4> placements;
-        size_t firstPlacement = 0;
     };
 
-    GpuMesh& gpuMesh(const MeshRef& mesh);
-    void release(GpuMesh& gpu);
+    const Corners& corners(const MeshRef& mesh);
     void dropDeadMeshes();
+    void place(const Corners& corners, const glm::mat4& model);
     void upload();
-    void drawCasters();
-
     bool initMap(Map& map);
 
     GlProgram program_;
@@ -89,11 +84,16 @@ private:
     Map maps_[2];
     // The map being drawn this frame; the other is read.
     int drawing_ = 0;
-    bool bound_ = false;
-    GLuint placementBuffer_ = 0;
-    size_t placementBufferBytes_ = 0;
-    std::unordered_map<uint64_t, GpuMesh> meshes_;
-    std::vector<glm::mat4> framePlacements_;
+    glm::mat4 readMatrix_{1.0f};
+    GLuint vertexArray_ = 0;
+    GLuint vertexBuffer_ = 0;
+    GLuint indexBuffer_ = 0;
+    size_t vertexBufferBytes_ = 0;
+    size_t indexBufferBytes_ = 0;
+    std::unordered_map<uint64_t, Corners> meshes_;
+    // This frame's casters, placed in the world.
+    std::vector<Vec3> framePositions_;
+    std::vector<uint32_t> frameIndices_;
     int32_t casters_ = 0;
 };
 

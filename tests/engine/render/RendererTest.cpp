@@ -223,8 +223,6 @@ TEST_F(RendererTest, BoxesDrawnTogetherLookAsDrawnOneByOneAndLitAPixelAtATime) {
         }
         boxes.push_back(&box);
     }
-    // The boxes shadow each other from the second frame on.
-    Step();
     const engine::Bitmap drawnTogether = Capture("boxes-together");
     EXPECT_EQ(renderer().meshDrawCalls(), 2);
     EXPECT_GT(Share(drawnTogether, [](const Rgb& c) { return c != ToRgb(kBackground); }), 0.2);
@@ -265,8 +263,6 @@ TEST_F(RendererTest, ALongDrawHandedOverInPartsLooksAsDrawnOneByOne) {
                                         static_cast<float>(i * 41 % 360), 0.0f});
         boxes.push_back(&box);
     }
-    // The boxes shadow each other from the second frame on.
-    Step();
     const engine::Bitmap inParts = Capture("long-draw-in-parts");
     EXPECT_GT(renderer().meshDrawCalls(), 1);
     EXPECT_GT(Share(inParts, [](const Rgb& c) { return c != ToRgb(kBackground); }), 0.2);

@@ -91,8 +91,6 @@ TEST_F(ShadowTest, TheBoxShadowsTheFloorWhereTheSunSaysAndNothingElse) {
     renderer().settings().shadows = false;
     const engine::Bitmap unshadowed = Capture("shadows-off");
     renderer().settings().shadows = true;
-    // A frame is lit through the shadow map of the frame before.
-    Step();
     const engine::Bitmap shadowed = Capture("shadows-on");
 
     // Without shadows the floor is one colour all over: the sun's light on
