@@ -22,8 +22,9 @@ class MeshRenderer;
 // never compared with itself and shows no speckles of false shadow; a bias
 // that grows with the face's slope keeps their edges clean. A caster is
 // drawn from its corners' positions alone, the corners that share a place
-// made one (a box has 8 in place of the lit pass's 24), and parts thinner
-// than the map's texels (bullets, thin rods) are left out. The casters are
+// made one (a box has 8 in place of the lit pass's 24). Parts thinner than
+// the map's texels (bullets, thin rods), and parts far off whose shadow
+// would be a few pixels wide, are left out. The casters are
 // placed on the CPU and drawn in one call: a software driver spends more
 // on each copy of an instanced draw than on placing its eight corners.
 // A frame is lit through the map drawn in the frame before, while its own
@@ -45,8 +46,8 @@ public:
     // draw into; the scene is then drawn without shadows.
     bool init();
     // Draws the map for `fit` and binds the one drawn in the frame before
-    // on kTextureUnit. Leaves the framebuffer that was bound before bound
-    // again; the viewport is the map's.
+    // (in the first frame, its own) on kTextureUnit. Leaves the framebuffer
+    // that was bound before bound again; the viewport is the map's.
     void draw(const std::vector<MeshRenderer*>& renderers, const ShadowFit& fit);
     // Forgets the maps drawn so far, for a frame drawn without shadows.
     void forget();
