@@ -5,7 +5,8 @@
 // engine frame shows the frame drawn before it (FramePresenter) once its own
 // simulation is done, then draws its own, which the driver's raster threads
 // work through while the next frame is simulated. Each iteration times one
-// whole engine frame, the wait for the frame before it included. Run it on
+// whole engine frame, the wait for the frame before it included; each size
+// is run with the sun's shadows (shadows:1) and without (shadows:0). Run it on
 // four cores (taskset -c 0-3); the goal is at most 16.7 ms with 1,000 units.
 // The counters give the median and the 99th percentile in milliseconds and
 // the medians of the frame's three stretches: the simulation up to the
@@ -34,7 +35,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FramePresenter.h"
 #include "engine/render/GlWindow.h"
+#include "engine/render/RenderScene.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SceneAir.h"
 #include "engine/scene/EngineSystem.h"
 
 namespace {
@@ -107,6 +110,9 @@ void playFrame(benchmark::State& state) {
         if (play.open()) {
             play.launchBullets(kBullets, kFightCentre);
             play.stageFight(static_cast<int>(state.range(0)), kFightCentre);
+            for (engine::SceneAir* air : engine::RenderScene::get().airs) {
+                air->settings.shadows = state.range(1) != 0;
+            }
             std::vector<double> frameSeconds;
             std::vector<double> simulating;
             std::vector<double> showing;
@@ -137,6 +143,7 @@ void playFrame(benchmark::State& state) {
             state.counters["process_cpu_ms"] = processorMs;
             state.counters["in_view"] = unitsInView(play);
             state.counters["draw_calls"] = renderer->meshDrawCalls();
+            state.counters["shadow_casters"] = renderer->shadowCasters();
             state.counters["bullets"] = play.bulletsInFlight();
             state.counters["attacking"] = play.unitsIn(game::ITEM_STATE::ATTACK);
             state.counters["moving"] = play.unitsIn(game::ITEM_STATE::MOVE);
@@ -153,9 +160,8 @@ void playFrame(benchmark::State& state) {
 }
 
 BENCHMARK(playFrame)
-    ->ArgName("units")
-    ->Arg(200)
-    ->Arg(1000)
+    ->ArgNames({"units", "shadows"})
+    ->ArgsProduct({{200, 1000}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(kTimedFrames)
     ->UseManualTime();

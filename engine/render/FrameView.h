@@ -14,6 +14,10 @@ struct FrameView {
     Vec3 cameraPosition{0.0f};
     Vec3 cameraRight{1.0f, 0.0f, 0.0f};
     Vec3 cameraUp{0.0f, 1.0f, 0.0f};
+    // Whether the sun's shadow map is bound this frame; if so, world to its
+    // texture coordinates and depth.
+    bool shadowed = false;
+    glm::mat4 shadowMatrix{1.0f};
 };
 
 }  // namespace engine

@@ -21,6 +21,11 @@ public:
     const Material& material() const { return material_; }
     Material& material() { return material_; }
     void setMaterial(const Material& material) { material_ = material; }
+    // Whether it throws the sun's shadow; a floor only takes the shadows
+    // of what stands on it, and leaving it out spares the shadow map a
+    // floor's worth of texels.
+    bool castsShadows() const { return castsShadows_; }
+    void setCastsShadows(bool casts) { castsShadows_ = casts; }
 
 protected:
     void onEnable() override;
@@ -29,6 +34,7 @@ protected:
 private:
     MeshRef mesh_;
     Material material_;
+    bool castsShadows_ = true;
 };
 
 }  // namespace engine

@@ -13,6 +13,13 @@ struct RenderSettings {
     // down; a surface between them takes a blend by how far it turns.
     Color ambient{0.22f, 0.24f, 0.3f, 1.0f};
     Color groundAmbient{0.1f, 0.1f, 0.12f, 1.0f};
+    // The sun's shadows, over the first shadowDistance metres of the view.
+    // Every mesh near that part is drawn once more, into the shadow map,
+    // and each pixel there reads the map: on a software rasteriser a frame
+    // of the 200-unit fight costs 6 to 8 ms more processor time with them,
+    // and one of the 1,000-unit fight about 15 (docs/performance.md).
+    bool shadows = true;
+    float shadowDistance = 40.0f;
     // Surfaces fade into the fog colour from fogStart to fogEnd metres from
     // the camera.
     Color fogColor{0.02f, 0.025f, 0.05f, 1.0f};

@@ -2,7 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
+#include <glm/trigonometric.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -11,13 +13,19 @@
 #include "engine/render/SceneAir.h"
 #include "engine/render/detail/EffectPass.h"
 #include "engine/render/detail/MeshPass.h"
+#include "engine/render/detail/ShadowFit.h"
+#include "engine/render/detail/ShadowPass.h"
 #include "engine/render/detail/SkyPass.h"
+#include "engine/render/detail/Sunlight.h"
 #include "engine/render/detail/UiPass.h"
 #include "engine/scene/Services.h"
 
 namespace engine {
 
 struct Renderer::Passes {
+    ShadowPass shadows;
+    // False when the driver cannot draw the shadow map: no shadows then.
+    bool shadowsReady = false;
     MeshPass meshes;
     SkyPass sky;
     EffectPass effects;
@@ -38,12 +46,17 @@ std::unique_ptr<Renderer> Renderer::create() {
 }
 
 bool Renderer::init() {
+    passes_->shadowsReady = passes_->shadows.init();
     return passes_->meshes.init() && passes_->sky.init() && passes_->effects.init() &&
            passes_->ui.init();
 }
 
 int32_t Renderer::meshDrawCalls() const {
     return passes_->meshes.drawCalls();
+}
+
+int32_t Renderer::shadowCasters() const {
+    return passes_->shadows.casters();
 }
 
 const TextureCache& Renderer::textures() const {
@@ -83,19 +96,32 @@ void Renderer::renderFrame(glm::ivec2 size) {
 }
 
 void Renderer::drawScene(const Camera& camera, glm::ivec2 size) {
+    const float aspect = static_cast<float>(size.x) / size.y;
     FrameView frame;
     frame.view = camera.viewMatrix();
-    frame.projection = camera.projectionMatrix(static_cast<float>(size.x) / size.y);
+    frame.projection = camera.projectionMatrix(aspect);
     frame.viewProjection = frame.projection * frame.view;
     frame.cameraPosition = camera.transform().position();
     frame.cameraRight = camera.transform().right();
     frame.cameraUp = camera.transform().up();
 
+    const RenderScene& scene = RenderScene::get();
+    const RenderSettings& air = scene.airs.empty() ? settings_ : scene.airs.front()->settings;
+    if (air.shadows && air.shadowDistance > 0.0f && passes_->shadowsReady) {
+        const ShadowFit fit(frame.cameraPosition, camera.transform().forward(),
+                            glm::radians(camera.fieldOfView), aspect,
+                            std::min(air.shadowDistance, camera.farClip),
+                            sceneSunlight(air).direction, passes_->shadows.mapSize());
+        passes_->shadows.draw(scene.meshRenderers, fit);
+        glViewport(0, 0, size.x, size.y);
+        frame.shadowed = true;
+        frame.shadowMatrix = passes_->shadows.boundMatrix();
+    } else {
+        passes_->shadows.forget();
+    }
     const Color& c = camera.clearColor;
     glClearColor(c.r, c.g, c.b, c.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const RenderScene& scene = RenderScene::get();
-    const RenderSettings& air = scene.airs.empty() ? settings_ : scene.airs.front()->settings;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);

@@ -39,6 +39,8 @@ public:
 
     // Instanced mesh draw calls of the last frame.
     int32_t meshDrawCalls() const;
+    // Meshes drawn into the last frame's shadow map.
+    int32_t shadowCasters() const;
     const TextureCache& textures() const;
 
 private:

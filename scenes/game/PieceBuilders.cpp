@@ -76,7 +76,11 @@ GameObject& solidPiece(World& world, Transform& place, const Piece& piece, std::
 }  // namespace
 
 GameObject& buildFloor(World& world, Transform& place, const Piece& piece) {
-    return solidPiece(world, place, piece, "Floor");
+    GameObject& floor = solidPiece(world, place, piece, "Floor");
+    for (engine::MeshRenderer* renderer : floor.getComponentsInChildren<engine::MeshRenderer>()) {
+        renderer->setCastsShadows(false);
+    }
+    return floor;
 }
 
 GameObject& buildWall(World& world, Transform& place, const Piece& piece) {

@@ -4,29 +4,60 @@
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
+#include <string>
 
-#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderScene.h"
+#include "engine/render/detail/ShadowPass.h"
 #include "engine/render/detail/SharedCorners.h"
 #include "engine/render/detail/ViewFrustum.h"
 
 namespace engine {
 namespace {
 
-// The sun's light on a surface of the given normal, colour and emission,
-// over the light of the sky above it and of the ground below.
+// The light on a surface of the given normal, colour and emission: that of
+// the sky above it and of the ground below, and the share `sunlight` (0 to
+// 1) of the sun's that is not shadowed.
 constexpr std::string_view kLighting = R"(
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uGroundAmbient;
-vec4 lit(vec3 normal, vec4 color, vec3 emission) {
-    vec3 n = normalize(normal);
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
-    vec3 ambient = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5);
-    return vec4(color.rgb * (ambient + uLightColor * diffuse) + emission, color.a);
+vec3 sunOn(vec3 n, vec3 color) {
+    return color * uLightColor * max(dot(n, -uLightDirection), 0.0);
 }
+vec4 lit(vec3 normal, vec4 color, vec3 emission, float sunlight) {
+    vec3 n = normalize(normal);
+    vec3 ambient = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5);
+    return vec4(color.rgb * ambient + sunOn(n, color.rgb) * sunlight + emission, color.a);
+}
+)";
+
+// The share of the sun that reaches a point of the shadowed variants, from
+// its place in the shadow map: one comparison in the sampler, which blends
+// those of the four nearest texels, so the edges are soft. (Four such taps
+// cost a software rasteriser 15 ms of processor time a frame of the
+// 200-unit fight; one costs a few.) The shadows fade out towards the map's
+// rim, so that the part of the view they cover ends in no line.
+constexpr std::string_view kShadowing = R"(
+#ifdef SHADOWS
+uniform highp sampler2DShadow uShadowMap;
+in vec3 vShadow;
+float sunlight() {
+    vec2 fromMiddle = abs(vShadow.xy - 0.5) * 2.0;
+    float fade = smoothstep(0.8, 1.0, max(fromMiddle.x, fromMiddle.y));
+    // A branch, not a select: a software rasteriser skips the look-up for
+    // the blocks of pixels that are all past the map.
+    float lit = 1.0;
+    if (fade < 1.0 && vShadow.z < 1.0) {
+        lit = mix(texture(uShadowMap, vShadow), 1.0, fade);
+    }
+    return lit;
+}
+#else
+float sunlight() {
+    return 1.0;
+}
+#endif
 )";
 
 // The fog variants are compiled with FOG defined, those of faceted meshes
@@ -35,7 +66,8 @@ vec4 lit(vec3 normal, vec4 color, vec3 emission) {
 // it is worked out a vertex at a time and taken from the triangle's last
 // vertex, so the software rasteriser carries one colour over the triangle
 // in place of ten numbers and has nothing to light a pixel, and the faces
-// may share their corners (SharedCorners).
+// may share their corners (SharedCorners). The shadowed variants (SHADOWS)
+// carry the sun's part apart, which a pixel takes its share of.
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -52,8 +84,13 @@ uniform mat4 uViewProjection;
 #if defined(FOG) || defined(FACETED)
 out vec3 vWorld;
 #endif
+#ifdef SHADOWS
+uniform mat4 uShadowMatrix;
+out vec3 vShadow;
+#endif
 #ifdef FACETED
 flat out vec4 vLit;
+flat out vec3 vSun;
 flat out vec4 vPanels;
 #else
 out vec3 vNormal;
@@ -65,9 +102,17 @@ void main() {
 #if defined(FOG) || defined(FACETED)
     vWorld = world.xyz;
 #endif
+#ifdef SHADOWS
+    vShadow = (uShadowMatrix * world).xyz;
+#endif
     vec3 normal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
 #ifdef FACETED
-    vLit = lit(normal, aColor, aEmission.rgb);
+#ifdef SHADOWS
+    vLit = lit(normal, aColor, aEmission.rgb, 0.0);
+    vSun = sunOn(normalize(normal), aColor.rgb);
+#else
+    vLit = lit(normal, aColor, aEmission.rgb, 1.0);
+#endif
     vPanels = vec4(abs(normalize(normal)), aEmission.a);
 #else
     vNormal = normal;
@@ -89,6 +134,9 @@ uniform vec2 uFogRange;
 #endif
 #ifdef FACETED
 flat in vec4 vLit;
+#ifdef SHADOWS
+flat in vec3 vSun;
+#endif
 // The face's normal, its axes' share, and the panels' side (0 for none).
 flat in vec4 vPanels;
 // Darker seams between the panels, and every other panel a shade darker,
@@ -116,11 +164,14 @@ out vec4 fragColor;
 void main() {
 #ifdef FACETED
     vec4 color = vLit;
+#ifdef SHADOWS
+    color.rgb += vSun * sunlight();
+#endif
     if (vPanels.w > 0.0) {
         color.rgb = panelled(color.rgb);
     }
 #else
-    vec4 color = lit(vNormal, vColor, vEmission);
+    vec4 color = lit(vNormal, vColor, vEmission, sunlight());
 #endif
 #ifdef FOG
     float distanceToEye = distance(vWorld, uCameraPosition);
@@ -168,8 +219,9 @@ MeshPass::~MeshPass() {
 
 bool MeshPass::LitProgram::build(std::string_view name, std::string_view defines) {
     return program.build(name, {defines, kLighting, kVertexShader},
-                         {defines, kLighting, kFragmentShader},
+                         {defines, kLighting, kShadowing, kFragmentShader},
                          {{"uViewProjection", &viewProjection},
+                          {"uShadowMatrix", &shadowMatrix},
                           {"uCameraPosition", &cameraPosition},
                           {"uLightDirection", &lightDirection},
                           {"uLightColor", &lightColor},
@@ -180,12 +232,13 @@ bool MeshPass::LitProgram::build(std::string_view name, std::string_view defines
 }
 
 void MeshPass::LitProgram::use(const FrameView& frame, const RenderSettings& settings,
-                               const Vec3& sunDirection, const Vec3& sunColor) const {
+                               const Sunlight& sun) const {
     program.use();
     glUniformMatrix4fv(viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+    glUniformMatrix4fv(shadowMatrix, 1, GL_FALSE, glm::value_ptr(frame.shadowMatrix));
     glUniform3fv(cameraPosition, 1, glm::value_ptr(frame.cameraPosition));
-    glUniform3fv(lightDirection, 1, glm::value_ptr(sunDirection));
-    glUniform3fv(lightColor, 1, glm::value_ptr(sunColor));
+    glUniform3fv(lightDirection, 1, glm::value_ptr(sun.direction));
+    glUniform3fv(lightColor, 1, glm::value_ptr(sun.color));
     glUniform3f(ambient, settings.ambient.r, settings.ambient.g, settings.ambient.b);
     glUniform3f(groundAmbient, settings.groundAmbient.r, settings.groundAmbient.g,
                 settings.groundAmbient.b);
@@ -194,11 +247,24 @@ void MeshPass::LitProgram::use(const FrameView& frame, const RenderSettings& set
 }
 
 bool MeshPass::init() {
-    if (!programs_[kClear][kSmooth].build("lit", "") ||
-        !programs_[kFogged][kSmooth].build("lit with fog", "#define FOG\n") ||
-        !programs_[kClear][kFaceted].build("faceted", "#define FACETED\n") ||
-        !programs_[kFogged][kFaceted].build("faceted with fog", "#define FACETED\n#define FOG\n")) {
-        return false;
+    for (const Sun sun : {kSunlit, kShadowed}) {
+        const std::string shadows = sun == kShadowed ? "#define SHADOWS\n" : "";
+        LitProgram(&lit)[kAirs][kShadings] = programs_[sun];
+        if (!lit[kClear][kSmooth].build("lit", shadows) ||
+            !lit[kFogged][kSmooth].build("lit with fog", shadows + "#define FOG\n") ||
+            !lit[kClear][kFaceted].build("faceted", shadows + "#define FACETED\n") ||
+            !lit[kFogged][kFaceted].build("faceted with fog",
+                                          shadows + "#define FACETED\n#define FOG\n")) {
+            return false;
+        }
+    }
+    // The shadowed programs read the map from one unit, for good.
+    for (auto& programs : programs_[kShadowed]) {
+        for (LitProgram& lit : programs) {
+            lit.program.use();
+            glUniform1i(lit.program.uniform("uShadowMap"),
+                        static_cast<GLint>(ShadowPass::kTextureUnit));
+        }
     }
     glGenBuffers(1, &instanceBuffer_);
     return true;
@@ -314,19 +380,13 @@ void MeshPass::draw(const std::vector<MeshRenderer*>& renderers, const FrameView
         return;
     }
 
-    Vec3 lightDirection = settings.lightDirection;
-    Vec3 lightColor = Vec3(settings.lightColor);
-    if (const auto& lights = RenderScene::get().lights; !lights.empty()) {
-        lightDirection = lights.front()->direction();
-        lightColor = Vec3(lights.front()->color) * lights.front()->intensity;
-    }
-    lightDirection =
-        glm::length(lightDirection) > 1e-6f ? glm::normalize(lightDirection) : -kVec3Up;
+    const Sunlight sun = sceneSunlight(settings);
+    const Sun shadows = frame.shadowed ? kShadowed : kSunlit;
     // The nearer copies first, so that they hide what the fogged ones would
     // have drawn behind them.
     for (const Air air : {kClear, kFogged}) {
         for (const Shading shading : {kFaceted, kSmooth}) {
-            programs_[air][shading].use(frame, settings, lightDirection, lightColor);
+            programs_[shadows][air][shading].use(frame, settings, sun);
             drawInstances(air, shading);
         }
     }

@@ -13,6 +13,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/detail/GlProgram.h"
+#include "engine/render/detail/Sunlight.h"
 
 namespace engine {
 
@@ -56,6 +57,8 @@ private:
     enum Air { kClear, kFogged, kAirs };
     // Meshes lit a pixel at a time, and faceted ones lit a vertex at a time.
     enum Shading { kSmooth, kFaceted, kShadings };
+    // Lit by the whole sun, or by what the shadow map lets through.
+    enum Sun { kSunlit, kShadowed, kSuns };
     struct GpuMesh {
         std::weak_ptr<const Mesh> mesh;
         GLuint vertexArray = 0;
@@ -72,6 +75,7 @@ private:
     struct LitProgram {
         GlProgram program;
         GLint viewProjection = -1;
+        GLint shadowMatrix = -1;
         GLint cameraPosition = -1;
         GLint lightDirection = -1;
         GLint lightColor = -1;
@@ -81,8 +85,7 @@ private:
         GLint fogRange = -1;
 
         bool build(std::string_view name, std::string_view defines);
-        void use(const FrameView& frame, const RenderSettings& settings, const Vec3& sunDirection,
-                 const Vec3& sunColor) const;
+        void use(const FrameView& frame, const RenderSettings& settings, const Sunlight& sun) const;
     };
 
     GpuMesh& gpuMesh(const MeshRef& mesh);
@@ -92,7 +95,7 @@ private:
     void drawInstances(Air air, Shading shading);
     void drawRange(const GpuMesh& gpu, size_t firstInstance, size_t count);
 
-    LitProgram programs_[kAirs][kShadings];
+    LitProgram programs_[kSuns][kAirs][kShadings];
     GLuint instanceBuffer_ = 0;
     size_t instanceBufferBytes_ = 0;
     std::unordered_map<uint64_t, GpuMesh> meshes_;
