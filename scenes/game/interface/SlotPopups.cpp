@@ -108,7 +108,7 @@ void importer(engine::World& world, engine::RectTransform& window, game::SlotPan
         engine::RectTransform& face =
             buttonFace(world, "File (" + std::to_string(i) + ")", box,
                        {0.0f, 270.0f - static_cast<float>(i) * 120.0f}, {1000.0f, 100.0f});
-        engine::Text& name = label(fullPanel(world, "Label", face), 36);
+        engine::Text& name = label(fullPanel(world, "FileName", face), 36);
         onClick(*face.gameObject().getComponent<engine::Button>(), handle,
                 [i](game::SlotPanel& shown) { shown.ImportFile(i); });
         panel.importRows.push_back({face.gameObject(), name});

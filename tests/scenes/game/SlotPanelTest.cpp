@@ -209,7 +209,7 @@ TEST_F(SlotPanelTest, ExportWritesAFileThatImportTakesBackAsANewSlot) {
     ASSERT_TRUE(Slots().List().empty());
     Click(InPanel("Import"));
     ASSERT_TRUE(Shows(InPanel("Importer")));
-    EXPECT_EQ(Shown(InPanel("Importer/Box/File (0)/Label")), files[0].filename().string());
+    EXPECT_EQ(Shown(InPanel("Importer/Box/File (0)/FileName")), files[0].filename().string());
     EXPECT_FALSE(Shows(InPanel("Importer/Box/File (1)")));
     Click(InPanel("Importer/Box/File (0)"));
     EXPECT_FALSE(Shows(InPanel("Importer")));
