@@ -248,6 +248,10 @@ std::vector<fs::path> SandboxSlots::Importable() const {
 }
 
 SlotSaved SandboxSlots::Import(const fs::path& file, int64_t now) {
+    if (List().size() >= kMostSlots) {
+        return Failed("all " + std::to_string(kMostSlots) +
+                      " slots are taken: delete one to import " + file.filename().string());
+    }
     SandboxReading reading = ReadSandboxFile(file);
     if (!reading.file) {
         return Failed(file.filename().string() + ": " + reading.error);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -151,11 +152,22 @@ TEST_F(SandboxSlotsTest, AnImportIsANewSlotNamedAsItsFileAndARefusedFileChangesN
     const std::string id = slots.Save(Sides(2, 1, 0), kNewYear).id;
     const fs::path shared = folder() / "From a friend.sandbox";
     ASSERT_EQ(slots.Export(id, shared), "");
+    {
+        // The friend's build knows a kind this one does not.
+        std::ifstream in(shared);
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        const std::string body = text.substr(text.find('\n') + 1);
+        std::string line = body.substr(body.find("object "));
+        line = line.substr(0, line.find('\n') + 1);
+        line.replace(7, line.find(' ', 7) - 7, "VEHICLES");
+        std::ofstream(shared, std::ios::trunc) << game::SealSandbox(body + line);
+    }
     std::ofstream(folder() / "broken.sandbox") << "space-sandbox-file 1 99 00000000\nsaved 1\n";
     ASSERT_EQ(slots.Importable().size(), 2u);
 
     const game::SlotSaved imported = slots.Import(shared, kNewYear + 60);
     ASSERT_EQ(imported.error, "");
+    EXPECT_EQ(imported.skipped, 1);
     const game::SlotEntry slot = slots.List().at(0);
     EXPECT_EQ(slot.id, imported.id);
     EXPECT_EQ(slot.name, "From a friend");
@@ -171,6 +183,13 @@ TEST_F(SandboxSlotsTest, AnImportIsANewSlotNamedAsItsFileAndARefusedFileChangesN
     EXPECT_NE(refused.error.find(game::ReadSandboxFile(folder() / "broken.sandbox").error),
               std::string::npos);
     EXPECT_EQ(slots.List().size(), 2u);
+
+    for (int64_t second = 200; slots.List().size() < SandboxSlots::kMostSlots; ++second) {
+        ASSERT_EQ(slots.Save(Sides(1, 0, 0), kNewYear + second).error, "");
+    }
+    EXPECT_NE(slots.Import(shared, kNewYear + 999).error.find("all 20 slots are taken"),
+              std::string::npos);
+    EXPECT_EQ(slots.List().size(), SandboxSlots::kMostSlots);
 }
 
 class SandboxSlotsOfAGameTest : public testing_support::EngineTest {};
