@@ -4,9 +4,12 @@
 // picture of that frame asked of a ScreenshotQueue that shrinks and writes
 // it as a slot's thumbnail. The capture is the frame's; the file and the
 // picture are written by workers. The goal: no frame over 33 ms, the
-// keeping frames included. The counters give, in milliseconds, the keeping
-// frames' median and slowest, the other frames' alike, and the keeping's
-// own share of its frame (the capture and handing over the picture).
+// keeping frames included. The counters give, in milliseconds, the 99th
+// percentile and the slowest of all frames, the keeping frames' median and
+// slowest, the other frames' alike, and the keeping's own share of its
+// frame: the save (the capture and handing it over) and asking for the
+// picture, each apart, and the slowest hand-over of a picture read back to
+// its writer (the queue's poll, at the start of a frame).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -68,23 +71,27 @@ void frameWhileKeeping(benchmark::State& state) {
                 glFinish();
                 std::vector<double> keeping;
                 std::vector<double> others;
-                // The keeping's own share of its frame: the capture and the two requests.
+                // The keeping's own share of its frame: the save, and asking for the picture.
+                std::vector<double> saving;
                 std::vector<double> asking;
+                // The queue's poll in every frame, where a picture read back is handed over.
+                std::vector<double> polls;
                 int frame = 0;
                 for (auto _ : state) {
                     const bool keep = ++frame % kKeepEvery == 0;
                     const auto begin = std::chrono::steady_clock::now();
                     pictures.poll();
+                    polls.push_back(millisecondsSince(begin));
                     if (keep) {
-                        const auto saving = std::chrono::steady_clock::now();
+                        const auto saved = std::chrono::steady_clock::now();
                         autosave->Save();
-                        asking.push_back(millisecondsSince(saving));
+                        saving.push_back(millisecondsSince(saved));
                     }
                     engine.tick(bench::PlayFight::kFrameTime);
                     if (keep) {
                         const auto drawn = std::chrono::steady_clock::now();
                         pictures.request(kScreen, {.path = thumbnail, .done = {}});
-                        asking.back() += millisecondsSince(drawn);
+                        asking.push_back(millisecondsSince(drawn));
                     }
                     glFinish();
                     const double seconds =
@@ -95,14 +102,20 @@ void frameWhileKeeping(benchmark::State& state) {
                     window->swap();
                 }
                 pictures.finish();
+                state.counters["poll_max_ms"] = *std::max_element(polls.begin(), polls.end());
+                std::vector<double> all = keeping;
+                all.insert(all.end(), others.begin(), others.end());
+                state.counters["all_p99_ms"] = bench::percentile(all, 0.99);
+                state.counters["all_max_ms"] = *std::max_element(all.begin(), all.end());
                 state.counters["keeping_median_ms"] = bench::percentile(keeping, 0.5);
                 state.counters["keeping_max_ms"] =
                     *std::max_element(keeping.begin(), keeping.end());
                 state.counters["others_median_ms"] = bench::percentile(others, 0.5);
                 state.counters["others_max_ms"] = *std::max_element(others.begin(), others.end());
-                state.counters["keeping_own_median_ms"] = bench::percentile(asking, 0.5);
-                state.counters["keeping_own_max_ms"] =
-                    *std::max_element(asking.begin(), asking.end());
+                state.counters["save_median_ms"] = bench::percentile(saving, 0.5);
+                state.counters["save_max_ms"] = *std::max_element(saving.begin(), saving.end());
+                state.counters["picture_median_ms"] = bench::percentile(asking, 0.5);
+                state.counters["picture_max_ms"] = *std::max_element(asking.begin(), asking.end());
                 state.counters["units"] = play.fighting();
             }
         }

@@ -52,30 +52,34 @@ bool FrameReadback::ready() {
     return state != GL_TIMEOUT_EXPIRED;
 }
 
-Bitmap FrameReadback::take() {
+const uint8_t* FrameReadback::map() {
     if (!buffer_) {
-        return Bitmap{};
+        return nullptr;
     }
-    const size_t bytes = byteCount(size_);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, buffer_);
     // Mapping waits for the copy when the fence has not signalled yet.
-    const auto* mapped = static_cast<const uint8_t*>(
-        glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, static_cast<GLsizeiptr>(bytes), GL_MAP_READ_BIT));
-    Bitmap bitmap;
-    if (mapped) {
-        bitmap.width = size_.x;
-        bitmap.height = size_.y;
-        bitmap.pixels.assign(mapped, mapped + bytes);
-        // False when the buffer's memory was lost while mapped (a mode switch).
-        if (glUnmapBuffer(GL_PIXEL_PACK_BUFFER) != GL_TRUE) {
-            bitmap = Bitmap{};
-        }
-    }
+    const auto* mapped = static_cast<const uint8_t*>(glMapBufferRange(
+        GL_PIXEL_PACK_BUFFER, 0, static_cast<GLsizeiptr>(byteCount(size_)), GL_MAP_READ_BIT));
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
-    if (bitmap.pixels.empty()) {
+    mapped_ = mapped != nullptr;
+    if (!mapped) {
         Log::error("cannot read back the frame: its pixel buffer cannot be read");
     }
-    return bitmap;
+    return mapped;
+}
+
+bool FrameReadback::unmap() {
+    if (!mapped_) {
+        return false;
+    }
+    mapped_ = false;
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, buffer_);
+    const bool intact = glUnmapBuffer(GL_PIXEL_PACK_BUFFER) == GL_TRUE;
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    if (!intact) {
+        Log::error("cannot read back the frame: its pixel buffer was lost while it was read");
+    }
+    return intact;
 }
 
 }  // namespace engine

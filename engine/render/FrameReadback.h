@@ -1,8 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
-
-#include "engine/image/Bitmap.h"
 
 namespace engine {
 
@@ -19,16 +18,22 @@ public:
 
     // True once the copy is done; never waits.
     bool ready();
-    // The pixels as an Rgba8 bitmap with rows from the bottom, as GL has
-    // them; waits for the copy when it is not done. Empty when the size was,
-    // or when the buffer could not be read.
-    Bitmap take();
+    // The pixels, Rgba8 with rows from the bottom as GL has them, readable
+    // from any thread until unmap(); waits for the copy when it is not done.
+    // None, with a log line, when the size was empty or the buffer cannot
+    // be read.
+    const uint8_t* map();
+    // Gives the mapped pixels back; false when their memory was lost while
+    // mapped (a mode switch), so what was read of them is not to be kept.
+    bool unmap();
+    glm::ivec2 size() const { return size_; }
 
 private:
     glm::ivec2 size_;
     unsigned buffer_ = 0;
     // A GLsync, kept opaque so that this header needs no GL.
     void* fence_ = nullptr;
+    bool mapped_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/ScreenshotQueue.h"
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -19,7 +20,7 @@ ScreenshotQueue::~ScreenshotQueue() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    wake_.notify_one();
+    wake_.notify_all();
     worker_.join();
 }
 
@@ -29,6 +30,7 @@ void ScreenshotQueue::request(glm::ivec2 size, Request request) {
 }
 
 void ScreenshotQueue::poll() {
+    unmapCopied();
     while (!reading_.empty() && reading_.front().readback->ready()) {
         handOverOldest();
     }
@@ -39,25 +41,69 @@ void ScreenshotQueue::finish() {
     while (!reading_.empty()) {
         handOverOldest();
     }
-    {
-        std::unique_lock lock(mutex_);
-        progress_.wait(lock, [this] { return unwritten_ == 0; });
-    }
+    waitForWriter(0);
     report();
 }
 
 void ScreenshotQueue::handOverOldest() {
-    Reading oldest = std::move(reading_.front());
+    auto job = std::make_shared<Job>();
+    job->readback = std::move(reading_.front().readback);
+    job->request = std::move(reading_.front().request);
     reading_.pop_front();
-    Bitmap picture = oldest.readback->take();
-    // The pixel buffer goes back now, on the thread that owns it.
-    oldest.readback.reset();
+    job->size = job->readback->size();
+    job->pixels = job->readback->map();
+    if (!job->pixels) {
+        // Nothing to copy: the buffer goes back now, on the thread that owns it.
+        job->readback.reset();
+    }
     {
         std::lock_guard lock(mutex_);
-        toWrite_.emplace_back(std::move(picture), std::move(oldest.request));
+        if (job->pixels) {
+            mapped_.push_back(job);
+        }
+        toWrite_.push_back(std::move(job));
         ++unwritten_;
     }
-    wake_.notify_one();
+    wake_.notify_all();
+}
+
+void ScreenshotQueue::unmapCopied() {
+    std::vector<std::shared_ptr<Job>> copied;
+    {
+        std::lock_guard lock(mutex_);
+        const auto done = std::stable_partition(mapped_.begin(), mapped_.end(),
+                                                [](const auto& job) { return !job->copied; });
+        copied.assign(done, mapped_.end());
+        mapped_.erase(done, mapped_.end());
+    }
+    if (copied.empty()) {
+        return;
+    }
+    for (const std::shared_ptr<Job>& job : copied) {
+        const bool intact = job->readback->unmap();
+        job->readback.reset();
+        std::lock_guard lock(mutex_);
+        job->intact = intact;
+        job->checked = true;
+    }
+    wake_.notify_all();
+}
+
+void ScreenshotQueue::waitForWriter(size_t unwritten) {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        progress_.wait(lock, [this, unwritten] {
+            return unwritten_ <= unwritten ||
+                   std::any_of(mapped_.begin(), mapped_.end(),
+                               [](const auto& job) { return job->copied; });
+        });
+        if (unwritten_ <= unwritten) {
+            return;
+        }
+        lock.unlock();
+        unmapCopied();
+        lock.lock();
+    }
 }
 
 void ScreenshotQueue::makeRoom() {
@@ -72,8 +118,7 @@ void ScreenshotQueue::makeRoom() {
     while (!reading_.empty()) {
         handOverOldest();
     }
-    std::unique_lock lock(mutex_);
-    progress_.wait(lock, [this] { return unwritten_ < capacity_; });
+    waitForWriter(capacity_ - 1);
 }
 
 void ScreenshotQueue::report() {
@@ -90,6 +135,24 @@ void ScreenshotQueue::report() {
     }
 }
 
+Bitmap ScreenshotQueue::copyOut(Job& job) {
+    Bitmap picture;
+    picture.width = job.size.x;
+    picture.height = job.size.y;
+    const size_t row = static_cast<size_t>(job.size.x) * 4;
+    picture.pixels.resize(row * static_cast<size_t>(job.size.y));
+    // GL's rows run from the bottom, a picture's from the top.
+    for (int32_t y = 0; y < job.size.y; ++y) {
+        std::copy_n(
+            job.pixels + row * static_cast<size_t>(job.size.y - 1 - y), row,
+            picture.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)));
+    }
+    std::lock_guard lock(mutex_);
+    job.copied = true;
+    progress_.notify_all();
+    return picture;
+}
+
 void ScreenshotQueue::writeLoop() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -97,18 +160,26 @@ void ScreenshotQueue::writeLoop() {
         if (toWrite_.empty()) {
             return;
         }
-        auto [picture, request] = std::move(toWrite_.front());
+        const std::shared_ptr<Job> job = std::move(toWrite_.front());
         toWrite_.pop_front();
         lock.unlock();
-        Screenshot::flipRows(picture);
-        const bool written = writer_(picture, request.path);
-        if (written) {
-            Log::info("screenshot saved: " + request.path.string());
-        }
+        Bitmap picture = job->pixels ? copyOut(*job) : Bitmap{};
+        bool written = writer_(picture, job->request.path);
         // The pixels go before the lock is taken again.
         picture = Bitmap{};
         lock.lock();
-        written_.push_back({std::move(request), written});
+        // The GL thread's unmap, by the next poll at the latest, tells
+        // whether the pixels held while they were copied.
+        wake_.wait(lock, [&job] { return !job->pixels || job->checked; });
+        if (written && job->pixels && !job->intact) {
+            std::error_code ignored;
+            std::filesystem::remove(job->request.path, ignored);
+            written = false;
+        }
+        if (written) {
+            Log::info("screenshot saved: " + job->request.path.string());
+        }
+        written_.push_back({std::move(job->request), written});
         --unwritten_;
         progress_.notify_all();
     }

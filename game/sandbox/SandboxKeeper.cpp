@@ -25,7 +25,7 @@ void SandboxKeeper::update() {
 
 SandboxSnapshot SandboxKeeper::Capture() const {
     const SandboxMgr* manager = SandboxMgr::Instance.in(*this);
-    return manager ? CaptureSandbox(*manager, places) : SandboxSnapshot{};
+    return manager ? CaptureSandbox(*manager, places, &parts_) : SandboxSnapshot{};
 }
 
 void SandboxKeeper::Open(const SandboxFile& file, const std::string& from, int32_t skipped) {

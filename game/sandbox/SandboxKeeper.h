@@ -46,6 +46,9 @@ protected:
     // Puts the sandbox the run was started with in place, in the first
     // frame: once every part of the scene has started, the manager too.
     void update() override;
+
+private:
+    mutable CapturePartsCache parts_;
 };
 
 }  // namespace game

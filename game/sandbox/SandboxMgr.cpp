@@ -108,10 +108,11 @@ engine::GameObject* SandboxMgr::Place(ITEM_TYPE type, int32_t index, engine::Vec
         engine::Log::warning("SandboxMgr: there is no template " + choice + "; nothing is placed");
         return nullptr;
     }
+    // Placed before it becomes active: its body enters the physics world
+    // where it stands, not where the copy last was, which a thousand units
+    // placed in one frame would all share, every one meeting every other.
     engine::GameObject& object =
-        PoolMgr::Instance(*this).Get((*templates)[static_cast<size_t>(index)]);
-    object.transform().setPosition(position);
-    object.transform().setRotation(rotation);
+        PoolMgr::Instance(*this).Get((*templates)[static_cast<size_t>(index)], position, rotation);
     allItems.emplace_back(object);
 
     if (SandboxItem* item = object.getComponent<SandboxItem>()) {

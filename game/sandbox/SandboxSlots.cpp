@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <string_view>
 #include <system_error>
 
 #include "engine/store/KeyValueStore.h"
@@ -124,25 +125,32 @@ SlotSaved SandboxSlots::Save(const SandboxSnapshot& sandbox, int64_t now,
     SandboxFile file;
     file.sandbox = sandbox;
     file.savedAt = now;
-    std::string id;
-    if (over) {
-        if (!IsId(*over) || !fs::exists(FileOf(*over))) {
-            return Failed("there is no slot \"" + *over + "\"");
-        }
-        id = *over;
-        if (const SandboxReading old = Load(id); old.file) {
-            file.name = old.file->name;
-        }
-    } else {
-        if (List().size() >= kMostSlots) {
-            return Failed("all " + std::to_string(kMostSlots) +
-                          " slots are taken: save over one or delete one");
-        }
-        id = IdOf(now);
-        // Two saves in one second get a number, rather than one replacing the other.
-        for (int n = 2; fs::exists(FileOf(id)); ++n) {
-            id = IdOf(now) + "-" + std::to_string(n);
-        }
+    if (!over) {
+        return SaveAsNew(file);
+    }
+    if (!IsId(*over) || !fs::exists(FileOf(*over))) {
+        return Failed("there is no slot \"" + *over + "\"");
+    }
+    if (const SandboxReading old = Load(*over); old.file) {
+        file.name = old.file->name;
+    }
+    if (std::string failure = WriteSandboxFile(FileOf(*over), file); !failure.empty()) {
+        return Failed("slot " + *over + " was not saved: " + failure);
+    }
+    SlotSaved saved;
+    saved.id = *over;
+    return saved;
+}
+
+SlotSaved SandboxSlots::SaveAsNew(const SandboxFile& file) {
+    if (List().size() >= kMostSlots) {
+        return Failed("all " + std::to_string(kMostSlots) +
+                      " slots are taken: save over one or delete one");
+    }
+    std::string id = IdOf(file.savedAt);
+    // Two saves in one second get a number, rather than one replacing the other.
+    for (int n = 2; fs::exists(FileOf(id)); ++n) {
+        id = IdOf(file.savedAt) + "-" + std::to_string(n);
     }
     std::error_code error;
     fs::create_directories(folder_, error);
@@ -185,6 +193,76 @@ std::string SandboxSlots::Delete(const std::string& id) {
     }
     fs::remove(ThumbnailOf(id), error);
     return {};
+}
+
+std::optional<fs::path> SandboxSlots::ExportPathOf(const std::string& id) const {
+    const SandboxReading reading = Load(id);
+    if (!reading.file) {
+        return std::nullopt;
+    }
+    std::string stem =
+        reading.file->name.empty() ? TimeName(reading.file->savedAt) : reading.file->name;
+    // A name every system takes as one file name: no separators, no
+    // characters a desktop refuses, no hidden file.
+    for (char& c : stem) {
+        if (c == ':') {
+            c = '.';
+        } else if (static_cast<unsigned char>(c) < 0x20 ||
+                   std::string_view("/\\*?\"<>|").find(c) != std::string_view::npos) {
+            c = '_';
+        }
+    }
+    if (!stem.empty() && stem.front() == '.') {
+        stem.front() = '_';
+    }
+    // A name of digits and dashes alone would be listed as a slot.
+    if (IsId(stem)) {
+        stem = "sandbox " + stem;
+    }
+    return folder_ / (stem + std::string(kExtension));
+}
+
+std::string SandboxSlots::Export(const std::string& id, const fs::path& to) const {
+    const SandboxReading reading = Load(id);
+    if (!reading.file) {
+        return "slot " + id + " cannot be exported: " + reading.error;
+    }
+    if (std::string failure = WriteSandboxFile(to, *reading.file); !failure.empty()) {
+        return to.filename().string() + " was not written: " + failure;
+    }
+    return {};
+}
+
+std::vector<fs::path> SandboxSlots::Importable() const {
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
+        const fs::path& path = entry.path();
+        if (path.extension() == kExtension && !IsId(path.stem().string()) &&
+            entry.is_regular_file(error)) {
+            files.push_back(path);
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+SlotSaved SandboxSlots::Import(const fs::path& file, int64_t now) {
+    if (List().size() >= kMostSlots) {
+        return Failed("all " + std::to_string(kMostSlots) +
+                      " slots are taken: delete one to import " + file.filename().string());
+    }
+    SandboxReading reading = ReadSandboxFile(file);
+    if (!reading.file) {
+        return Failed(file.filename().string() + ": " + reading.error);
+    }
+    if (reading.file->name.empty()) {
+        reading.file->name = Tidy(file.stem().string());
+    }
+    reading.file->savedAt = now;
+    SlotSaved saved = SaveAsNew(*reading.file);
+    saved.skipped = reading.skipped;
+    return saved;
 }
 
 }  // namespace game

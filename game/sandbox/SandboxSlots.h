@@ -35,6 +35,8 @@ struct SlotEntry {
 struct SlotSaved {
     std::string id;
     std::string error;
+    // Objects of kinds this build does not know, left out of an imported file.
+    int32_t skipped = 0;
 };
 
 // The player's named sandboxes, one file each in the data folder's
@@ -69,9 +71,25 @@ public:
     // The time a slot is known by until renamed, "2027-01-01 22:15", local.
     static std::string TimeName(int64_t savedAt);
 
+    // Where an export of the slot goes: a file of the folder named after the
+    // slot as the list shows it, never one a list of slots would take up;
+    // none when the slot does not read.
+    std::optional<std::filesystem::path> ExportPathOf(const std::string& id) const;
+    // Writes the slot to `to` (aside, then replacing what is there); "" once
+    // done, else the reason.
+    std::string Export(const std::string& id, const std::filesystem::path& to) const;
+    // The sandbox files of the folder that are not slots (exported, or put
+    // there to share), by name.
+    std::vector<std::filesystem::path> Importable() const;
+    // Reads `file` into a new slot named as the file is (by its name, else
+    // its file name) and saved `now`; a refused file changes nothing.
+    SlotSaved Import(const std::filesystem::path& file, int64_t now);
+
     const std::filesystem::path& folder() const { return folder_; }
 
 private:
+    // Writes `file` as a new slot named by its time of saving.
+    SlotSaved SaveAsNew(const SandboxFile& file);
     std::filesystem::path FileOf(const std::string& id) const;
     // An id is a plain file name of the folder, never a path out of it.
     static bool IsId(const std::string& id);

@@ -58,6 +58,11 @@ int32_t NearestPlace(engine::Vec3 position, std::span<const engine::Vec3> places
     return nearest;
 }
 
+// One number for an object's id: its index with its generation, never reused.
+uint64_t KeyOf(engine::ObjectId id) {
+    return (static_cast<uint64_t>(id.generation) << 32) | id.index;
+}
+
 int32_t SlotOf(const Character& character, const Weapon* weapon) {
     for (size_t slot = 0; slot < character.weapons.size(); ++slot) {
         if (weapon && character.weapons[slot].get() == weapon) {
@@ -69,30 +74,65 @@ int32_t SlotOf(const Character& character, const Weapon* weapon) {
 
 }  // namespace
 
+CaptureParts PartsOf(const SandboxMgr& manager, const engine::GameObject& object) {
+    CaptureParts parts;
+    parts.entry = EntryOf(manager, object);
+    parts.membership = object.getComponent<PooledObject>();
+    parts.item = object.getComponent<SandboxItem>();
+    if (!parts.item) {
+        parts.ship = object.getComponentInChildren<Ship>();
+    }
+    return parts;
+}
+
+const CaptureParts& CapturePartsCache::Of(const SandboxMgr& manager,
+                                          const engine::GameObject& object) {
+    const uint64_t key = KeyOf(object.id());
+    auto found = parts_.find(key);
+    if (found == parts_.end()) {
+        found = parts_.emplace(key, PartsOf(manager, object)).first;
+    }
+    return found->second;
+}
+
+void CapturePartsCache::Prune(const SandboxMgr& manager) {
+    if (parts_.size() <= 2 * manager.allItems.size() + 64) {
+        return;
+    }
+    std::unordered_map<uint64_t, CaptureParts> kept;
+    for (const engine::Handle<engine::GameObject>& placed : manager.allItems) {
+        if (auto found = parts_.find(KeyOf(placed.id())); found != parts_.end()) {
+            kept.insert(*found);
+        }
+    }
+    parts_ = std::move(kept);
+}
+
 std::optional<PlacedObject> CaptureObject(const SandboxMgr& manager,
                                           const engine::GameObject& object) {
-    const PooledObject* membership = object.getComponent<PooledObject>();
-    if (!object.activeSelf() || (membership && membership->waiting)) {
-        return std::nullopt;
-    }
-    const auto entry = EntryOf(manager, object);
-    if (!entry) {
+    return CaptureObject(object, PartsOf(manager, object));
+}
+
+std::optional<PlacedObject> CaptureObject(const engine::GameObject& object,
+                                          const CaptureParts& parts) {
+    const PooledObject* membership = parts.membership.get();
+    if (!object.activeSelf() || (membership && membership->waiting) || !parts.entry) {
         return std::nullopt;
     }
     PlacedObject record;
-    record.type = entry->first;
-    record.index = entry->second;
+    record.type = parts.entry->first;
+    record.index = parts.entry->second;
     record.position = object.transform().position();
     record.rotation = object.transform().rotation();
     record.side = record.type;
-    if (const SandboxItem* item = object.getComponent<SandboxItem>()) {
+    if (const SandboxItem* item = parts.item.get()) {
         if (!item->Inited || item->Dead) {
             return std::nullopt;
         }
         record.side = item->type;
         record.health = item->currHealth;
         record.burning = item->flaming;
-    } else if (const Ship* ship = object.getComponentInChildren<Ship>()) {
+    } else if (const Ship* ship = parts.ship.get()) {
         if (ship->death) {
             return std::nullopt;
         }
@@ -169,14 +209,21 @@ void RestoreCharacter(Character& character, const CharacterRecord& record) {
         std::clamp(record.fuel, 0.0f, GameState::kFullEnergy);
 }
 
-SandboxSnapshot CaptureSandbox(const SandboxMgr& manager, std::span<const engine::Vec3> places) {
+SandboxSnapshot CaptureSandbox(const SandboxMgr& manager, std::span<const engine::Vec3> places,
+                               CapturePartsCache* cache) {
     SandboxSnapshot snapshot;
+    snapshot.objects.reserve(manager.allItems.size());
     for (const engine::Handle<engine::GameObject>& placed : manager.allItems) {
         if (const engine::GameObject* object = placed.get()) {
-            if (auto record = CaptureObject(manager, *object)) {
+            const auto record = cache ? CaptureObject(*object, cache->Of(manager, *object))
+                                      : CaptureObject(manager, *object);
+            if (record) {
                 snapshot.objects.push_back(*record);
             }
         }
+    }
+    if (cache) {
+        cache->Prune(manager);
     }
     if (const Character* character = Character::Instance.in(manager)) {
         snapshot.character = CaptureCharacter(*character, places);

@@ -3,16 +3,22 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 #include "game/core/ItemType.h"
 
 namespace game {
 
 class Character;
+class PooledObject;
+class SandboxItem;
 class SandboxMgr;
+class Ship;
 
 // One placed object as plain data: what the picker placed, where, and how it
 // fares.
@@ -61,10 +67,37 @@ struct SandboxSnapshot {
     bool fighting = false;
 };
 
+// What the record of a placed object is read from. A copy the pool hands
+// out again is of the same template, with the same parts, so they are
+// looked up once for each object.
+struct CaptureParts {
+    // The picker's entry it was placed from; none for what the manager's
+    // templates did not make.
+    std::optional<std::pair<ITEM_TYPE, int32_t>> entry;
+    engine::Handle<PooledObject> membership;
+    engine::Handle<SandboxItem> item;
+    engine::Handle<Ship> ship;
+};
+CaptureParts PartsOf(const SandboxMgr& manager, const engine::GameObject& object);
+
+// The parts of the objects captured before, by object: a capture of a
+// thousand units (an autosave's, within a frame) then looks nothing up.
+class CapturePartsCache {
+public:
+    const CaptureParts& Of(const SandboxMgr& manager, const engine::GameObject& object);
+    // Forgets the objects no longer placed, once they outnumber those placed.
+    void Prune(const SandboxMgr& manager);
+
+private:
+    std::unordered_map<uint64_t, CaptureParts> parts_;
+};
+
 // The record of a placed object that is still in play; none for one gone
 // back to the pool, dying, or not placed from the manager's templates.
 std::optional<PlacedObject> CaptureObject(const SandboxMgr& manager,
                                           const engine::GameObject& object);
+std::optional<PlacedObject> CaptureObject(const engine::GameObject& object,
+                                          const CaptureParts& parts);
 // Places the record's entry as the picker places it, then gives it the
 // record's state; none (with a log line) when the build has no such entry.
 engine::GameObject* RestoreObject(SandboxMgr& manager, const PlacedObject& record);
@@ -73,8 +106,10 @@ engine::GameObject* RestoreObject(SandboxMgr& manager, const PlacedObject& recor
 CharacterRecord CaptureCharacter(const Character& character, std::span<const engine::Vec3> places);
 void RestoreCharacter(Character& character, const CharacterRecord& record);
 
-// Everything placed, the character (when there is one) and the fight.
-SandboxSnapshot CaptureSandbox(const SandboxMgr& manager, std::span<const engine::Vec3> places);
+// Everything placed, the character (when there is one) and the fight; the
+// parts of each object are taken from `cache` when given.
+SandboxSnapshot CaptureSandbox(const SandboxMgr& manager, std::span<const engine::Vec3> places,
+                               CapturePartsCache* cache = nullptr);
 // Clears what is placed by the manager's erase, then places every record
 // the build knows, sets the character and starts the fight when it was on.
 // The hub's rule on erasing (a free erase or a video) is the caller's.

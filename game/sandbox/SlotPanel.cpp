@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <system_error>
 #include <utility>
 
 #include "engine/image/SpriteLibrary.h"
@@ -69,7 +70,7 @@ void SlotPanel::Close() {
     hiddenSince_.reset();
     StopTyping();
     onYes_ = nullptr;
-    for (const auto* part : {&question, &renamer, &window}) {
+    for (const auto* part : {&question, &renamer, &importer, &window}) {
         if (engine::GameObject* object = part->get()) {
             object->setActive(false);
         }
@@ -210,6 +211,102 @@ void SlotPanel::DeleteRow(size_t row) {
         Refresh();
         Say("slot_deleted");
     });
+}
+
+void SlotPanel::ExportRow(size_t row) {
+    const SlotEntry* slot = EntryOf(row);
+    if (!slot) {
+        return;
+    }
+    const std::optional<std::filesystem::path> to =
+        SandboxSlots::Of(services()).ExportPathOf(slot->id);
+    if (!to) {
+        Say("slot_unreadable", slot->error);
+        return;
+    }
+    std::error_code error;
+    if (std::filesystem::exists(*to, error)) {
+        Ask("slot_ask_overwrite", [this, id = slot->id, to = *to] { Export(id, to); });
+    } else {
+        Export(slot->id, *to);
+    }
+}
+
+void SlotPanel::Export(const std::string& id, const std::filesystem::path& to) {
+    if (const std::string failure = SandboxSlots::Of(services()).Export(id, to); !failure.empty()) {
+        Say("slot_failed", failure);
+        return;
+    }
+    Say("slot_exported", "sandboxes/" + to.filename().string());
+}
+
+void SlotPanel::Import() {
+    importable_ = SandboxSlots::Of(services()).Importable();
+    if (importable_.empty()) {
+        Say("slot_import_none");
+        return;
+    }
+    importPage_ = 0;
+    ShowImportPage();
+    if (engine::GameObject* shown = importer.get()) {
+        shown->setActive(true);
+    }
+}
+
+void SlotPanel::ShowImportPage() {
+    for (size_t i = 0; i < importRows.size(); ++i) {
+        const size_t index = importPage_ * importRows.size() + i;
+        const bool shown = index < importable_.size();
+        if (engine::GameObject* button = importRows[i].button.get()) {
+            button->setActive(shown);
+        }
+        if (engine::Text* name = importRows[i].name.get(); name && shown) {
+            name->setText(importable_[index].filename().string());
+        }
+    }
+}
+
+void SlotPanel::NextImportPage() {
+    if ((importPage_ + 1) * importRows.size() < importable_.size()) {
+        ++importPage_;
+        ShowImportPage();
+    }
+}
+
+void SlotPanel::PreviousImportPage() {
+    if (importPage_ > 0) {
+        --importPage_;
+        ShowImportPage();
+    }
+}
+
+void SlotPanel::ImportFile(size_t row) {
+    const size_t index = importPage_ * importRows.size() + row;
+    if (index >= importable_.size()) {
+        return;
+    }
+    const std::filesystem::path file = importable_[index];
+    CloseImporter();
+    SandboxSlots slots = SandboxSlots::Of(services());
+    const SlotSaved saved = slots.Import(file, static_cast<int64_t>(std::time(nullptr)));
+    if (!saved.error.empty()) {
+        Say(slots.List().size() >= SandboxSlots::kMostSlots ? "slot_full" : "slot_import_refused",
+            saved.error);
+        return;
+    }
+    page_ = 0;
+    Refresh();
+    std::string said = file.filename().string();
+    if (saved.skipped > 0) {
+        said += "   " + Text("slot_left_out") + std::to_string(saved.skipped);
+    }
+    Say("slot_imported", said);
+}
+
+void SlotPanel::CloseImporter() {
+    if (engine::GameObject* shown = importer.get()) {
+        shown->setActive(false);
+    }
 }
 
 void SlotPanel::Ask(const std::string& key, std::function<void()> yes) {

@@ -20,9 +20,11 @@ namespace game {
 
 // The panel of kept sandboxes in the play scene: the slots a page at a
 // time, each with its picture, name (its time until renamed), time and
-// counts of each side; saves the sandbox as a new slot and loads, renames
-// and deletes slots. A load that would lose changes made since the last
-// save or load asks first; a delete always does.
+// counts of each side; saves the sandbox as a new slot and loads, renames,
+// exports and deletes slots, and imports the sandbox files of the slots'
+// folder that are not slots as new slots. A load that would lose changes
+// made since the last save or load asks first; a delete always does, and
+// so does an export over a file that is there.
 class SlotPanel : public engine::Component {
 public:
     static constexpr ManagerInstance<SlotPanel> Instance{};
@@ -48,6 +50,14 @@ public:
     // The name being typed, shown while renaming.
     engine::Handle<engine::GameObject> renamer;
     engine::Handle<engine::Text> typedName;
+    // The list of files to import, a page at a time, each a button with its
+    // file name.
+    struct FileRow {
+        engine::Handle<engine::GameObject> button;
+        engine::Handle<engine::Text> name;
+    };
+    engine::Handle<engine::GameObject> importer;
+    std::vector<FileRow> importRows;
 
     void Open();
     void Close();
@@ -55,6 +65,13 @@ public:
     void LoadRow(size_t row);
     void RenameRow(size_t row);
     void DeleteRow(size_t row);
+    void ExportRow(size_t row);
+    // Shows the files to import, or says there are none.
+    void Import();
+    void ImportFile(size_t row);
+    void NextImportPage();
+    void PreviousImportPage();
+    void CloseImporter();
     void NextPage();
     void PreviousPage();
     // The question's answers.
@@ -86,12 +103,16 @@ private:
     void TakeThumbnail(const std::filesystem::path& path);
     void ShowTyped();
     void StopTyping();
+    void Export(const std::string& id, const std::filesystem::path& to);
+    void ShowImportPage();
 
     std::vector<SlotEntry> slots_;
     size_t page_ = 0;
     std::function<void()> onYes_;
     std::optional<std::string> renaming_;
     std::string typed_;
+    std::vector<std::filesystem::path> importable_;
+    size_t importPage_ = 0;
     bool unsaved_ = false;
     // The frame the panel was put away in for a picture; it comes back after.
     std::optional<uint64_t> hiddenSince_;

@@ -22,7 +22,10 @@ constexpr float kFirstRow = 290.0f;
 constexpr float kRowStep = 142.0f;
 // Sixteen by nine, as the frame it is taken from.
 constexpr Vec2 kThumbnail{192.0f, 108.0f};
-constexpr Vec2 kRowButton{170.0f, 100.0f};
+constexpr Vec2 kRowButton{150.0f, 100.0f};
+constexpr float kRowButtonGap = 12.0f;
+constexpr Vec2 kImporterBox{1100.0f, 900.0f};
+constexpr size_t kFilesPerPage = 5;
 constexpr engine::Color kRowFace{0.12f, 0.18f, 0.3f, 1.0f};
 constexpr engine::Color kNoPicture{0.05f, 0.07f, 0.12f, 1.0f};
 
@@ -53,9 +56,9 @@ game::SlotPanel::Row row(engine::World& world, engine::RectTransform& window, si
     engine::RectTransform& picture = fullPanel(world, "Picture", thumbnail);
     engine::Image& image = coloured(picture, {1.0f, 1.0f, 1.0f, 1.0f});
     image.setRaycastTarget(false);
-    engine::RectTransform& name = element(world, "Name", rect, {-150.0f, 28.0f}, {640.0f, 56.0f});
+    engine::RectTransform& name = element(world, "Name", rect, {-220.0f, 28.0f}, {520.0f, 56.0f});
     engine::RectTransform& details =
-        element(world, "Details", rect, {-150.0f, -30.0f}, {640.0f, 48.0f});
+        element(world, "Details", rect, {-220.0f, -30.0f}, {520.0f, 48.0f});
 
     const float right = kRow.x * 0.5f - 20.0f - kRowButton.x * 0.5f;
     struct Action {
@@ -65,30 +68,58 @@ game::SlotPanel::Row row(engine::World& world, engine::RectTransform& window, si
     };
     const Action actions[] = {{"Load", "slot_load", &game::SlotPanel::LoadRow},
                               {"Rename", "slot_rename", &game::SlotPanel::RenameRow},
+                              {"Export", "slot_export", &game::SlotPanel::ExportRow},
                               {"Delete", "slot_delete", &game::SlotPanel::DeleteRow}};
     for (size_t i = 0; i < std::size(actions); ++i) {
-        const float x = right - static_cast<float>(2 - i) * (kRowButton.x + 16.0f);
+        const float x =
+            right - static_cast<float>(std::size(actions) - 1 - i) * (kRowButton.x + kRowButtonGap);
         engine::Button& button =
             textButton(world, actions[i].name, rect, {x, 0.0f}, kRowButton, actions[i].key, 36);
         onClick(button, panel,
                 [call = actions[i].call, index](game::SlotPanel& shown) { (shown.*call)(index); });
     }
-    return {rect.gameObject(), image, leftLabel(name, 40), leftLabel(details, 30)};
+    return {rect.gameObject(), image, leftLabel(name, 40), leftLabel(details, 26)};
 }
 
-// A small window over the panel with a text and two answers.
+// A window over the panel with a title; small by default, as for a text
+// and two answers.
 engine::RectTransform& dialog(engine::World& world, engine::RectTransform& window,
-                              const std::string& name, const std::string& titleKey) {
+                              const std::string& name, const std::string& titleKey,
+                              Vec2 size = {1000.0f, 460.0f}) {
     engine::RectTransform& backdrop = fullPanel(world, name, window);
     backdrop.gameObject().setActive(false);
     coloured(backdrop, {0.0f, 0.0f, 0.0f, 0.6f});
-    engine::RectTransform& box = element(world, "Box", backdrop, {0.0f, 0.0f}, {1000.0f, 460.0f});
+    engine::RectTransform& box = element(world, "Box", backdrop, {0.0f, 0.0f}, size);
     coloured(box, {0.1f, 0.14f, 0.24f, 1.0f});
     if (!titleKey.empty()) {
-        localisedLabel(element(world, "Title", box, {0.0f, 170.0f}, {1000.0f, 70.0f}), titleKey,
-                       44);
+        localisedLabel(element(world, "Title", box, {0.0f, size.y * 0.5f - 60.0f}, {size.x, 70.0f}),
+                       titleKey, 44);
     }
     return box;
+}
+
+// The list of sandbox files to import: a button for each file of the page.
+void importer(engine::World& world, engine::RectTransform& window, game::SlotPanel& panel) {
+    const engine::Handle<game::SlotPanel> handle(panel);
+    engine::RectTransform& box =
+        dialog(world, window, "Importer", "slot_import_title", kImporterBox);
+    panel.importer = box.parentRect()->gameObject();
+    for (size_t i = 0; i < kFilesPerPage; ++i) {
+        engine::RectTransform& face =
+            buttonFace(world, "File (" + std::to_string(i) + ")", box,
+                       {0.0f, 270.0f - static_cast<float>(i) * 120.0f}, {1000.0f, 100.0f});
+        engine::Text& name = label(fullPanel(world, "FileName", face), 36);
+        onClick(*face.gameObject().getComponent<engine::Button>(), handle,
+                [i](game::SlotPanel& shown) { shown.ImportFile(i); });
+        panel.importRows.push_back({face.gameObject(), name});
+    }
+    const float bottom = -kImporterBox.y * 0.5f + 80.0f;
+    onClick(textButton(world, "Previous", box, {-400.0f, bottom}, {130.0f, 100.0f}, "previous"),
+            handle, [](game::SlotPanel& shown) { shown.PreviousImportPage(); });
+    onClick(textButton(world, "Next", box, {-250.0f, bottom}, {130.0f, 100.0f}, "next"), handle,
+            [](game::SlotPanel& shown) { shown.NextImportPage(); });
+    onClick(textButton(world, "Cancel", box, {300.0f, bottom}, {300.0f, 100.0f}, "cancel"), handle,
+            [](game::SlotPanel& shown) { shown.CloseImporter(); });
 }
 
 void slotPanel(engine::World& world, engine::RectTransform& canvas, PlayInterface& ui) {
@@ -103,6 +134,8 @@ void slotPanel(engine::World& world, engine::RectTransform& canvas, PlayInterfac
     const float bottom = -kWindow.y * 0.5f + 70.0f;
     onClick(textButton(world, "SaveNew", window, {-480.0f, bottom}, {420.0f, 100.0f}, "slot_save"),
             handle, [](game::SlotPanel& shown) { shown.SaveNew(); });
+    onClick(textButton(world, "Import", window, {-90.0f, bottom}, {300.0f, 100.0f}, "slot_import"),
+            handle, [](game::SlotPanel& shown) { shown.Import(); });
     onClick(textButton(world, "Previous", window, {300.0f, bottom}, {130.0f, 100.0f}, "previous"),
             handle, [](game::SlotPanel& shown) { shown.PreviousPage(); });
     panel.page = label(element(world, "Page", window, {450.0f, bottom}, {160.0f, 100.0f}), 40);
@@ -136,6 +169,7 @@ void slotPanel(engine::World& world, engine::RectTransform& canvas, PlayInterfac
             [](game::SlotPanel& shown) { shown.KeepName(); });
     onClick(textButton(world, "Drop", renamer, {200.0f, -140.0f}, {300.0f, 110.0f}, "cancel"),
             handle, [](game::SlotPanel& shown) { shown.DropName(); });
+    importer(world, window, panel);
     ui.slotPanel = handle;
 }
 

@@ -17,12 +17,14 @@ namespace scenes {
 
 struct PlayInterface;
 
-// The panel of kept sandboxes ("SlotPanel": "SaveNew", the rows "Slot (n)"
-// with "Load", "Rename" and "Delete", "Previous" and "Next", "Close_Btn",
-// the question "Question" with "Yes" and "No", the name field "Renamer"
-// with "Keep" and "Drop"), and the offer of a stopped run's sandbox
-// ("ResumeOffer": "Resume", "Discard"). Both hidden; build them after the
-// other popups, so that they stand above them.
+// The panel of kept sandboxes ("SlotPanel": "SaveNew", "Import", the rows
+// "Slot (n)" with "Load", "Rename", "Export" and "Delete", "Previous" and
+// "Next", "Close_Btn", the question "Question" with "Yes" and "No", the
+// name field "Renamer" with "Keep" and "Drop", the list of files to import
+// "Importer" with "File (n)", "Previous", "Next" and "Cancel"), and the
+// offer of a stopped run's sandbox ("ResumeOffer": "Resume", "Discard").
+// Both hidden; build them after the other popups, so that they stand above
+// them.
 void buildSlotPopups(engine::World& world, engine::RectTransform& canvas, PlayInterface& ui);
 
 // What the buttons that open the panel do: the hub's popup closes, the

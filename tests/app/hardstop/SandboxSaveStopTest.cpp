@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -29,8 +30,10 @@ constexpr int kCycles = 24;
 // Enough units that writing them takes a while to be killed in.
 constexpr int kUnits = 1000;
 constexpr auto kRunTimeout = 120s;
-// The save comes within this of the sandbox being put in place.
-constexpr int kLongestDelayMs = 60;
+// The kills fall within this many times the time a run takes from putting
+// the sandbox in place to having saved it, so that some come after the save
+// however loaded the machine is.
+constexpr double kReachPastTheSave = 1.5;
 
 std::string readText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -55,6 +58,24 @@ game::SandboxFile Targets(float health) {
     return file;
 }
 
+// Starts a run that loads `source` and saves it over `slot`, and returns
+// once the run has put the sandbox in place (or ended, or timed out).
+std::unique_ptr<GameProcess> StartSaving(const fs::path& data, const fs::path& source,
+                                         const fs::path& slot, const fs::path& output) {
+    auto game = std::make_unique<GameProcess>(
+        std::vector<std::string>{"--headless", "--frames", "2", "--data-dir", data.string(),
+                                 "--load-sandbox", source.string(), "--save-sandbox",
+                                 slot.string()},
+        output);
+    const auto giveUp = std::chrono::steady_clock::now() + kRunTimeout;
+    while (game->started() && game->running() &&
+           readText(output).find("sandbox loaded from") == std::string::npos &&
+           std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(1ms);
+    }
+    return game;
+}
+
 // The health all targets of a slot have: which save it holds.
 float HealthOf(const game::SandboxFile& file) {
     return file.sandbox.objects.empty() ? -1.0f : file.sandbox.objects.front().health;
@@ -69,6 +90,27 @@ TEST(SandboxSaveStopTest, AKillAtAnyMomentOfSavingLeavesEverySlotLoadableAsBefor
     const std::string saved = slots.Save(Targets(3.0f).sandbox, 3000).id;
     const fs::path slot = slots.folder() / (saved + ".sandbox");
 
+    // One run left to finish: how long saving takes on this machine now.
+    const fs::path output = folder.path() / "run.out";
+    const fs::path source = folder.path() / "source.sandbox";
+    ASSERT_EQ(game::WriteSandboxFile(source, Targets(3.0f)), "");
+    std::chrono::milliseconds saving{};
+    {
+        const fs::file_time_type written = fs::last_write_time(slot);
+        const auto game = StartSaving(folder.path() / "data", source, slot, output);
+        ASSERT_TRUE(game->started());
+        const auto loaded = std::chrono::steady_clock::now();
+        while (fs::last_write_time(slot) == written && game->running()) {
+            std::this_thread::sleep_for(1ms);
+        }
+        saving = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - loaded);
+        ASSERT_EQ(game->waitForExit(kRunTimeout), 0) << readText(output);
+        ASSERT_NE(fs::last_write_time(slot), written) << "the run saved nothing";
+    }
+    const int longestDelayMs =
+        static_cast<int>(static_cast<double>(saving.count()) * kReachPastTheSave);
+
     std::mt19937 dice(23);
     int before = 0;
     int after = 0;
@@ -78,24 +120,13 @@ TEST(SandboxSaveStopTest, AKillAtAnyMomentOfSavingLeavesEverySlotLoadableAsBefor
     for (int cycle = 0; cycle < kCycles; ++cycle) {
         SCOPED_TRACE("cycle " + std::to_string(cycle));
         const float health = 10.0f + static_cast<float>(cycle);
-        const fs::path source = folder.path() / "source.sandbox";
         ASSERT_EQ(game::WriteSandboxFile(source, Targets(health)), "");
-        const fs::path output = folder.path() / "run.out";
         {
-            GameProcess game(
-                {"--headless", "--frames", "2", "--data-dir", (folder.path() / "data").string(),
-                 "--load-sandbox", source.string(), "--save-sandbox", slot.string()},
-                output);
-            ASSERT_TRUE(game.started());
-            const auto giveUp = std::chrono::steady_clock::now() + kRunTimeout;
-            while (game.running() &&
-                   readText(output).find("sandbox loaded from") == std::string::npos &&
-                   std::chrono::steady_clock::now() < giveUp) {
-                std::this_thread::sleep_for(1ms);
-            }
+            const auto game = StartSaving(folder.path() / "data", source, slot, output);
+            ASSERT_TRUE(game->started());
             std::this_thread::sleep_for(std::chrono::milliseconds(
-                std::uniform_int_distribution<int>(0, kLongestDelayMs)(dice)));
-            game.killHard();
+                std::uniform_int_distribution<int>(0, longestDelayMs)(dice)));
+            game->killHard();
         }
         midway += fs::exists(engine::asideOf(slot)) ? 1 : 0;
         for (const game::SlotEntry& entry : slots.List()) {
@@ -111,7 +142,8 @@ TEST(SandboxSaveStopTest, AKillAtAnyMomentOfSavingLeavesEverySlotLoadableAsBefor
         held = now;
     }
     EXPECT_FLOAT_EQ(HealthOf(*slots.Load(slots.List().back().id).file), 1.0f);
-    std::cout << "kills before the save was done: " << before << " (" << midway
+    std::cout << "a whole save " << saving.count()
+              << " ms; kills before the save was done: " << before << " (" << midway
               << " while it was written), after: " << after << "\n";
     // The seeded delays reach past the save: some kills come after it.
     EXPECT_GT(after, 0);

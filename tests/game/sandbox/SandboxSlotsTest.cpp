@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/store/KeyValueStore.h"
 #include "game/sandbox/SandboxSlots.h"
@@ -114,6 +117,79 @@ TEST_F(SandboxSlotsTest, ADamagedSlotIsListedWithTheReasonAndNamesThatLeaveTheFo
     EXPECT_NE(slots.Load("../../etc/passwd").error.find("there is no slot"), std::string::npos);
     EXPECT_NE(slots.Delete("../sandboxes"), "");
     EXPECT_TRUE(fs::exists(folder()));
+}
+
+TEST_F(SandboxSlotsTest, AnExportIsNamedAsTheListShowsTheSlotAndNeverTakenForASlot) {
+    const std::string id = slots.Save(Sides(2, 1, 0), kNewYear).id;
+    struct Case {
+        std::string name;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"My base", "My base.sandbox"},
+        {"前哨/base: \"one\"?", "前哨_base. _one__.sandbox"},
+        {".hidden", "_hidden.sandbox"},
+        // Digits and dashes alone are a slot's name for its file.
+        {"2027-1", "sandbox 2027-1.sandbox"},
+    };
+    for (const Case& named : cases) {
+        ASSERT_EQ(slots.Rename(id, named.name), "");
+        EXPECT_EQ(slots.ExportPathOf(id), folder() / named.file) << named.name;
+    }
+    ASSERT_EQ(slots.Rename(id, ""), "");
+    std::string byTime = SandboxSlots::TimeName(kNewYear);
+    std::replace(byTime.begin(), byTime.end(), ':', '.');
+    EXPECT_EQ(slots.ExportPathOf(id), folder() / (byTime + ".sandbox"));
+    EXPECT_FALSE(slots.ExportPathOf("20990101-000000"));
+
+    const fs::path exported = *slots.ExportPathOf(id);
+    EXPECT_EQ(slots.Export(id, exported), "");
+    EXPECT_EQ(slots.List().size(), 1u);
+    EXPECT_EQ(slots.Importable(), std::vector<fs::path>{exported});
+}
+
+TEST_F(SandboxSlotsTest, AnImportIsANewSlotNamedAsItsFileAndARefusedFileChangesNothing) {
+    const std::string id = slots.Save(Sides(2, 1, 0), kNewYear).id;
+    const fs::path shared = folder() / "From a friend.sandbox";
+    ASSERT_EQ(slots.Export(id, shared), "");
+    {
+        // The friend's build knows a kind this one does not.
+        std::ifstream in(shared);
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        const std::string body = text.substr(text.find('\n') + 1);
+        std::string line = body.substr(body.find("object "));
+        line = line.substr(0, line.find('\n') + 1);
+        line.replace(7, line.find(' ', 7) - 7, "VEHICLES");
+        std::ofstream(shared, std::ios::trunc) << game::SealSandbox(body + line);
+    }
+    std::ofstream(folder() / "broken.sandbox") << "space-sandbox-file 1 99 00000000\nsaved 1\n";
+    ASSERT_EQ(slots.Importable().size(), 2u);
+
+    const game::SlotSaved imported = slots.Import(shared, kNewYear + 60);
+    ASSERT_EQ(imported.error, "");
+    EXPECT_EQ(imported.skipped, 1);
+    const game::SlotEntry slot = slots.List().at(0);
+    EXPECT_EQ(slot.id, imported.id);
+    EXPECT_EQ(slot.name, "From a friend");
+    EXPECT_EQ(slot.savedAt, kNewYear + 60);
+    EXPECT_EQ(slot.enemySide, 2);
+    EXPECT_EQ(slot.allySide, 1);
+    // The file stays, to be imported again or shared.
+    EXPECT_TRUE(fs::exists(shared));
+
+    const game::SlotSaved refused = slots.Import(folder() / "broken.sandbox", kNewYear + 120);
+    EXPECT_EQ(refused.id, "");
+    EXPECT_NE(refused.error.find("broken.sandbox: "), std::string::npos) << refused.error;
+    EXPECT_NE(refused.error.find(game::ReadSandboxFile(folder() / "broken.sandbox").error),
+              std::string::npos);
+    EXPECT_EQ(slots.List().size(), 2u);
+
+    for (int64_t second = 200; slots.List().size() < SandboxSlots::kMostSlots; ++second) {
+        ASSERT_EQ(slots.Save(Sides(1, 0, 0), kNewYear + second).error, "");
+    }
+    EXPECT_NE(slots.Import(shared, kNewYear + 999).error.find("all 20 slots are taken"),
+              std::string::npos);
+    EXPECT_EQ(slots.List().size(), SandboxSlots::kMostSlots);
 }
 
 class SandboxSlotsOfAGameTest : public testing_support::EngineTest {};

@@ -15,26 +15,6 @@ namespace {
 using engine::Vec3;
 using game::ITEM_TYPE;
 
-class SandboxSnapshotTest : public testing_support::PlaySceneTest {
-protected:
-    void SetUp() override {
-        OpenPlayScene();
-        Simulate(0.5f);
-    }
-
-    game::Character& Hero() { return *game::Character::Instance.in(world().services()); }
-
-    std::vector<Vec3> Spawns() {
-        std::vector<Vec3> spawns;
-        for (const scenes::Place& place : scenes::places()) {
-            spawns.push_back(place.spawn);
-        }
-        return spawns;
-    }
-
-    game::SandboxSnapshot Capture() { return game::CaptureSandbox(Sandbox(), Spawns()); }
-};
-
 // Every record of `expected` against what the sandbox now holds, in order.
 void ExpectSameObjects(const game::SandboxSnapshot& expected, const game::SandboxSnapshot& now) {
     ASSERT_EQ(now.objects.size(), expected.objects.size());
@@ -52,6 +32,34 @@ void ExpectSameObjects(const game::SandboxSnapshot& expected, const game::Sandbo
         EXPECT_EQ(got.burning, want.burning);
     }
 }
+
+class SandboxSnapshotTest : public testing_support::PlaySceneTest {
+protected:
+    void SetUp() override {
+        OpenPlayScene();
+        Simulate(0.5f);
+    }
+
+    game::Character& Hero() { return *game::Character::Instance.in(world().services()); }
+
+    std::vector<Vec3> Spawns() {
+        std::vector<Vec3> spawns;
+        for (const scenes::Place& place : scenes::places()) {
+            spawns.push_back(place.spawn);
+        }
+        return spawns;
+    }
+
+    // The capture as an autosave takes it, from the parts it found before,
+    // checked against one that looks every part up anew.
+    game::SandboxSnapshot Capture() {
+        game::SandboxSnapshot kept = game::CaptureSandbox(Sandbox(), Spawns(), &parts_);
+        ExpectSameObjects(game::CaptureSandbox(Sandbox(), Spawns()), kept);
+        return kept;
+    }
+
+    game::CapturePartsCache parts_;
+};
 
 TEST_F(SandboxSnapshotTest, ARestoredSandboxHasWhatWasPlacedWhereItWasAndTheFightGoesOn) {
     // Round the character: the ship ahead, the rest a quarter turn on.

@@ -93,14 +93,31 @@ TEST_F(SlotPanelPicturesTest, TwoSlotsWithTheirPicturesInBothLanguages) {
                             [](const Rgb& c) { return c.r + c.g + c.b > 120; }),
                       0.3)
                 << row;
-            for (const char* part :
-                 {"Name", "Details", "Load/Label", "Rename/Label", "Delete/Label"}) {
+            for (const char* part : {"Name", "Details", "Load/Label", "Rename/Label",
+                                     "Export/Label", "Delete/Label"}) {
                 EXPECT_GT(Share(picture, OnScreen(at + "/" + part), Light), 0.01)
                     << row << " " << part;
             }
         }
         EXPECT_FALSE(Shows(InPanel("Slot (2)")));
         EXPECT_GT(Share(picture, OnScreen(InPanel("SaveNew/Label")), Light), 0.01);
+        EXPECT_GT(Share(picture, OnScreen(InPanel("Import/Label")), Light), 0.01);
+
+        // The named slot exported, and the list of files to import.
+        Click(InPanel("Slot (0)/Export"));
+        if (Shows(InPanel("Question"))) {
+            Click(InPanel("Question/Box/Yes"));
+        }
+        Click(InPanel("Import"));
+        ASSERT_TRUE(Shows(InPanel("Importer")));
+        const engine::Bitmap files = Picture(std::string("slots-import-") +
+                                             (language == std::string("Chinese") ? "zh" : "en"));
+        for (const char* part : {"Title", "File (0)/FileName", "Cancel/Label"}) {
+            EXPECT_GT(Share(files, OnScreen(InPanel(std::string("Importer/Box/") + part)), Light),
+                      0.01)
+                << part;
+        }
+        Click(InPanel("Importer/Box/Cancel"));
         Click(InPanel("Close_Btn"));
     }
 }

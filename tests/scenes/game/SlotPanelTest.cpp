@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Text.h"
+#include "game/sandbox/SandboxFile.h"
 #include "game/sandbox/SandboxMgr.h"
 #include "game/sandbox/SandboxSlots.h"
+#include "game/services/LocalizationManager.h"
 #include "tests/scenes/game/PlaySceneTest.h"
 
 namespace {
@@ -59,6 +63,11 @@ protected:
 
     game::SandboxSlots Slots() { return game::SandboxSlots::Of(world().services()); }
     int EraseCount() { return engine().store().getInt("EraseCount", -1); }
+    std::string Text(const std::string& key) {
+        const std::string* text =
+            game::LocalizationManager::GetInstance(world().services()).GetValue(key);
+        return text ? *text : "no text for " + key;
+    }
 };
 
 TEST_F(SlotPanelTest, SaveChangeAndLoadBringsTheSavedSandboxBackAsOneStep) {
@@ -169,6 +178,70 @@ TEST_F(SlotPanelTest, TwentySlotsOverFourPagesAndTheTwentyFirstIsRefused) {
     EXPECT_TRUE(Shows(InRow(4, "Load")));
     Click(InPanel("Previous"));
     EXPECT_EQ(Shown(InPanel("Page")), "3 / 4");
+}
+
+TEST_F(SlotPanelTest, ExportWritesAFileThatImportTakesBackAsANewSlot) {
+    Pick("Paper", 0);
+    PlaceFan(2);
+    OpenFromPicker();
+    // Nothing to import yet: the panel says so.
+    Click(InPanel("Import"));
+    EXPECT_FALSE(Shows(InPanel("Importer")));
+    EXPECT_EQ(Shown(InPanel("Message")), Text("slot_import_none"));
+
+    Click(InPanel("SaveNew"));
+    Click(InRow(0, "Export"));
+    const std::vector<std::filesystem::path> files = Slots().Importable();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_NE(Shown(InPanel("Message")).find(files[0].filename().string()), std::string::npos);
+    // A second export asks before it writes over the first; No leaves it.
+    std::ofstream(files[0]) << "changed by hand";
+    Click(InRow(0, "Export"));
+    ASSERT_TRUE(Shows(InPanel("Question")));
+    Click(InPanel("Question/Box/No"));
+    EXPECT_FALSE(game::ReadSandboxFile(files[0]).file);
+    Click(InRow(0, "Export"));
+    Click(InPanel("Question/Box/Yes"));
+    EXPECT_TRUE(game::ReadSandboxFile(files[0]).file);
+
+    Click(InRow(0, "Delete"));
+    Click(InPanel("Question/Box/Yes"));
+    ASSERT_TRUE(Slots().List().empty());
+    Click(InPanel("Import"));
+    ASSERT_TRUE(Shows(InPanel("Importer")));
+    EXPECT_EQ(Shown(InPanel("Importer/Box/File (0)/FileName")), files[0].filename().string());
+    EXPECT_FALSE(Shows(InPanel("Importer/Box/File (1)")));
+    Click(InPanel("Importer/Box/File (0)"));
+    EXPECT_FALSE(Shows(InPanel("Importer")));
+    ASSERT_EQ(Slots().List().size(), 1u);
+    EXPECT_EQ(Shown(InRow(0, "Name")), files[0].stem().string());
+
+    // The imported slot loads as the sandbox it was exported from.
+    Click(InPanel("Close_Btn"));
+    Pick("Paper", 0);
+    PlaceFan(1);
+    OpenFromSettings();
+    Click(InRow(0, "Load"));
+    Click(InPanel("Question/Box/Yes"));
+    EXPECT_EQ(Positions().size(), 2u);
+}
+
+TEST_F(SlotPanelTest, AFileTheReaderRefusesIsNotImportedAndThePanelSaysWhy) {
+    Pick("Paper", 0);
+    PlaceFan(1);
+    const std::filesystem::path folder = Slots().folder();
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path foreign = folder / "notes.sandbox";
+    std::ofstream(foreign) << "a list of ships to build\n";
+    OpenFromPicker();
+    Click(InPanel("Import"));
+    Click(InPanel("Importer/Box/File (0)"));
+    const std::string said = Shown(InPanel("Message"));
+    EXPECT_EQ(said.rfind(Text("slot_import_refused"), 0), 0u) << said;
+    EXPECT_NE(said.find(game::ReadSandboxFile(foreign).error), std::string::npos) << said;
+    EXPECT_TRUE(Slots().List().empty());
+    EXPECT_EQ(Positions().size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(foreign));
 }
 
 }  // namespace

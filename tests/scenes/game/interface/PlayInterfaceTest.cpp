@@ -127,10 +127,11 @@ TEST_F(PlayInterfaceTest, TheTutorialsEntryExistsOnThePaperAndTheAllyPageAndIsFr
 // Every label the player reads comes from the language table in both
 // languages, but for the values the game writes itself.
 TEST_F(PlayInterfaceTest, EveryTextHasAKeyInChineseAndInEnglish) {
-    // Values, and the saved sandboxes' names, times and counts, and what
-    // the panel of them says (which it takes from the table itself).
-    const std::set<std::string> kWritten{"Value", "Amount",  "Name", "Details",
-                                         "Page",  "Message", "Text", "Typed"};
+    // Values, and the saved sandboxes' names, times and counts, the names
+    // of the files to import, and what the panel of them says (which it
+    // takes from the table itself).
+    const std::set<std::string> kWritten{"Value",   "Amount", "Name",  "Details", "Page",
+                                         "Message", "Text",   "Typed", "FileName"};
     game::LocalizationManager& table = game::LocalizationManager::GetInstance(world().services());
     size_t keyed = 0;
     for (engine::GameObject* object : AllObjects()) {
