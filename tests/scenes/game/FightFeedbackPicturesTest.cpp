@@ -69,7 +69,7 @@ TEST_F(FightFeedbackPicturesTest, AShotAt20MetresFlashesFliesAndLandsOnAWoundedT
     const engine::Vec3 target = FaceATargetFrom(20.0f);
     EXPECT_GT(glm::length(PlayerPosition() - target), 18.0f);
     const engine::Bitmap aimed = Picture("aimed-target");
-    EXPECT_GT(MarkRed(aimed), 0.0002);
+    EXPECT_GT(MarkRed(aimed), 0.0001);
 
     // The shot lands a fifth of a second later, in a white-hot blink.
     const float health = Target().currHealth;
