@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 
 #include "engine/core/Math.h"
 
@@ -14,6 +15,8 @@ struct FrameView {
     Vec3 cameraPosition{0.0f};
     Vec3 cameraRight{1.0f, 0.0f, 0.0f};
     Vec3 cameraUp{0.0f, 1.0f, 0.0f};
+    // The picture's size in pixels.
+    glm::ivec2 screen{0};
 };
 
 }  // namespace engine

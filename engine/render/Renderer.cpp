@@ -46,6 +46,10 @@ int32_t Renderer::meshDrawCalls() const {
     return passes_->meshes.drawCalls();
 }
 
+int32_t Renderer::hiddenMeshCopies() const {
+    return passes_->meshes.hiddenCopies();
+}
+
 const TextureCache& Renderer::textures() const {
     return passes_->ui.textures();
 }
@@ -90,6 +94,7 @@ void Renderer::drawScene(const Camera& camera, glm::ivec2 size) {
     frame.cameraPosition = camera.transform().position();
     frame.cameraRight = camera.transform().right();
     frame.cameraUp = camera.transform().up();
+    frame.screen = size;
 
     const Color& c = camera.clearColor;
     glClearColor(c.r, c.g, c.b, c.a);
@@ -106,7 +111,7 @@ void Renderer::drawScene(const Camera& camera, glm::ivec2 size) {
     // The sky after the solid meshes, so that only what they leave open is
     // shaded: the software rasteriser skips what the depth test hides.
     if (camera.background == Camera::Background::Starfield) {
-        passes_->sky.draw(frame, air);
+        passes_->sky.draw(frame, air, c);
     }
     passes_->effects.draw(scene.lineRenderers, scene.particleEmitters, frame);
     glDisable(GL_CULL_FACE);

@@ -37,6 +37,9 @@ public:
 
     // Instanced mesh draw calls of the last frame.
     int32_t meshDrawCalls() const;
+    // Mesh copies inside the view that the last frame left out, found
+    // hidden behind nearer ones.
+    int32_t hiddenMeshCopies() const;
     const TextureCache& textures() const;
 
 private:
