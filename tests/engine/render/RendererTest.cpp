@@ -302,7 +302,11 @@ TEST_F(RendererTest, CopiesHiddenBehindNearerBoxesAreLeftOutAndEveryPixelStays) 
         walls.push_back(&AddBox({(static_cast<float>(i) - 1.5f) * 1.9f, -0.3f, 6.0f}, wall,
                                 Color(0.6f, 0.6f, 0.7f, 1.0f)));
     }
-    walls.front()->transform().setEulerAngles({0.0f, 20.0f, 0.0f});
+    walls[0]->transform().setEulerAngles({0.0f, 20.0f, 0.0f});
+    // The others turned on every axis, so that their outlines are six-sided.
+    walls[1]->transform().setEulerAngles({25.0f, -30.0f, 15.0f});
+    walls[2]->transform().setEulerAngles({-20.0f, 35.0f, -25.0f});
+    walls[3]->transform().setEulerAngles({40.0f, 10.0f, 30.0f});
     constexpr int kColumns = 24;
     constexpr int kRows = 10;
     for (int i = 0; i < kColumns * kRows; ++i) {
@@ -322,7 +326,7 @@ TEST_F(RendererTest, CopiesHiddenBehindNearerBoxesAreLeftOutAndEveryPixelStays) 
         smalls.push_back(&AddBox({-2.85f + side, 0.0f, 6.0f}, small));
     }
     const engine::Bitmap leftOut = Capture("hidden-left-out");
-    EXPECT_GT(renderer().hiddenMeshCopies(), kColumns * kRows / 4);
+    EXPECT_GT(renderer().hiddenMeshCopies(), kColumns * kRows / 5);
     EXPECT_GT(Share(leftOut, [](const Rgb& c) { return c != ToRgb(kBackground); }), 0.2);
 
     for (engine::MeshRenderer* box : walls) {
