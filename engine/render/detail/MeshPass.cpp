@@ -324,7 +324,8 @@ void MeshPass::draw(const std::vector<MeshRenderer*>& renderers, const FrameView
         if (!frustum.mayShowSphere(Vec3(model[3]), reach)) {
             continue;
         }
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(placement));
+        const glm::mat3 toOwnSpace = glm::inverse(placement);
+        const glm::mat3 normalMatrix = glm::transpose(toOwnSpace);
         const Material& material = renderer->material();
         Instance instance{};
         for (int c = 0; c < 4; ++c) {
@@ -341,7 +342,8 @@ void MeshPass::draw(const std::vector<MeshRenderer*>& renderers, const FrameView
         const glm::mat4 modelViewProjection = frame.viewProjection * model;
         const OcclusionGrid::Outline bounds = occlusion_.outline(modelViewProjection, gpu.bounds);
         if (gpu.solidIsBounds) {
-            occlusion_.addSolid(bounds);
+            const Vec3 eye = toOwnSpace * (frame.cameraPosition - Vec3(model[3]));
+            occlusion_.addBox(bounds, eye, gpu.bounds.front(), gpu.bounds.back());
         } else if (!gpu.solid.empty()) {
             occlusion_.addSolid(occlusion_.outline(modelViewProjection, gpu.solid));
         }

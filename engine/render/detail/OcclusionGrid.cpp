@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <glm/geometric.hpp>
 #include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -60,6 +62,88 @@ Hull convexHull(const OcclusionGrid::Outline& outline) {
     Hull hull;
     hull.count = std::min(size - 1, OcclusionGrid::kMaxCorners);
     std::copy_n(chain.begin(), hull.count, hull.points.begin());
+    return hull;
+}
+
+// The corners round a box's outline as seen from each of the 27 regions
+// round it (below, within or above its span on each axis), the region in
+// the box counting as none; corner i has bit 0, 1, 2 set at its high x, y,
+// z. Each region sees the faces on its side, and the outline is the rim of
+// those faces: their edges that no two of them share.
+struct BoxLoop {
+    std::array<uint8_t, 6> corners{};
+    size_t count = 0;
+};
+
+std::array<BoxLoop, 27> makeBoxLoops() {
+    std::array<BoxLoop, 27> loops{};
+    for (int region = 0; region < 27; ++region) {
+        const int side[3] = {region % 3 - 1, region / 3 % 3 - 1, region / 9 - 1};
+        // The seen faces' edges, each face's corners running one way round
+        // its outward normal.
+        std::array<int, 8> next{};
+        next.fill(-1);
+        std::vector<std::pair<int, int>> edges;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (side[axis] == 0) {
+                continue;
+            }
+            const int b = 1 << ((axis + 1) % 3);
+            const int c = 1 << ((axis + 2) % 3);
+            const int base = side[axis] > 0 ? 1 << axis : 0;
+            std::array<int, 4> face = {base, base | b, base | b | c, base | c};
+            if (side[axis] < 0) {
+                std::swap(face[1], face[3]);
+            }
+            for (size_t k = 0; k < 4; ++k) {
+                edges.emplace_back(face[k], face[(k + 1) % 4]);
+            }
+        }
+        for (const auto& [from, to] : edges) {
+            if (std::find(edges.begin(), edges.end(), std::pair{to, from}) == edges.end()) {
+                next[static_cast<size_t>(from)] = to;
+            }
+        }
+        BoxLoop& loop = loops[static_cast<size_t>(region)];
+        const auto start = std::find_if(next.begin(), next.end(), [](int n) { return n >= 0; });
+        if (start == next.end()) {
+            continue;
+        }
+        int corner = static_cast<int>(start - next.begin());
+        do {
+            loop.corners[loop.count++] = static_cast<uint8_t>(corner);
+            corner = next[static_cast<size_t>(corner)];
+        } while (corner != static_cast<int>(start - next.begin()) && loop.count < 6);
+    }
+    return loops;
+}
+
+// The outline of a box whose corners are placed in `corners`, seen from
+// `eye` in its own space: the rim of the faces it sees, no hull to find.
+Hull boxOutline(const OcclusionGrid::Outline& corners, const Vec3& eye, const Vec3& low,
+                const Vec3& high) {
+    static const std::array<BoxLoop, 27> kLoops = makeBoxLoops();
+    int region = 0;
+    for (int axis = 2; axis >= 0; --axis) {
+        region = region * 3 + (eye[axis] < low[axis] ? 0 : eye[axis] > high[axis] ? 2 : 1);
+    }
+    const BoxLoop& loop = kLoops[static_cast<size_t>(region)];
+    Hull hull;
+    hull.count = loop.count;
+    float area = 0.0f;
+    for (size_t i = 0; i < loop.count; ++i) {
+        hull.points[i] = corners.points[loop.corners[i]];
+    }
+    for (size_t i = 0; i < loop.count; ++i) {
+        area += cross(hull.points[0], hull.points[i], hull.points[(i + 1) % loop.count]);
+    }
+    // A mirrored placement turns the rim the other way on screen.
+    if (area < 0.0f) {
+        std::reverse(hull.points.begin(),
+                     hull.points.begin() + static_cast<std::ptrdiff_t>(hull.count));
+    } else if (area == 0.0f) {
+        hull.count = 0;
+    }
     return hull;
 }
 
@@ -172,7 +256,8 @@ OcclusionGrid::Outline OcclusionGrid::outline(const glm::mat4& modelViewProjecti
     return out;
 }
 
-void OcclusionGrid::addSolid(const Outline& solid) {
+template <class MakeHull>
+void OcclusionGrid::cover(const Outline& solid, MakeHull makeHull) {
     if (!solid.usable || solid.count < 3 || depth_.empty()) {
         return;
     }
@@ -188,7 +273,7 @@ void OcclusionGrid::addSolid(const Outline& solid) {
         std::floor(high.y) - std::ceil(low.y) < 2.0f) {
         return;
     }
-    Hull hull = convexHull(solid);
+    const Hull hull = makeHull();
     if (hull.count < 3) {
         return;
     }
@@ -217,6 +302,15 @@ void OcclusionGrid::addSolid(const Outline& solid) {
         belowLeft = aboveLeft;
         belowRight = aboveRight;
     }
+}
+
+void OcclusionGrid::addSolid(const Outline& solid) {
+    cover(solid, [&solid] { return convexHull(solid); });
+}
+
+void OcclusionGrid::addBox(const Outline& corners, const Vec3& eye, const Vec3& low,
+                           const Vec3& high) {
+    cover(corners, [&] { return boxOutline(corners, eye, low, high); });
 }
 
 bool OcclusionGrid::hides(const Outline& bounds) const {

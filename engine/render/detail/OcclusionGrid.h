@@ -47,11 +47,21 @@ public:
     // Marks the cells that the outline of a closed convex solid covers
     // wholly: a solid of that shape hides whatever lies behind it there.
     void addSolid(const Outline& solid);
+    // The same for a box, given the outline of its corners (corner i at the
+    // high x, y, z of `low`..`high` where bit 0, 1, 2 of i is set) and the
+    // eye in the box's own space: faster, as a box's outline is the rim of
+    // the faces the eye sees.
+    void addBox(const Outline& corners, const Vec3& eye, const Vec3& low, const Vec3& high);
     // True when every cell the outline touches holds something nearer than
     // its nearest corner, so a copy inside the outline shows nowhere.
     bool hides(const Outline& bounds) const;
 
 private:
+    // Fills the cells wholly inside the convex outline `makeHull` gives, if
+    // the solid is large enough on screen to cover any.
+    template <class MakeHull>
+    void cover(const Outline& solid, MakeHull makeHull);
+
     glm::ivec2 cells_{0};
     glm::vec2 pixelsToCells_{0.0f};
     std::vector<float> depth_;

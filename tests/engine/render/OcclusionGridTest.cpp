@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
@@ -80,14 +81,25 @@ protected:
     const glm::mat4 viewProjection = glm::perspective(glm::radians(90.0f), 1.0f, 0.1f, 100.0f);
 };
 
+// The cube added as any convex solid and as a box (its outline the rim of
+// the faces the eye sees) hides the same.
 TEST_P(OcclusionGridTest, HidesOnlyWhatLiesWhollyBehindOneSolid) {
     const BehindCase& c = GetParam();
     const std::vector<Vec3> cube = OcclusionGrid::solidCorners(*Mesh::box());
-    OcclusionGrid grid;
-    grid.begin({400, 400});
-    grid.addSolid(grid.outline(glm::translate(viewProjection, c.solid), cube));
+    std::array<Vec3, 8> corners;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        corners[i] = Vec3(i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f);
+    }
+    const glm::mat4 placed = glm::translate(viewProjection, c.solid);
+    OcclusionGrid solid;
+    solid.begin({400, 400});
+    solid.addSolid(solid.outline(placed, cube));
+    OcclusionGrid box;
+    box.begin({400, 400});
+    box.addBox(box.outline(placed, corners), -c.solid, corners.front(), corners.back());
     const glm::mat4 small = glm::scale(glm::translate(viewProjection, c.tested), Vec3(0.2f));
-    EXPECT_EQ(grid.hides(grid.outline(small, cube)), c.hidden);
+    EXPECT_EQ(solid.hides(solid.outline(small, cube)), c.hidden);
+    EXPECT_EQ(box.hides(box.outline(small, corners)), c.hidden);
 }
 
 INSTANTIATE_TEST_SUITE_P(
