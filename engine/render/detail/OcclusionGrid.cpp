@@ -19,6 +19,17 @@ constexpr int kCellPixels = 4;
 // and the order of drawing decide, the copy is drawn.
 constexpr float kDepthMargin = 2e-3f;
 
+// Whole numbers below and above `x`, without the library's calls.
+int floorToInt(float x) {
+    const int whole = static_cast<int>(x);
+    return whole - (x < static_cast<float>(whole) ? 1 : 0);
+}
+
+int ceilToInt(float x) {
+    const int whole = static_cast<int>(x);
+    return whole + (x > static_cast<float>(whole) ? 1 : 0);
+}
+
 float cross(const glm::vec2& o, const glm::vec2& a, const glm::vec2& b) {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
@@ -161,29 +172,42 @@ public:
                 top_ = i;
             }
         }
+        settle();
     }
 
-    // Where the side crosses the line at height `y`.
+    // Where the side crosses the line at height `y`, no lower than the last.
     float xAt(float y) {
-        while (at_ != top_ && hull_.points[next()].y < y) {
-            at_ = next();
+        while (at_ != top_ && hull_.points[next_].y < y) {
+            at_ = next_;
+            settle();
         }
         if (at_ == top_) {
             return hull_.points[at_].x;
         }
-        const glm::vec2& a = hull_.points[at_];
-        const glm::vec2& b = hull_.points[next()];
-        const float share = b.y > a.y ? std::clamp((y - a.y) / (b.y - a.y), 0.0f, 1.0f) : 1.0f;
-        return a.x + (b.x - a.x) * share;
+        if (flat_) {
+            return hull_.points[next_].x;
+        }
+        return hull_.points[at_].x + (y - hull_.points[at_].y) * slope_;
     }
 
 private:
-    size_t next() const { return (at_ + hull_.count + static_cast<size_t>(step_)) % hull_.count; }
+    // Takes the edge from the corner reached to the next one.
+    void settle() {
+        next_ = step_ > 0 ? (at_ + 1 == hull_.count ? 0 : at_ + 1)
+                          : (at_ == 0 ? hull_.count - 1 : at_ - 1);
+        const glm::vec2& a = hull_.points[at_];
+        const glm::vec2& b = hull_.points[next_];
+        flat_ = !(b.y > a.y);
+        slope_ = flat_ ? 0.0f : (b.x - a.x) / (b.y - a.y);
+    }
 
     const Hull& hull_;
     int step_;
     size_t at_ = 0;
     size_t top_ = 0;
+    size_t next_ = 0;
+    bool flat_ = false;
+    float slope_ = 0.0f;
 };
 
 }  // namespace
@@ -291,10 +315,8 @@ void OcclusionGrid::cover(const Outline& solid, MakeHull makeHull) {
     for (int row = firstRow; row < endRow; ++row) {
         const float aboveLeft = left.xAt(static_cast<float>(row + 1));
         const float aboveRight = right.xAt(static_cast<float>(row + 1));
-        const int firstColumn =
-            std::max(static_cast<int>(std::ceil(std::max(belowLeft, aboveLeft))), 0);
-        const int endColumn =
-            std::min(static_cast<int>(std::floor(std::min(belowRight, aboveRight))), cells_.x);
+        const int firstColumn = std::max(ceilToInt(std::max(belowLeft, aboveLeft)), 0);
+        const int endColumn = std::min(floorToInt(std::min(belowRight, aboveRight)), cells_.x);
         float* cells = depth_.data() + static_cast<size_t>(row) * static_cast<size_t>(cells_.x);
         for (int column = firstColumn; column < endColumn; ++column) {
             cells[column] = std::min(cells[column], solid.farthest);
