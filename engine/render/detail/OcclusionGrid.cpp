@@ -1,7 +1,6 @@
 #include "engine/render/detail/OcclusionGrid.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <glm/geometric.hpp>
 #include <limits>
@@ -293,8 +292,7 @@ void OcclusionGrid::cover(const Outline& solid, MakeHull makeHull) {
         low = glm::min(low, solid.points[i]);
         high = glm::max(high, solid.points[i]);
     }
-    if (std::floor(high.x) - std::ceil(low.x) < 2.0f ||
-        std::floor(high.y) - std::ceil(low.y) < 2.0f) {
+    if (floorToInt(high.x) - ceilToInt(low.x) < 2 || floorToInt(high.y) - ceilToInt(low.y) < 2) {
         return;
     }
     const Hull hull = makeHull();
@@ -306,8 +304,8 @@ void OcclusionGrid::cover(const Outline& solid, MakeHull makeHull) {
     // convex outline when its four corners do. The cells are whole pixels,
     // so every pixel centre is half a pixel inside its cell, farther than
     // the rasteriser moves any edge.
-    const int firstRow = std::max(static_cast<int>(std::ceil(low.y)), 0);
-    const int endRow = std::min(static_cast<int>(std::floor(high.y)), cells_.y);
+    const int firstRow = std::max(ceilToInt(low.y), 0);
+    const int endRow = std::min(floorToInt(high.y), cells_.y);
     HullSide left(hull, -1);
     HullSide right(hull, 1);
     float belowLeft = left.xAt(static_cast<float>(firstRow));
@@ -345,10 +343,10 @@ bool OcclusionGrid::hides(const Outline& bounds) const {
         low = glm::min(low, bounds.points[i]);
         high = glm::max(high, bounds.points[i]);
     }
-    const int firstColumn = std::max(static_cast<int>(std::floor(low.x)), 0);
-    const int lastColumn = std::min(static_cast<int>(std::floor(high.x)), cells_.x - 1);
-    const int firstRow = std::max(static_cast<int>(std::floor(low.y)), 0);
-    const int lastRow = std::min(static_cast<int>(std::floor(high.y)), cells_.y - 1);
+    const int firstColumn = std::max(floorToInt(low.x), 0);
+    const int lastColumn = std::min(floorToInt(high.x), cells_.x - 1);
+    const int firstRow = std::max(floorToInt(low.y), 0);
+    const int lastRow = std::min(floorToInt(high.y), cells_.y - 1);
     const float nearest = bounds.nearest * (1.0f - kDepthMargin);
     for (int row = firstRow; row <= lastRow; ++row) {
         const float* cells =
