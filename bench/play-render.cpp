@@ -15,8 +15,8 @@
 // driver its draws, whose vertices the software rasteriser works through
 // there and then); the processor time of the whole process a frame (all its
 // threads: what the four cores share); the units whose position is on
-// screen, the mesh draw calls and the heap allocations per frame (the GL
-// driver's own included).
+// screen, the mesh draw calls, the copies left out as hidden behind nearer
+// ones, and the heap allocations per frame (the GL driver's own included).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -144,6 +144,7 @@ void playFrame(benchmark::State& state) {
             state.counters["in_view"] = unitsInView(play);
             state.counters["draw_calls"] = renderer->meshDrawCalls();
             state.counters["shadow_casters"] = renderer->shadowCasters();
+            state.counters["hidden_copies"] = renderer->hiddenMeshCopies();
             state.counters["bullets"] = play.bulletsInFlight();
             state.counters["attacking"] = play.unitsIn(game::ITEM_STATE::ATTACK);
             state.counters["moving"] = play.unitsIn(game::ITEM_STATE::MOVE);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 
 #include "engine/core/Math.h"
 
@@ -18,6 +19,8 @@ struct FrameView {
     // texture coordinates and depth.
     bool shadowed = false;
     glm::mat4 shadowMatrix{1.0f};
+    // The picture's size in pixels.
+    glm::ivec2 screen{0};
 };
 
 }  // namespace engine

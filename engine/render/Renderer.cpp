@@ -59,6 +59,10 @@ int32_t Renderer::shadowCasters() const {
     return passes_->shadows.casters();
 }
 
+int32_t Renderer::hiddenMeshCopies() const {
+    return passes_->meshes.hiddenCopies();
+}
+
 const TextureCache& Renderer::textures() const {
     return passes_->ui.textures();
 }
@@ -104,6 +108,7 @@ void Renderer::drawScene(const Camera& camera, glm::ivec2 size) {
     frame.cameraPosition = camera.transform().position();
     frame.cameraRight = camera.transform().right();
     frame.cameraUp = camera.transform().up();
+    frame.screen = size;
 
     const RenderScene& scene = RenderScene::get();
     const RenderSettings& air = scene.airs.empty() ? settings_ : scene.airs.front()->settings;
@@ -132,7 +137,7 @@ void Renderer::drawScene(const Camera& camera, glm::ivec2 size) {
     // The sky after the solid meshes, so that only what they leave open is
     // shaded: the software rasteriser skips what the depth test hides.
     if (camera.background == Camera::Background::Starfield) {
-        passes_->sky.draw(frame, air);
+        passes_->sky.draw(frame, air, c);
     }
     passes_->effects.draw(scene.lineRenderers, scene.particleEmitters, frame);
     glDisable(GL_CULL_FACE);

@@ -41,6 +41,9 @@ public:
     int32_t meshDrawCalls() const;
     // Meshes drawn into the last frame's shadow map.
     int32_t shadowCasters() const;
+    // Mesh copies inside the view that the last frame left out, found
+    // hidden behind nearer ones.
+    int32_t hiddenMeshCopies() const;
     const TextureCache& textures() const;
 
 private:

@@ -61,7 +61,9 @@ float sunlight() {
 )";
 
 // The fog variants are compiled with FOG defined, those of faceted meshes
-// with FACETED. Colour and emission are the same over a whole copy, so they
+// with FACETED, and of faceted copies laid in panels with PANELS as well:
+// the others, most of them, carry nothing over a triangle but its colour.
+// Colour and emission are the same over a whole copy, so they
 // are not interpolated. A faceted triangle's light is the same all over it:
 // it is worked out a vertex at a time and taken from the triangle's last
 // vertex, so the software rasteriser carries one colour over the triangle
@@ -81,7 +83,7 @@ layout(location = 8) in vec3 aNormal2;
 layout(location = 9) in vec4 aColor;
 layout(location = 10) in vec4 aEmission;
 uniform mat4 uViewProjection;
-#if defined(FOG) || defined(FACETED)
+#if defined(FOG) || defined(PANELS)
 out vec3 vWorld;
 #endif
 #ifdef SHADOWS
@@ -90,16 +92,21 @@ out vec3 vShadow;
 #endif
 #ifdef FACETED
 flat out vec4 vLit;
+#ifdef SHADOWS
 flat out vec3 vSun;
+#endif
+#endif
+#ifdef PANELS
 flat out vec4 vPanels;
-#else
+#endif
+#ifndef FACETED
 out vec3 vNormal;
 flat out vec4 vColor;
 flat out vec3 vEmission;
 #endif
 void main() {
     vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
-#if defined(FOG) || defined(FACETED)
+#if defined(FOG) || defined(PANELS)
     vWorld = world.xyz;
 #endif
 #ifdef SHADOWS
@@ -113,8 +120,11 @@ void main() {
 #else
     vLit = lit(normal, aColor, aEmission.rgb, 1.0);
 #endif
+#endif
+#ifdef PANELS
     vPanels = vec4(abs(normalize(normal)), aEmission.a);
-#else
+#endif
+#ifndef FACETED
     vNormal = normal;
     vColor = aColor;
     vEmission = aEmission.rgb;
@@ -124,7 +134,7 @@ void main() {
 )";
 
 constexpr std::string_view kFragmentShader = R"(
-#if defined(FOG) || defined(FACETED)
+#if defined(FOG) || defined(PANELS)
 in vec3 vWorld;
 #endif
 #ifdef FOG
@@ -137,6 +147,8 @@ flat in vec4 vLit;
 #ifdef SHADOWS
 flat in vec3 vSun;
 #endif
+#endif
+#ifdef PANELS
 // The face's normal, its axes' share, and the panels' side (0 for none).
 flat in vec4 vPanels;
 // Darker seams between the panels, and every other panel a shade darker,
@@ -155,7 +167,8 @@ vec3 panelled(vec3 color) {
     float near = 1.0 - smoothstep(0.2, 0.5, max(max(blur.x, blur.y), blur.z));
     return color * (1.0 - near * (0.3 * seams + 0.06 * shade));
 }
-#else
+#endif
+#ifndef FACETED
 in vec3 vNormal;
 flat in vec4 vColor;
 flat in vec3 vEmission;
@@ -167,10 +180,11 @@ void main() {
 #ifdef SHADOWS
     color.rgb += vSun * sunlight();
 #endif
-    if (vPanels.w > 0.0) {
-        color.rgb = panelled(color.rgb);
-    }
-#else
+#endif
+#ifdef PANELS
+    color.rgb = panelled(color.rgb);
+#endif
+#ifndef FACETED
     vec4 color = lit(vNormal, vColor, vEmission, sunlight());
 #endif
 #ifdef FOG
@@ -254,7 +268,11 @@ bool MeshPass::init() {
             !lit[kFogged][kSmooth].build("lit with fog", shadows + "#define FOG\n") ||
             !lit[kClear][kFaceted].build("faceted", shadows + "#define FACETED\n") ||
             !lit[kFogged][kFaceted].build("faceted with fog",
-                                          shadows + "#define FACETED\n#define FOG\n")) {
+                                          shadows + "#define FACETED\n#define FOG\n") ||
+            !lit[kClear][kPanelled].build("panelled",
+                                          shadows + "#define FACETED\n#define PANELS\n") ||
+            !lit[kFogged][kPanelled].build(
+                "panelled with fog", shadows + "#define FACETED\n#define PANELS\n#define FOG\n")) {
             return false;
         }
     }
@@ -298,9 +316,23 @@ MeshPass::GpuMesh& MeshPass::gpuMesh(const MeshRef& mesh) {
     gpu.mesh = mesh;
     gpu.indexCount = static_cast<GLsizei>(mesh->indices().size());
     gpu.shading = faceted(*mesh) ? kFaceted : kSmooth;
+    Vec3 low = mesh->vertices().front().position;
+    Vec3 high = low;
     for (const Mesh::Vertex& vertex : mesh->vertices()) {
         gpu.radius = std::max(gpu.radius, glm::length(vertex.position));
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
     }
+    for (size_t i = 0; i < gpu.bounds.size(); ++i) {
+        gpu.bounds[i] = {(i & 1) ? high.x : low.x, (i & 2) ? high.y : low.y,
+                         (i & 4) ? high.z : low.z};
+    }
+    gpu.solid = OcclusionGrid::solidCorners(*mesh);
+    gpu.solidIsBounds =
+        gpu.solid.size() == gpu.bounds.size() &&
+        std::all_of(gpu.bounds.begin(), gpu.bounds.end(), [&gpu](const Vec3& corner) {
+            return std::find(gpu.solid.begin(), gpu.solid.end(), corner) != gpu.solid.end();
+        });
     const SharedCorners shared = gpu.shading == kFaceted
                                      ? shareCorners(*mesh)
                                      : SharedCorners{mesh->vertices(), mesh->indices()};
@@ -335,6 +367,8 @@ void MeshPass::draw(const std::vector<MeshRenderer*>& renderers, const FrameView
     drawCalls_ = 0;
     trianglesSinceFlush_ = 0;
     const ViewFrustum frustum(frame.viewProjection);
+    occlusion_.begin(frame.screen);
+    candidates_.clear();
     for (size_t i = 0; i < renderers.size(); ++i) {
         // The renderers and their objects lie scattered over the heap, and
         // waiting for their memory was most of this loop: ask for the
@@ -359,7 +393,8 @@ void MeshPass::draw(const std::vector<MeshRenderer*>& renderers, const FrameView
         if (!frustum.mayShowSphere(Vec3(model[3]), reach)) {
             continue;
         }
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(placement));
+        const glm::mat3 toOwnSpace = glm::inverse(placement);
+        const glm::mat3 normalMatrix = glm::transpose(toOwnSpace);
         const Material& material = renderer->material();
         Instance instance{};
         for (int c = 0; c < 4; ++c) {
@@ -373,7 +408,28 @@ void MeshPass::draw(const std::vector<MeshRenderer*>& renderers, const FrameView
         // the panels' side.
         instance.emission = Color(Vec3(material.emission), material.panels);
         const float farthest = glm::distance(Vec3(model[3]), frame.cameraPosition) + reach;
-        gpu.instances[farthest < settings.fogStart ? kClear : kFogged].push_back(instance);
+        const glm::mat4 modelViewProjection = frame.viewProjection * model;
+        const OcclusionGrid::Outline bounds = occlusion_.outline(modelViewProjection, gpu.bounds);
+        if (gpu.solidIsBounds) {
+            const Vec3 eye = toOwnSpace * (frame.cameraPosition - Vec3(model[3]));
+            occlusion_.addBox(bounds, eye, gpu.bounds.front(), gpu.bounds.back());
+        } else if (!gpu.solid.empty()) {
+            occlusion_.addSolid(occlusion_.outline(modelViewProjection, gpu.solid));
+        }
+        const Shading shading =
+            gpu.shading == kFaceted && material.panels > 0.0f ? kPanelled : gpu.shading;
+        candidates_.push_back(
+            {&gpu, farthest < settings.fogStart ? kClear : kFogged, shading, instance, bounds});
+    }
+    // Only once every solid is in the grid can it tell what they hide.
+    hiddenCopies_ = 0;
+    for (const Candidate& candidate : candidates_) {
+        if (occlusion_.hides(candidate.bounds)) {
+            ++hiddenCopies_;
+        } else {
+            candidate.gpu->instances[candidate.air][candidate.shading].push_back(
+                candidate.instance);
+        }
     }
     upload();
     if (frameInstances_.empty()) {
@@ -385,7 +441,7 @@ void MeshPass::draw(const std::vector<MeshRenderer*>& renderers, const FrameView
     // The nearer copies first, so that they hide what the fogged ones would
     // have drawn behind them.
     for (const Air air : {kClear, kFogged}) {
-        for (const Shading shading : {kFaceted, kSmooth}) {
+        for (const Shading shading : {kFaceted, kPanelled, kSmooth}) {
             programs_[shadows][air][shading].use(frame, settings, sun);
             drawInstances(air, shading);
         }
@@ -397,9 +453,11 @@ void MeshPass::upload() {
     frameInstances_.clear();
     for (auto& [id, gpu] : meshes_) {
         for (const Air air : {kClear, kFogged}) {
-            gpu.firstInstance[air] = frameInstances_.size();
-            frameInstances_.insert(frameInstances_.end(), gpu.instances[air].begin(),
-                                   gpu.instances[air].end());
+            for (size_t shading = 0; shading < kShadings; ++shading) {
+                const std::vector<Instance>& instances = gpu.instances[air][shading];
+                gpu.firstInstance[air][shading] = frameInstances_.size();
+                frameInstances_.insert(frameInstances_.end(), instances.begin(), instances.end());
+            }
         }
     }
     if (frameInstances_.empty()) {
@@ -417,8 +475,8 @@ void MeshPass::upload() {
 
 void MeshPass::drawInstances(Air air, Shading shading) {
     for (auto& [id, gpu] : meshes_) {
-        std::vector<Instance>& instances = gpu.instances[air];
-        if (gpu.shading != shading || instances.empty()) {
+        std::vector<Instance>& instances = gpu.instances[air][shading];
+        if (instances.empty()) {
             continue;
         }
         glBindVertexArray(gpu.vertexArray);
@@ -427,7 +485,7 @@ void MeshPass::drawInstances(Air air, Shading shading) {
             const size_t room = kTrianglesPerFlush - trianglesSinceFlush_;
             const size_t count =
                 std::clamp<size_t>((room + triangles - 1) / triangles, 1, instances.size() - first);
-            drawRange(gpu, gpu.firstInstance[air] + first, count);
+            drawRange(gpu, gpu.firstInstance[air][shading] + first, count);
             first += count;
             trianglesSinceFlush_ += count * triangles;
             if (trianglesSinceFlush_ >= kTrianglesPerFlush) {

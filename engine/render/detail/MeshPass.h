@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
 #include <cstdint>
 #include <glm/vec4.hpp>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/detail/GlProgram.h"
+#include "engine/render/detail/OcclusionGrid.h"
 #include "engine/render/detail/Sunlight.h"
 
 namespace engine {
@@ -30,8 +32,9 @@ class MeshRenderer;
 // the vertices and far less per pixel.
 // Copies whose bounding sphere lies wholly outside the camera's view are
 // left out: the play scene's four places are all loaded at once, and a
-// frame shows one of them. A long draw is cut into parts, each flushed to
-// the driver as soon as it is handed over.
+// frame shows one of them. So are copies wholly hidden behind nearer boxes
+// (OcclusionGrid): the rows behind the front of a crowd. A long draw is cut into parts, each
+// flushed to the driver as soon as it is handed over.
 class MeshPass {
 public:
     MeshPass() = default;
@@ -44,6 +47,8 @@ public:
               const RenderSettings& settings);
     // Draw calls of the last frame.
     int32_t drawCalls() const { return drawCalls_; }
+    // Copies inside the view left out of the last frame as hidden.
+    int32_t hiddenCopies() const { return hiddenCopies_; }
 
 private:
     // What one drawn copy of a mesh needs, laid out as the shader reads it.
@@ -55,8 +60,9 @@ private:
     };
     // The copies out of the fog and those that may be in it.
     enum Air { kClear, kFogged, kAirs };
-    // Meshes lit a pixel at a time, and faceted ones lit a vertex at a time.
-    enum Shading { kSmooth, kFaceted, kShadings };
+    // Meshes lit a pixel at a time, faceted ones lit a vertex at a time, and
+    // faceted copies laid in panels.
+    enum Shading { kSmooth, kFaceted, kPanelled, kShadings };
     // Lit by the whole sun, or by what the shadow map lets through.
     enum Sun { kSunlit, kShadowed, kSuns };
     struct GpuMesh {
@@ -65,11 +71,18 @@ private:
         GLuint vertexBuffer = 0;
         GLuint indexBuffer = 0;
         GLsizei indexCount = 0;
+        // kSmooth or kFaceted; a faceted mesh's copies with panels are kPanelled.
         Shading shading = kSmooth;
         // Of the sphere round the mesh's origin that holds all its vertices.
         float radius = 0.0f;
-        std::vector<Instance> instances[kAirs];
-        size_t firstInstance[kAirs] = {0, 0};
+        // The corners of the box round its vertices.
+        std::array<Vec3, 8> bounds{};
+        // The corners of a mesh that may hide others (OcclusionGrid), and
+        // whether they are those of its bounds.
+        std::vector<Vec3> solid;
+        bool solidIsBounds = false;
+        std::vector<Instance> instances[kAirs][kShadings];
+        size_t firstInstance[kAirs][kShadings] = {};
     };
     // One variant of the lit shader and its uniforms.
     struct LitProgram {
@@ -88,6 +101,15 @@ private:
         void use(const FrameView& frame, const RenderSettings& settings, const Sunlight& sun) const;
     };
 
+    // A copy inside the view, drawn unless it is found hidden.
+    struct Candidate {
+        GpuMesh* gpu;
+        Air air;
+        Shading shading;
+        Instance instance;
+        OcclusionGrid::Outline bounds;
+    };
+
     GpuMesh& gpuMesh(const MeshRef& mesh);
     void release(GpuMesh& gpu);
     void dropDeadMeshes();
@@ -100,7 +122,10 @@ private:
     size_t instanceBufferBytes_ = 0;
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     std::vector<Instance> frameInstances_;
+    OcclusionGrid occlusion_;
+    std::vector<Candidate> candidates_;
     int32_t drawCalls_ = 0;
+    int32_t hiddenCopies_ = 0;
     // Triangles handed to the driver since it was last flushed.
     size_t trianglesSinceFlush_ = 0;
 };

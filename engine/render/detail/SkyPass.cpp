@@ -44,9 +44,10 @@ constexpr std::string_view kNebulaFragment = R"(
 in vec2 vVeils;
 uniform vec3 uInner;
 uniform vec3 uOuter;
+uniform vec3 uClear;
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(uInner * vVeils.x + uOuter * vVeils.y, 1.0);
+    fragColor = vec4(uClear + uInner * vVeils.x + uOuter * vVeils.y, 1.0);
 }
 )";
 
@@ -154,6 +155,7 @@ bool SkyPass::init() {
 bool SkyPass::initNebula() {
     if (!nebula_.program.build("nebula", {kAtInfinity, kNebulaVertex}, {kNebulaFragment},
                                {{"uRotationProjection", &nebula_.rotationProjection},
+                                {"uClear", &nebulaClear_},
                                 {"uInner", &nebulaInner_},
                                 {"uOuter", &nebulaOuter_}})) {
         return false;
@@ -231,7 +233,8 @@ bool SkyPass::initPlanet() {
     return true;
 }
 
-void SkyPass::draw(const FrameView& frame, const RenderSettings& settings) {
+void SkyPass::draw(const FrameView& frame, const RenderSettings& settings,
+                   const Color& clearColor) {
     const glm::mat4 rotationOnly{glm::mat3(frame.view)};
     const glm::mat4 rotationProjection = frame.projection * rotationOnly;
     // On the far plane: drawn only where nothing nearer was.
@@ -239,14 +242,16 @@ void SkyPass::draw(const FrameView& frame, const RenderSettings& settings) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    // The veils and the stars add their light to the clear colour.
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE);
+    // The veils add their light to the clear colour, which covers every
+    // pixel they reach: the shader adds it, so nothing is read back.
     nebula_.use(rotationProjection);
+    glUniform3fv(nebulaClear_, 1, glm::value_ptr(Vec3(clearColor)));
     glUniform3fv(nebulaInner_, 1, glm::value_ptr(Vec3(settings.nebulaInner)));
     glUniform3fv(nebulaOuter_, 1, glm::value_ptr(Vec3(settings.nebulaOuter)));
     glDrawElements(GL_TRIANGLES, nebula_.count, GL_UNSIGNED_INT, nullptr);
 
+    // The stars add theirs to the veils'.
+    glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     stars_.use(rotationProjection);
     glDrawArrays(GL_POINTS, 0, stars_.count);

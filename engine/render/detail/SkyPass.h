@@ -19,7 +19,7 @@ public:
     SkyPass& operator=(const SkyPass&) = delete;
 
     bool init();
-    void draw(const FrameView& frame, const RenderSettings& settings);
+    void draw(const FrameView& frame, const RenderSettings& settings, const Color& clearColor);
 
 private:
     // One piece of the sky: a program and its vertices.
@@ -41,6 +41,7 @@ private:
     void drawPlanet(const RenderSettings& settings, const glm::mat4& rotationProjection);
 
     Layer nebula_;
+    GLint nebulaClear_ = -1;
     GLint nebulaInner_ = -1;
     GLint nebulaOuter_ = -1;
     Layer stars_;

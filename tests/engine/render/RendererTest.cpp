@@ -37,6 +37,16 @@ engine::MeshRef SmoothBox(const Vec3& size) {
     return std::make_shared<engine::Mesh>(std::move(vertices), std::move(indices));
 }
 
+// A box that can hide nothing behind it: one more corner, in its middle,
+// that no triangle uses, so it is drawn as a box is but is no solid of at
+// most eight corners.
+engine::MeshRef BoxThatHidesNothing(const Vec3& size) {
+    const engine::MeshRef box = engine::Mesh::box(size);
+    std::vector<engine::Mesh::Vertex> vertices = box->vertices();
+    vertices.push_back({Vec3(0.0f), engine::kVec3Up});
+    return std::make_shared<engine::Mesh>(std::move(vertices), box->indices());
+}
+
 // The largest difference in one channel between two pictures of one size.
 int LargestDifference(const engine::Bitmap& a, const engine::Bitmap& b) {
     int largest = 0;
@@ -259,8 +269,8 @@ TEST_F(RendererTest, ALongDrawHandedOverInPartsLooksAsDrawnOneByOne) {
         const Color color(static_cast<float>(i % 11) / 10.0f, static_cast<float>(i % 13) / 12.0f,
                           static_cast<float>(i / kSide) / kSide, 1.0f);
         engine::MeshRenderer& box = AddBox({x, y, 8.0f}, together, color);
-        box.transform().setEulerAngles({static_cast<float>(i * 29 % 360),
-                                        static_cast<float>(i * 41 % 360), 0.0f});
+        box.transform().setEulerAngles(
+            {static_cast<float>(i * 29 % 360), static_cast<float>(i * 41 % 360), 0.0f});
         boxes.push_back(&box);
     }
     const engine::Bitmap inParts = Capture("long-draw-in-parts");
@@ -273,6 +283,61 @@ TEST_F(RendererTest, ALongDrawHandedOverInPartsLooksAsDrawnOneByOne) {
     const engine::Bitmap oneByOne = Capture("long-draw-one-by-one");
     EXPECT_EQ(renderer().meshDrawCalls(), kSide * kSide);
     EXPECT_LE(LargestDifference(inParts, oneByOne), 1);
+}
+
+// A wall of wide boxes with gaps, and rows of small turned boxes behind it,
+// some wholly hidden, some showing through the gaps, over the top or past
+// a wall's end by a pixel or two: the hidden ones are left out, and every
+// pixel is the one drawn with all of them.
+TEST_F(RendererTest, CopiesHiddenBehindNearerBoxesAreLeftOutAndEveryPixelStays) {
+    AddCamera({0, 0, 0}, kBackground);
+    AddLight(glm::normalize(Vec3(1.0f, -2.0f, 1.5f)));
+    const Vec3 wallSize(1.7f, 2.0f, 0.3f);
+    const Vec3 smallSize(0.3f);
+    const engine::MeshRef wall = engine::Mesh::box(wallSize);
+    const engine::MeshRef small = engine::Mesh::box(smallSize);
+    std::vector<engine::MeshRenderer*> walls;
+    std::vector<engine::MeshRenderer*> smalls;
+    for (int i = 0; i < 4; ++i) {
+        walls.push_back(&AddBox({(static_cast<float>(i) - 1.5f) * 1.9f, -0.3f, 6.0f}, wall,
+                                Color(0.6f, 0.6f, 0.7f, 1.0f)));
+    }
+    walls[0]->transform().setEulerAngles({0.0f, 20.0f, 0.0f});
+    // The others turned on every axis, so that their outlines are six-sided.
+    walls[1]->transform().setEulerAngles({25.0f, -30.0f, 15.0f});
+    walls[2]->transform().setEulerAngles({-20.0f, 35.0f, -25.0f});
+    walls[3]->transform().setEulerAngles({40.0f, 10.0f, 30.0f});
+    constexpr int kColumns = 24;
+    constexpr int kRows = 10;
+    for (int i = 0; i < kColumns * kRows; ++i) {
+        const float depth = 7.0f + static_cast<float>(i % 7) * 0.9f;
+        const float x = (static_cast<float>(i % kColumns) - 11.5f) * 0.055f * depth;
+        const float y = (static_cast<float>(i / kColumns) - 5.0f) * 0.045f * depth;
+        const Color color(static_cast<float>(i % 5) / 4.0f, static_cast<float>(i % 7) / 6.0f,
+                          static_cast<float>(i % 3) / 2.0f, 1.0f);
+        engine::MeshRenderer& box = AddBox({x, y, depth}, small, color);
+        box.transform().setEulerAngles(
+            {static_cast<float>(i * 37 % 360), static_cast<float>(i * 53 % 360), 0.0f});
+        smalls.push_back(&box);
+    }
+    // Before the turned wall, one near each end: the one at its far end
+    // stands behind the wall's nearest corner and still shows.
+    for (const float side : {-0.3f, 0.3f}) {
+        smalls.push_back(&AddBox({-2.85f + side, 0.0f, 6.0f}, small));
+    }
+    const engine::Bitmap leftOut = Capture("hidden-left-out");
+    EXPECT_GT(renderer().hiddenMeshCopies(), kColumns * kRows / 5);
+    EXPECT_GT(Share(leftOut, [](const Rgb& c) { return c != ToRgb(kBackground); }), 0.2);
+
+    for (engine::MeshRenderer* box : walls) {
+        box->setMesh(BoxThatHidesNothing(wallSize));
+    }
+    for (engine::MeshRenderer* box : smalls) {
+        box->setMesh(BoxThatHidesNothing(smallSize));
+    }
+    const engine::Bitmap allDrawn = Capture("hidden-all-drawn");
+    EXPECT_EQ(renderer().hiddenMeshCopies(), 0);
+    EXPECT_EQ(LargestDifference(leftOut, allDrawn), 0);
 }
 
 TEST_F(RendererTest, InactiveObjectsAreNotDrawn) {
