@@ -1,14 +1,15 @@
 #include "scenes/content/ContentParser.h"
 
 #include <algorithm>
+#include <array>
 #include <glm/geometric.hpp>
 #include <map>
 #include <tuple>
 #include <utility>
 
+#include "looks/FigureLooks.h"
 #include "scenes/content/OutsideQuotes.h"
 #include "scenes/content/TableReader.h"
-#include "scenes/game/FigureAnimations.h"
 
 namespace scenes {
 namespace {
@@ -74,7 +75,7 @@ void readWeapons(TableReader& root, Content& content, const AssetCheck& exists) 
         entry.rewardDamage = w.integer("reward_damage", 0, 1000000);
         entry.rocket = w.flag("rocket");
         entry.colour = w.colour("colour");
-        static constexpr std::array kGrips{kPistolArms, kRifleArms, kRocketArms, kPlacementGunArms};
+        using looks::kGrips;
         entry.grip = kGrips[static_cast<size_t>(w.choice("grip", {kGrips[0].name, kGrips[1].name,
                                                                   kGrips[2].name, kGrips[3].name}))]
                          .name;

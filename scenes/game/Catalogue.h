@@ -33,7 +33,7 @@ struct WeaponEntry {
     int32_t rewardDamage;
     bool rocket;
     engine::Color colour;
-    // How the figure holds it: the name of one of the arm poses.
+    // How the figure holds it: the name of one of the described grips.
     std::string_view grip;
     // The packaged model, with a Magazine part where the weapon has one.
     std::string_view model;

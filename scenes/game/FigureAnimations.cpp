@@ -1,143 +1,21 @@
 #include "scenes/game/FigureAnimations.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimationPoseLibrary.h"
 #include "engine/anim/AnimatorController.h"
-#include "scenes/game/Figures.h"
+#include "scenes/game/FigureClips.h"
 
 namespace scenes {
 namespace {
 
-using engine::AnimationPose;
 using engine::AnimatorConditionMode;
 using engine::AnimatorController;
 using engine::AnimatorState;
-using engine::PoseChannel;
-using engine::PoseCurve;
-using engine::Vec3;
 using Conditions = std::vector<engine::AnimatorCondition>;
 
 // Within this of rest the walking floats count as standing still.
 constexpr float kMoveThreshold = 0.1f;
-
-PoseChannel hold(std::string_view path, Vec3 rotation, Vec3 position = Vec3(0.0f)) {
-    return {.path = std::string(path),
-            .curve = PoseCurve::Hold,
-            .rotationFrom = rotation,
-            .rotationTo = rotation,
-            .positionFrom = position,
-            .positionTo = position};
-}
-
-PoseChannel cycle(std::string_view path, Vec3 from, Vec3 to, float phase = 0.0f) {
-    return {.path = std::string(path),
-            .curve = PoseCurve::Cycle,
-            .rotationFrom = from,
-            .rotationTo = to,
-            .phase = phase};
-}
-
-// The body bobbing (down by `dip`, `cycles` times a run) and leaning.
-PoseChannel bob(float dip, float cycles, Vec3 lean = Vec3(0.0f)) {
-    return {.path = std::string(figure_part::kBody),
-            .curve = PoseCurve::Cycle,
-            .rotationFrom = lean,
-            .rotationTo = lean,
-            .positionTo = {0.0f, -dip, 0.0f},
-            .cycles = cycles};
-}
-
-PoseChannel swing(std::string_view path, Vec3 from, Vec3 to) {
-    return {.path = std::string(path),
-            .curve = PoseCurve::Swing,
-            .rotationFrom = from,
-            .rotationTo = to};
-}
-
-PoseChannel ramp(std::string_view path, Vec3 to, Vec3 positionTo = Vec3(0.0f)) {
-    return {.path = std::string(path),
-            .curve = PoseCurve::Ramp,
-            .rotationTo = to,
-            .positionTo = positionTo};
-}
-
-using namespace figure_part;
-
-// Adds the pose unless the library has it: a pose added again would make
-// every animator bind its poses afresh, and controllers are made as
-// templates are built, while figures already play.
-void addOnce(engine::AnimationPoseLibrary& poses, std::string name,
-             std::vector<PoseChannel> channels, std::vector<engine::AnimationEvent> events = {}) {
-    if (!poses.find(name)) {
-        poses.add(AnimationPose(std::move(name), std::move(channels), std::move(events)));
-    }
-}
-
-// The poses every figure shares: standing, walking every way, jumping,
-// fighting, striking and falling dead.
-void addSharedPoses(engine::AnimationPoseLibrary& poses) {
-    addOnce(poses, "Figure.Idle",
-            {bob(0.015f, 1.0f), cycle(kHead, {0, -4, 0}, {0, 4, 0}),
-             cycle(kLeftArm, {0, 0, -3}, {0, 0, -6}), cycle(kRightArm, {0, 0, 3}, {0, 0, 6}),
-             hold(kLeftLeg, Vec3(0.0f)), hold(kRightLeg, Vec3(0.0f))});
-    // Legs swing in turn, each arm against its leg.
-    addOnce(poses, "Figure.Run",
-            {bob(0.05f, 2.0f, {8, 0, 0}), cycle(kLeftLeg, {-35, 0, 0}, {35, 0, 0}),
-             cycle(kRightLeg, {-35, 0, 0}, {35, 0, 0}, 0.5f),
-             cycle(kLeftArm, {30, 0, -5}, {-30, 0, -5}),
-             cycle(kRightArm, {30, 0, 5}, {-30, 0, 5}, 0.5f)});
-    addOnce(poses, "Figure.WalkBack",
-            {bob(0.03f, 2.0f, {-4, 0, 0}), cycle(kLeftLeg, {20, 0, 0}, {-20, 0, 0}),
-             cycle(kRightLeg, {20, 0, 0}, {-20, 0, 0}, 0.5f),
-             cycle(kLeftArm, {-15, 0, -5}, {15, 0, -5}),
-             cycle(kRightArm, {-15, 0, 5}, {15, 0, 5}, 0.5f)});
-    // Side steps: the legs open and close.
-    addOnce(poses, "Figure.Strafe",
-            {bob(0.03f, 2.0f), cycle(kLeftLeg, {0, 0, 0}, {0, 0, -20}),
-             cycle(kRightLeg, {0, 0, 0}, {0, 0, 20}), cycle(kLeftArm, {0, 0, -5}, {0, 0, -15}),
-             cycle(kRightArm, {0, 0, 5}, {0, 0, 15})});
-    addOnce(poses, "Figure.Jump",
-            {hold(kBody, Vec3(0.0f), {0, 0.05f, 0}), hold(kLeftLeg, {-45, 0, 0}),
-             hold(kRightLeg, {15, 0, 0}), hold(kLeftArm, {-20, 0, -35}),
-             hold(kRightArm, {-20, 0, 35})});
-    addOnce(poses, "Figure.Fight",
-            {hold(kBody, {10, 15, 0}), hold(kLeftLeg, {-20, 0, -5}), hold(kRightLeg, {15, 0, 5}),
-             hold(kLeftArm, {-70, 25, 0}), cycle(kRightArm, {-40, 0, 10}, {-130, 0, 10})});
-    addOnce(poses, "Figure.Strike",
-            {swing(kBody, {10, 15, 0}, {10, -20, 0}), swing(kRightArm, {-40, 0, 10}, {-95, 0, 0})});
-    // Falls on its back: the body tips over backwards about the hips and
-    // drops to the ground, arms flung out.
-    addOnce(poses, "Figure.Death",
-            {ramp(kBody, {-85, 0, 0}, {0, -0.82f, 0}), ramp(kHead, {-20, 0, 0}),
-             ramp(kLeftArm, {0, 0, -70}), ramp(kRightArm, {0, 0, 70}), hold(kLeftLeg, Vec3(0.0f)),
-             hold(kRightLeg, Vec3(0.0f))});
-}
-
-// The poses of one way of holding a weapon: holding it, putting it away
-// and drawing the next (ending with OnAnimationEndedHolster), the kick of a
-// shot, and a reload with the left hand going down to the belt for a
-// magazine (OnSetActiveMagazine as it goes in, OnAnimationEndedReload at
-// the end).
-void addWeaponPoses(engine::AnimationPoseLibrary& poses, const ArmPose& arms,
-                    const std::string& suffix) {
-    addOnce(poses, "Hold." + suffix,
-            {hold(kRightArm, arms.rightArm), hold(kLeftArm, arms.leftArm)});
-    addOnce(
-        poses, "Holster." + suffix,
-        {swing(kRightArm, arms.rightArm, {10, 0, 8}), swing(kLeftArm, arms.leftArm, {5, 0, -8})},
-        {{.time = 1.0f, .operation = "OnAnimationEndedHolster"}});
-    addOnce(poses, "Fire." + suffix,
-            {swing(kRightArm, arms.rightArm, arms.rightArm + Vec3(-12, 0, 0)),
-             swing(kLeftArm, arms.leftArm, arms.leftArm + Vec3(-8, 0, 0))});
-    addOnce(poses, "Reload." + suffix,
-            {swing(kRightArm, arms.rightArm, arms.rightArm + Vec3(25, 0, 0)),
-             swing(kLeftArm, arms.leftArm, {-20, 10, -10})},
-            {{.time = 0.6f, .operation = "OnSetActiveMagazine"},
-             {.time = 1.0f, .operation = "OnAnimationEndedReload"}});
-}
 
 // A layer that shows nothing until a state is faded to, and goes back to
 // nothing when that state has run once.
@@ -194,10 +72,9 @@ void addWalking(AnimatorController& controller) {
 }  // namespace
 
 std::shared_ptr<const AnimatorController> makePlayerController(engine::AnimationPoseLibrary& poses,
-                                                               const ArmPose& arms) {
-    const std::string suffix(arms.name);
-    addSharedPoses(poses);
-    addWeaponPoses(poses, arms, suffix);
+                                                               std::string_view grip) {
+    const std::string suffix(grip);
+    addStandInClips(poses);
 
     auto controller = std::make_shared<AnimatorController>("Player." + suffix);
     controller->addFloat("Horizontal");
@@ -231,7 +108,7 @@ std::shared_ptr<const AnimatorController> makePlayerController(engine::Animation
 }
 
 std::shared_ptr<const AnimatorController> makeUnitController(engine::AnimationPoseLibrary& poses) {
-    addSharedPoses(poses);
+    addStandInClips(poses);
     auto controller = std::make_shared<AnimatorController>("Unit");
     const int base = controller->addLayer("Base");
     controller->addState(base, {.name = "Idle", .length = 2.0f, .pose = "Figure.Idle"});

@@ -1,11 +1,12 @@
 #include "scenes/game/Figures.h"
 
-#include <array>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/render/ModelFile.h"
 #include "engine/scene/World.h"
+#include "looks/FigureLooks.h"
 #include "scenes/game/FigureClips.h"
 #include "scenes/game/ModelLook.h"
 #include "scenes/game/UnitBox.h"
@@ -17,52 +18,28 @@ using engine::Color;
 using engine::GameObject;
 using engine::Material;
 using engine::Transform;
-using engine::Vec3;
 using engine::World;
 
-constexpr float kHipHeight = 0.95f;
-constexpr float kArmLength = 0.7f;
-constexpr float kLegLength = 0.95f;
-constexpr float kArmThickness = 0.13f;
-constexpr float kLegThickness = 0.17f;
-constexpr Color kHeadColor{0.85f, 0.82f, 0.75f, 1.0f};
-constexpr float kLegShade = 0.6f;
-
-// A pivot the poses turn, with nothing drawn of its own.
-GameObject& joint(World& world, std::string_view name, Transform& parent, const Vec3& position) {
-    GameObject& object = world.createObject(std::string(name), &parent);
-    object.transform().setLocalPosition(position);
-    return object;
-}
-
-// A limb hangs from its joint down -Y.
-void limb(World& world, std::string_view name, Transform& body, const Vec3& jointPosition,
-          float length, float thickness, const Material& material) {
-    GameObject& pivot = joint(world, name, body, jointPosition);
-    boxPart(world, std::string(name) + "Mesh", pivot.transform(), {0.0f, -length * 0.5f, 0.0f},
-            {thickness, length, thickness}, material);
-}
-
-// The figure of boxes, under `root`.
-void boxFigure(World& world, GameObject& root, Color color) {
-    const Material skin{.color = color};
-    const Material legs{.color = Color(Vec3(color) * kLegShade, 1.0f)};
-
-    Transform& body = joint(world, "Body", root.transform(), {0.0f, kHipHeight, 0.0f}).transform();
-    boxPart(world, "Torso", body, {0.0f, 0.3f, 0.0f}, {0.46f, 0.6f, 0.26f}, skin);
-
-    Transform& head = joint(world, "Head", body, {0.0f, 0.62f, 0.0f}).transform();
-    boxPart(world, "HeadMesh", head, {0.0f, 0.14f, 0.0f}, {0.26f, 0.28f, 0.28f},
-            Material{.color = kHeadColor});
-    limb(world, "LeftArm", body, {-0.31f, 0.56f, 0.0f}, kArmLength, kArmThickness, skin);
-    limb(world, "RightArm", body, {0.31f, 0.56f, 0.0f}, kArmLength, kArmThickness, skin);
-    limb(world, "LeftLeg", body, {-0.12f, 0.0f, 0.0f}, kLegLength, kLegThickness, legs);
-    limb(world, "RightLeg", body, {0.12f, 0.0f, 0.0f}, kLegLength, kLegThickness, legs);
-
-    // The socket's forward runs down the arm, out of the hand.
-    Transform& rightArm = *body.find("RightArm");
-    GameObject& socket = joint(world, "WeaponSocket", rightArm, {0.0f, -kArmLength, 0.04f});
-    socket.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+// The figure of boxes under `root`: the described plain figure in
+// `colour`, each joint an object at its part's path, each box following
+// its joint.
+void boxFigure(World& world, GameObject& root, Color colour) {
+    const looks::FigureLook figure = looks::plainFigure(colour);
+    // The description lists a joint's parent before it.
+    std::vector<Transform*> joints;
+    for (const looks::Joint& joint : figure.joints) {
+        const int parent = looks::jointIndex(figure, joint.parent);
+        GameObject& object = world.createObject(
+            joint.name, parent < 0 ? &root.transform() : joints[static_cast<size_t>(parent)]);
+        object.transform().setLocalPosition(joint.position);
+        object.transform().setLocalEulerAngles(joint.rotation);
+        joints.push_back(&object.transform());
+    }
+    for (const looks::Block& block : figure.blocks) {
+        const int joint = looks::jointIndex(figure, block.joint);
+        boxPart(world, "Look", *joints[static_cast<size_t>(joint)], block.centre, block.size,
+                Material{.color = block.colour});
+    }
 }
 
 // Whether `model` has every part a figure's poses and weapons look for, at

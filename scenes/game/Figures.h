@@ -37,11 +37,11 @@ inline constexpr std::string_view kCharacterModel = "Models/Figures/Character";
 // A humanoid facing +Z with its feet at its root's origin, from the figure
 // model `model` ("Models/Figures/EnemyTrooper"): its joints as objects at
 // the parts' paths, each of its boxes following its joint, and its clips
-// given to the animators in place of the code's poses. Every figure of one
-// model shares its meshes, as a crowd costs the renderer by its parts. When
-// the model is missing or lacks a part, a logged stand-in of boxes takes its
-// place: torso and arms in `standIn`, legs a shade darker, a pale head. The
-// root carries an Animator without a controller.
+// given to the animators in place of the figure of boxes' clips. Every
+// figure of one model shares its meshes, as a crowd costs the renderer by
+// its parts. When the model is missing or lacks a part, a logged stand-in of
+// boxes takes its place: the described plain figure in `standIn`, its legs a
+// shade darker. The root carries an Animator without a controller.
 engine::GameObject& buildFigure(engine::World& world, std::string name, std::string_view model,
                                 engine::Color standIn, engine::Transform* parent = nullptr);
 

@@ -1,6 +1,5 @@
 #include "scenes/game/Weapons.h"
 
-#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +12,7 @@
 #include "engine/scene/World.h"
 #include "game/services/SoundBank.h"
 #include "game/weapons/Weapon.h"
+#include "looks/FigureLooks.h"
 #include "scenes/content/ContentStore.h"
 #include "scenes/game/Catalogue.h"
 #include "scenes/game/FigureAnimations.h"
@@ -63,14 +63,14 @@ const engine::Quat kSocketTurn = engine::quatFromEuler({90.0f, 0.0f, 0.0f});
 // ground within their reach.
 constexpr float kFlameDip = 12.0f;
 
-const ArmPose& armsFor(std::string_view grip) {
-    static constexpr std::array kGrips{kPistolArms, kRifleArms, kRocketArms, kPlacementGunArms};
-    for (const ArmPose& arms : kGrips) {
-        if (arms.name == grip) {
-            return arms;
+// The described grip named `name`; the content files name only these.
+const looks::Grip& gripNamed(std::string_view name) {
+    for (const looks::Grip& grip : looks::kGrips) {
+        if (grip.name == name) {
+            return grip;
         }
     }
-    return kRifleArms;
+    return looks::kGrips.front();
 }
 
 using Controller = std::shared_ptr<const engine::AnimatorController>;
@@ -82,7 +82,7 @@ public:
     Controller forGrip(std::string_view grip) {
         Controller& made = made_[std::string(grip)];
         if (!made) {
-            made = makePlayerController(poses_, armsFor(grip));
+            made = makePlayerController(poses_, grip);
         }
         return made;
     }
@@ -99,7 +99,7 @@ game::Weapon& buildOne(engine::World& world, engine::Transform& hand, const Weap
     // (the hand's socket points down the arm), so that shots fly where the
     // character faces.
     object.transform().setLocalRotation(
-        glm::inverse(engine::quatFromEuler(armsFor(entry.grip).rightArm) * kSocketTurn));
+        glm::inverse(engine::quatFromEuler(gripNamed(entry.grip).rightArm) * kSocketTurn));
     // The barrel points the way the hand points; the muzzle sits clear of the
     // character's own capsule, so no shot starts inside it.
     GameObject& look = modelLook(object, entry.model, {entry.thickness, entry.height, entry.length},

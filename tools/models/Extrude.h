@@ -5,7 +5,7 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
-#include "tools/looks/Look.h"
+#include "looks/Look.h"
 
 namespace models {
 

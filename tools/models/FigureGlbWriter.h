@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tools/looks/FigureLooks.h"
+#include "looks/FigureLooks.h"
 
 namespace models {
 

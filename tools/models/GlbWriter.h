@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tools/looks/Look.h"
+#include "looks/Look.h"
 
 namespace models {
 

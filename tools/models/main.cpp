@@ -6,9 +6,9 @@
 #include <system_error>
 #include <vector>
 
-#include "tools/looks/FigureLooks.h"
-#include "tools/looks/GearLooks.h"
-#include "tools/looks/ShipLooks.h"
+#include "looks/FigureLooks.h"
+#include "looks/GearLooks.h"
+#include "looks/ShipLooks.h"
 #include "tools/models/FigureGlbWriter.h"
 #include "tools/models/GlbWriter.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/looks/FigureLooks.h"
+#include "looks/FigureLooks.h"
 #include "tools/sprites/SpriteCanvas.h"
 
 namespace sprites {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/looks/FigureLooks.h"
-#include "tools/looks/GearLooks.h"
-#include "tools/looks/ShipLooks.h"
+#include "looks/FigureLooks.h"
+#include "looks/GearLooks.h"
+#include "looks/ShipLooks.h"
 #include "tools/sprites/FigureSprite.h"
 #include "tools/sprites/LookSprite.h"
 #include "tools/sprites/Shapes.h"

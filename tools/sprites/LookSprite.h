@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/looks/Look.h"
+#include "looks/Look.h"
 #include "tools/sprites/SpriteCanvas.h"
 
 namespace sprites {

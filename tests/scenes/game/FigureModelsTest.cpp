@@ -9,6 +9,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/render/ModelFile.h"
 #include "engine/resource/Resources.h"
+#include "looks/FigureLooks.h"
 #include "scenes/game/FigureAnimations.h"
 
 namespace {
@@ -73,10 +74,10 @@ TEST(FigureModelsTest, TheCharacterHasEveryGripsClipsWithTheirEvents) {
     const ModelRead read = readFigure("Character");
     ASSERT_TRUE(read.model) << read.error;
     engine::AnimationPoseLibrary poses;
-    for (const scenes::ArmPose& grip : {scenes::kPistolArms, scenes::kRifleArms,
-                                        scenes::kRocketArms, scenes::kPlacementGunArms}) {
+    for (const looks::Grip& grip : looks::kGrips) {
         SCOPED_TRACE(grip.name);
-        for (const std::string& clip : clipsAskedFor(*scenes::makePlayerController(poses, grip))) {
+        for (const std::string& clip :
+             clipsAskedFor(*scenes::makePlayerController(poses, grip.name))) {
             EXPECT_TRUE(read.model->findClip(clip)) << clip;
         }
         const std::string name(grip.name);

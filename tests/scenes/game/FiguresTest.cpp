@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
+#include "looks/FigureLooks.h"
 #include "scenes/game/FigureAnimations.h"
 #include "scenes/game/Figures.h"
 #include "scenes/game/UnitBox.h"
@@ -141,6 +142,23 @@ TEST_F(FiguresTest, MissingOrUnfitModelsLeaveTheFigureOfBoxes) {
     }
 }
 
+// The figure of boxes plays the clips of the description the models are
+// written from: the arms hold the grip's pose, and a reload sends its events
+// in order.
+TEST_F(FiguresTest, TheFigureOfBoxesPlaysTheDescribedClipsWithTheirEvents) {
+    Figure(scenes::makePlayerController(Poses(), "Rifle"), "Models/Figures/Nobody");
+    Simulate(0.5f);
+    const looks::Grip& rifle = looks::kGrips[1];
+    ASSERT_EQ(rifle.name, "Rifle");
+    EXPECT_NEAR(Part(part::kRightArm).localEulerAngles().x, 360.0f + rifle.rightArm.x, 1.0f);
+
+    animator->crossFade("Reload", 0.05f, scenes::kPlayerReloadLayer, 0.0f);
+    Simulate(2.0f);
+    EXPECT_EQ(events->received,
+              (std::vector<std::string>{"OnSetActiveMagazine", "OnAnimationEndedReload"}));
+    EXPECT_FALSE(LogMentions("animat")) << testing::PrintToString(log.texts());
+}
+
 // The units' triggers move the figure between its states from wherever it
 // is, and what each state shows differs: the legs swing while running,
 // the body lies on the ground once dead.
@@ -181,7 +199,7 @@ TEST_F(FiguresTest, UnitTriggersReachTheirStates) {
 // The walking floats pick the walk; a jump ("Aim") overrides it until the
 // landing.
 TEST_F(FiguresTest, PlayerWalkFollowsTheFloatsAndTheJump) {
-    Figure(scenes::makePlayerController(Poses(), scenes::kRifleArms));
+    Figure(scenes::makePlayerController(Poses(), "Rifle"));
     const struct {
         float horizontal;
         float vertical;
@@ -207,8 +225,8 @@ TEST_F(FiguresTest, PlayerWalkFollowsTheFloatsAndTheJump) {
 // then gives the animator the next weapon's controller and clears
 // "Holstered", and the arms hold the new weapon.
 TEST_F(FiguresTest, HolsterClipEndsWithItsEventAndTheNextWeaponIsHeld) {
-    auto rifle = scenes::makePlayerController(Poses(), scenes::kRifleArms);
-    auto pistol = scenes::makePlayerController(Poses(), scenes::kPistolArms);
+    auto rifle = scenes::makePlayerController(Poses(), "Rifle");
+    auto pistol = scenes::makePlayerController(Poses(), "Pistol");
     Figure(rifle);
     Step();
     animator->setBool("Holstered", true);
@@ -225,8 +243,9 @@ TEST_F(FiguresTest, HolsterClipEndsWithItsEventAndTheNextWeaponIsHeld) {
     animator->setBool("Holstered", false);
     Simulate(0.5f);
     EXPECT_EQ(animator->currentStateName(2), "Empty");
-    EXPECT_NEAR(Part(part::kRightArm).localEulerAngles().x, 360.0f + scenes::kPistolArms.rightArm.x,
-                1.0f);
+    const looks::Grip& pistolGrip = looks::kGrips.front();
+    ASSERT_EQ(pistolGrip.name, "Pistol");
+    EXPECT_NEAR(Part(part::kRightArm).localEulerAngles().x, 360.0f + pistolGrip.rightArm.x, 1.0f);
     EXPECT_EQ(events->received.size(), 1u);
 }
 
@@ -234,7 +253,7 @@ TEST_F(FiguresTest, HolsterClipEndsWithItsEventAndTheNextWeaponIsHeld) {
 // once and in that order; a shot on layer 3 plays once and the layer
 // goes back to showing nothing.
 TEST_F(FiguresTest, ReloadSendsItsEventsInOrderAndFirePlaysOnce) {
-    Figure(scenes::makePlayerController(Poses(), scenes::kPlacementGunArms));
+    Figure(scenes::makePlayerController(Poses(), "PlacementGun"));
     Step();
     animator->crossFade("Reload", 0.05f, scenes::kPlayerReloadLayer, 0.0f);
     Simulate(0.5f);

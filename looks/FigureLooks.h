@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One description of each figure of the game (the units and the player's
@@ -74,9 +76,31 @@ struct FigureLook {
     glm::vec4 rim;
 };
 
+// How the character holds a weapon: the turn of each arm from hanging down
+// (a pitch of -90 points the arm straight ahead). Its name ends the names of
+// its clips ("Hold.Rifle").
+struct Grip {
+    std::string_view name;
+    glm::vec3 rightArm;
+    glm::vec3 leftArm;
+};
+
+// The ways of holding the hand weapons.
+inline constexpr std::array kGrips{
+    Grip{"Pistol", {-85.0f, -10.0f, 0.0f}, {-80.0f, 25.0f, 0.0f}},
+    Grip{"Rifle", {-70.0f, -15.0f, 0.0f}, {-85.0f, 35.0f, 0.0f}},
+    Grip{"Rocket", {-110.0f, -20.0f, 0.0f}, {-80.0f, 30.0f, 0.0f}},
+    Grip{"PlacementGun", {-75.0f, -15.0f, 0.0f}, {-75.0f, 15.0f, 0.0f}},
+};
+
 // The units' figures in the picker's order, enemies then allies, and last
 // the player's character, with the clips of every way of holding a weapon.
 std::vector<FigureLook> figureLooks();
+
+// A figure without gear in a suit of colour `suit`, with the character's
+// clips, which hold the units' too: the game builds it in place of a
+// figure whose model cannot be read. It has no picture and no model.
+FigureLook plainFigure(glm::vec4 suit);
 
 // Turns of Euler angles in degrees as the game applies them: roll about
 // +Z, then pitch about +X, then yaw about +Y.

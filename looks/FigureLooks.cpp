@@ -1,11 +1,11 @@
-#include "tools/looks/FigureLooks.h"
+#include "looks/FigureLooks.h"
 
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "tools/looks/Look.h"
+#include "looks/Look.h"
 
 namespace looks {
 
@@ -160,14 +160,6 @@ std::vector<Clip> unitClips() {
     };
 }
 
-// How the character holds a weapon: the turn of each arm from hanging down
-// (a pitch of -90 points the arm straight ahead).
-struct Grip {
-    std::string name;
-    vec3 rightArm;
-    vec3 leftArm;
-};
-
 // Walking every way and jumping, beside what the units do.
 std::vector<Clip> characterClips() {
     std::vector<Clip> clips = unitClips();
@@ -192,26 +184,21 @@ std::vector<Clip> characterClips() {
     // For each grip: holding the weapon, putting it away, the kick of a
     // shot, and a reload with the left hand going down to the belt for a
     // magazine, which goes in at three fifths of the clip.
-    const Grip grips[] = {
-        {"Pistol", {-85, -10, 0}, {-80, 25, 0}},
-        {"Rifle", {-70, -15, 0}, {-85, 35, 0}},
-        {"Rocket", {-110, -20, 0}, {-80, 30, 0}},
-        {"PlacementGun", {-75, -15, 0}, {-75, 15, 0}},
-    };
-    for (const Grip& grip : grips) {
-        clips.push_back({"Hold." + grip.name,
+    for (const Grip& grip : kGrips) {
+        const std::string name(grip.name);
+        clips.push_back({"Hold." + name,
                          1.0f,
                          {hold("RightArm", grip.rightArm), hold("LeftArm", grip.leftArm)}});
-        clips.push_back({"Holster." + grip.name,
+        clips.push_back({"Holster." + name,
                          0.6f,
                          {swing("RightArm", grip.rightArm, {10, 0, 8}),
                           swing("LeftArm", grip.leftArm, {5, 0, -8})},
                          {{1.0f, "OnAnimationEndedHolster"}}});
-        clips.push_back({"Fire." + grip.name,
+        clips.push_back({"Fire." + name,
                          0.2f,
                          {swing("RightArm", grip.rightArm, grip.rightArm + vec3(-12, 0, 0)),
                           swing("LeftArm", grip.leftArm, grip.leftArm + vec3(-8, 0, 0))}});
-        clips.push_back({"Reload." + grip.name,
+        clips.push_back({"Reload." + name,
                          1.6f,
                          {swing("RightArm", grip.rightArm, grip.rightArm + vec3(25, 0, 0)),
                           swing("LeftArm", grip.leftArm, {-20, 10, -10})},
@@ -259,6 +246,10 @@ std::vector<FigureLook> figureLooks() {
         {"", "Models/Figures/Character", skeleton(), body(kPlayerSuit, kPlayerVisor, Gear::Plain),
          characterClips(), kInk},
     };
+}
+
+FigureLook plainFigure(vec4 suit) {
+    return {"", "", skeleton(), body(suit, kInk, Gear::Plain), characterClips(), kInk};
 }
 
 glm::quat turnOf(vec3 degrees) {

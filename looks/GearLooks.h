@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "tools/looks/Look.h"
+#include "looks/Look.h"
 
 namespace looks {
 

@@ -1,4 +1,4 @@
-#include "tools/looks/GearLooks.h"
+#include "looks/GearLooks.h"
 
 #include <iterator>
 

@@ -1,4 +1,4 @@
-#include "tools/looks/ShipLooks.h"
+#include "looks/ShipLooks.h"
 
 namespace looks {
 

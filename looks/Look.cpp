@@ -1,4 +1,4 @@
-#include "tools/looks/Look.h"
+#include "looks/Look.h"
 
 #include <algorithm>
 #include <cmath>
