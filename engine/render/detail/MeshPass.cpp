@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/detail/ShadowPass.h"
 #include "engine/render/detail/SharedCorners.h"
+#include "engine/render/detail/StreamBuffer.h"
 #include "engine/render/detail/ViewFrustum.h"
 
 namespace engine {
@@ -464,13 +465,8 @@ void MeshPass::upload() {
         return;
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    const size_t bytes = frameInstances_.size() * sizeof(Instance);
-    if (bytes > instanceBufferBytes_) {
-        instanceBufferBytes_ = bytes * 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceBufferBytes_), nullptr,
-                     GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), frameInstances_.data());
+    streamToBuffer(GL_ARRAY_BUFFER, instanceBufferBytes_, frameInstances_.data(),
+                   frameInstances_.size() * sizeof(Instance));
 }
 
 void MeshPass::drawInstances(Air air, Shading shading) {

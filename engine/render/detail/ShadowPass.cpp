@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/detail/StreamBuffer.h"
 
 namespace engine {
 namespace {
@@ -216,22 +217,10 @@ void ShadowPass::upload() {
     }
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    const size_t vertexBytes = framePositions_.size() * sizeof(Vec3);
-    if (vertexBytes > vertexBufferBytes_) {
-        vertexBufferBytes_ = vertexBytes * 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBufferBytes_), nullptr,
-                     GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes),
-                    framePositions_.data());
-    const size_t indexBytes = frameIndices_.size() * sizeof(uint32_t);
-    if (indexBytes > indexBufferBytes_) {
-        indexBufferBytes_ = indexBytes * 2;
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBufferBytes_), nullptr,
-                     GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes),
-                    frameIndices_.data());
+    streamToBuffer(GL_ARRAY_BUFFER, vertexBufferBytes_, framePositions_.data(),
+                   framePositions_.size() * sizeof(Vec3));
+    streamToBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBufferBytes_, frameIndices_.data(),
+                   frameIndices_.size() * sizeof(uint32_t));
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/detail/StreamedGeometry.h"
 
+#include "engine/render/detail/StreamBuffer.h"
+
 namespace engine {
 namespace {
 
@@ -37,14 +39,8 @@ void StreamedGeometry::bind() const {
 }
 
 void StreamedGeometry::stream(GLenum target, const void* data, size_t bytes) {
-    size_t& capacity = target == GL_ARRAY_BUFFER ? vertexBufferBytes_ : indexBufferBytes_;
-    if (bytes > capacity) {
-        // Room to grow, so that a slowly growing frame does not reallocate
-        // the buffer every time.
-        capacity = bytes * 2;
-        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+    streamToBuffer(target, target == GL_ARRAY_BUFFER ? vertexBufferBytes_ : indexBufferBytes_, data,
+                   bytes);
 }
 
 }  // namespace engine
