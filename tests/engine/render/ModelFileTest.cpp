@@ -143,24 +143,29 @@ struct BrokenCase : NamedCase {
 
 class BrokenModelTest : public ::testing::TestWithParam<BrokenCase> {
 protected:
+    // Reads the shipped model `source`, breaks it as the case says, writes it
+    // aside and expects our reader to refuse it, naming the file and why.
+    void ExpectRefusedWhenBroken(const char* source) {
+        tinygltf::TinyGLTF io;
+        tinygltf::Model model;
+        std::string error;
+        std::string warning;
+        ASSERT_TRUE(io.LoadBinaryFromFile(&model, &error, &warning, shippedModel(source).string()))
+            << error;
+        GetParam().breakIt(model);
+        const std::filesystem::path file = folder.path() / "Broken.glb";
+        ASSERT_TRUE(io.WriteGltfSceneToFile(&model, file.string(), true, true, false, true));
+        const ModelRead read = readModel(file);
+        EXPECT_FALSE(read.model);
+        EXPECT_NE(read.error.find(file.string()), std::string::npos) << read.error;
+        EXPECT_NE(read.error.find(GetParam().reason), std::string::npos) << read.error;
+    }
+
     TemporaryDirectory folder;
 };
 
 TEST_P(BrokenModelTest, IsRefusedWithTheFileAndTheReason) {
-    tinygltf::TinyGLTF io;
-    tinygltf::Model model;
-    std::string error;
-    std::string warning;
-    ASSERT_TRUE(io.LoadBinaryFromFile(&model, &error, &warning,
-                                      shippedModel("Models/Ships/Fighter").string()))
-        << error;
-    GetParam().breakIt(model);
-    const std::filesystem::path file = folder.path() / "Broken.glb";
-    ASSERT_TRUE(io.WriteGltfSceneToFile(&model, file.string(), true, true, false, true));
-    const ModelRead read = readModel(file);
-    EXPECT_FALSE(read.model);
-    EXPECT_NE(read.error.find(file.string()), std::string::npos) << read.error;
-    EXPECT_NE(read.error.find(GetParam().reason), std::string::npos) << read.error;
+    ExpectRefusedWhenBroken("Models/Ships/Fighter");
 }
 
 void firstIndexOutOfRange(tinygltf::Model& model) {
@@ -197,20 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
 class BrokenFigureTest : public BrokenModelTest {};
 
 TEST_P(BrokenFigureTest, IsRefusedWithTheFileAndTheReason) {
-    tinygltf::TinyGLTF io;
-    tinygltf::Model model;
-    std::string error;
-    std::string warning;
-    ASSERT_TRUE(io.LoadBinaryFromFile(&model, &error, &warning,
-                                      shippedModel("Models/Figures/EnemyTrooper").string()))
-        << error;
-    GetParam().breakIt(model);
-    const std::filesystem::path file = folder.path() / "Broken.glb";
-    ASSERT_TRUE(io.WriteGltfSceneToFile(&model, file.string(), true, true, false, true));
-    const ModelRead read = readModel(file);
-    EXPECT_FALSE(read.model);
-    EXPECT_NE(read.error.find(file.string()), std::string::npos) << read.error;
-    EXPECT_NE(read.error.find(GetParam().reason), std::string::npos) << read.error;
+    ExpectRefusedWhenBroken("Models/Figures/EnemyTrooper");
 }
 
 // The first skinned primitive's first vertex shared between two joints.
