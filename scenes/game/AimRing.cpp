@@ -70,7 +70,8 @@ void AimRing::lateUpdate() {
 engine::GameObject& aimRing(engine::GameObject& camera) {
     static const engine::MeshRef kDisc = engine::Mesh::cylinder(0.5f, 0.02f, 24);
     engine::GameObject& ring = camera.world().createObject("AimRing");
-    ring.addComponent<engine::MeshRenderer>(kDisc, kEnemyMark);
+    // A mark on the ground, not a thing standing on it: it throws no shadow.
+    ring.addComponent<engine::MeshRenderer>(kDisc, kEnemyMark).setCastsShadows(false);
     ring.setActive(false);
     auto& aim = camera.addComponent<AimRing>();
     aim.ring = ring;

@@ -29,7 +29,9 @@ void pickup(engine::World& world, std::string name, Vec3 at, game::HOLDER_TYPE t
     // A glowing pad of the gun's colour under its crate, or under the fuel
     // can; the reward pickups glow gold.
     const engine::Color glow = reward ? content().pickups.rewardGlow : colour;
-    object.addComponent<engine::MeshRenderer>(kPad, engine::Material{glow, glow * 0.6f});
+    // The pad glows on the ground; it throws no shadow of its own.
+    object.addComponent<engine::MeshRenderer>(kPad, engine::Material{glow, glow * 0.6f})
+        .setCastsShadows(false);
     const bool fuel = type == game::HOLDER_TYPE::JETPACK;
     const Vec3 size = fuel ? kCanSize : kCrateSize;
     const std::string_view model =

@@ -49,7 +49,8 @@ void PlacementMarker::lateUpdate() {
 void placementMarker(engine::GameObject& player, game::GravyTool& aim, game::Weapon* gun) {
     static const engine::MeshRef kDisc = engine::Mesh::cylinder(0.45f, 0.02f, 24);
     engine::GameObject& marker = player.world().createObject("PlacementMarker");
-    marker.addComponent<engine::MeshRenderer>(kDisc, kClear);
+    // A mark on the ground, not a thing standing on it: it throws no shadow.
+    marker.addComponent<engine::MeshRenderer>(kDisc, kClear).setCastsShadows(false);
     marker.setActive(false);
     auto& component = player.addComponent<PlacementMarker>();
     component.aim = aim;

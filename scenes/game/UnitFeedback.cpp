@@ -111,10 +111,11 @@ void unitFeedback(engine::GameObject& root, game::SandboxItem& item, float heigh
     bar.transform().setLocalPosition({0.0f, height + sizes.healthBarLift, 0.0f});
     engine::GameObject& backing = world.createObject("Backing", &bar.transform());
     backing.transform().setLocalScale(barSize + Vec3(kBackingRim, kBackingRim, 0.0f));
-    backing.addComponent<engine::MeshRenderer>(barMesh(), kBacking);
     engine::GameObject& fill = world.createObject("Fill", &bar.transform());
     fill.transform().setLocalScale(barSize);
-    fill.addComponent<engine::MeshRenderer>(barMesh(), kHealthy);
+    // A sign over the unit, not a thing in the world: it throws no shadow.
+    backing.addComponent<engine::MeshRenderer>(barMesh(), kBacking).setCastsShadows(false);
+    fill.addComponent<engine::MeshRenderer>(barMesh(), kHealthy).setCastsShadows(false);
     bar.setActive(false);
 
     auto& feedback = root.addComponent<UnitFeedback>();
