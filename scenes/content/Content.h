@@ -47,6 +47,11 @@ struct TurretSpot {
 struct TurretRules {
     // The packaged model: a Base, a Head that turns and Barrels that tip.
     std::string_view model;
+    // The size the model is drawn at, the block of its base that stops shots
+    // and walkers, and how far ahead of the barrels' pivot their mouths are.
+    engine::Vec3 size{0.0f};
+    engine::Vec3 baseSize{0.0f};
+    float muzzleAhead = 0.0f;
     std::vector<TurretSpot> spots;
     // Damage of one hit, and the seconds between hits of a beam held on.
     float beamDamage = 0.0f;

@@ -24,6 +24,9 @@ constexpr float kLongestPause = 60.0f;
 constexpr float kFastest = 10000.0f;
 constexpr float kPlaceReach = 10000.0f;
 constexpr float kLargestPiece = 1000.0f;
+// A turret a player can walk up to and board.
+constexpr float kSmallestTurret = 0.1f;
+constexpr float kLargestTurret = 20.0f;
 constexpr size_t kPlaceCount = 4;
 constexpr size_t kMostGuns = 4;
 
@@ -307,6 +310,9 @@ void readTemplates(TableReader& root, Content& content, const AssetCheck& exists
 
     TableReader turrets(root.table("turrets"), root.file());
     content.turrets.model = model(turrets, "model", content, exists);
+    content.turrets.size = turrets.vec3("size", kSmallestTurret, kLargestTurret);
+    content.turrets.baseSize = turrets.vec3("base_size", kSmallestTurret, kLargestTurret);
+    content.turrets.muzzleAhead = turrets.number("muzzle_ahead", 0.0f, kLargestTurret);
     content.turrets.beamDamage = turrets.number("beam_damage", 0.0f, kLargeDamage);
     content.turrets.damageInterval = turrets.number("damage_interval", 0.01f, kLongestPause);
     eachTable(turrets, turrets.array("spots"), "a turret spot", [&](TableReader& s) {

@@ -34,11 +34,6 @@ constexpr int32_t kTurretLayer = 17;
 
 constexpr Color kMetal{0.45f, 0.48f, 0.52f, 1.0f};
 constexpr Color kBeam{1.0f, 0.3f, 0.25f, 1.0f};
-// The model's size, and the block of the base that stops shots and walkers.
-constexpr Vec3 kSize{1.6f, 2.0f, 2.35f};
-constexpr Vec3 kBaseSize{1.6f, 0.9f, 1.6f};
-// The barrels' mouths, ahead of the pivot they tip about.
-constexpr float kMuzzleAhead = 1.1f;
 
 GameObject& boxPart(GameObject& parent, std::string name, Vec3 localPosition, Vec3 size,
                     Color colour, Color glow = Color(0.0f, 0.0f, 0.0f, 1.0f)) {
@@ -67,7 +62,7 @@ game::BeamWeapon& beamGun(GameObject& pitch, GameObject& root) {
     auto& beam = gun.addComponent<game::BeamWeapon>();
     beam.damage = content().turrets.beamDamage;
     beam.damageInterval = content().turrets.damageInterval;
-    GameObject& muzzle = childObject(gun, "Muzzle", {0.0f, 0.0f, kMuzzleAhead});
+    GameObject& muzzle = childObject(gun, "Muzzle", {0.0f, 0.0f, content().turrets.muzzleAhead});
     beam.unit = muzzle.transform();
 
     GameObject& shoot = childObject(muzzle, "ShootEffect", Vec3(0.0f));
@@ -104,15 +99,16 @@ void turret(engine::World& world, const TurretSpot& spot, size_t number) {
     GameObject& root = world.createObject("Turret" + std::to_string(number));
     root.transform().setPosition(place.origin() + spot.offset);
 
-    GameObject& base = childObject(root, "Base", {0.0f, kBaseSize.y * 0.5f, 0.0f});
+    const TurretRules& rules = content().turrets;
+    GameObject& base = childObject(root, "Base", {0.0f, rules.baseSize.y * 0.5f, 0.0f});
     base.setLayer(kTurretLayer);
-    base.addComponent<engine::BoxCollider>(kBaseSize);
+    base.addComponent<engine::BoxCollider>(rules.baseSize);
 
     // The head turns about its pivot and the barrels tip about theirs, each
     // carrying its part of the model; where the model is missing, a box
     // stands in and the pivots keep where they would be.
-    GameObject& look = modelLook(root, content().turrets.model, kSize, engine::Material{kMetal});
-    look.transform().setLocalPosition({0.0f, kSize.y * 0.5f, 0.0f});
+    GameObject& look = modelLook(root, rules.model, rules.size, engine::Material{kMetal});
+    look.transform().setLocalPosition({0.0f, rules.size.y * 0.5f, 0.0f});
     GameObject& yaw = childObject(root, "Horizontal", {0.0f, 0.8f, 0.0f});
     GameObject& pitch = childObject(yaw, "Vertical", {0.0f, 0.32f, 0.13f});
     turnsWith(look, "Head", yaw);

@@ -106,6 +106,9 @@ TEST(ContentFilesTest, TheShippedFilesGiveTheGameAsItWasInCode) {
     EXPECT_EQ(content.ships.clearance, 0.3f);
     EXPECT_EQ(content.ships.boardingReach, 2.5f);
     EXPECT_EQ(content.ships.exitOffset, 1.5f);
+    EXPECT_EQ(content.turrets.size, Vec3(1.6f, 2.0f, 2.35f));
+    EXPECT_EQ(content.turrets.baseSize, Vec3(1.6f, 0.9f, 1.6f));
+    EXPECT_EQ(content.turrets.muzzleAhead, 1.1f);
     EXPECT_EQ(content.turrets.beamDamage, 90.0f);
     EXPECT_EQ(content.turrets.damageInterval, 0.5f);
     ASSERT_EQ(content.turrets.spots.size(), 2u);
@@ -216,6 +219,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"TurretModelThatIsNotThere", kTemplates, "model = \"Models/Turrets/Beam\"",
                    "model = \"Models/Ships/Fighter.glb\"", "Models/Ships/Fighter.glb",
                    "the model \"Models/Ships/Fighter.glb\" is not there"},
+        BrokenFile{"TurretOfNoSize", kTemplates, "size = [1.6, 2.0, 2.35]",
+                   "size = [1.6, 0.0, 2.35]", "size = [1.6, 0.0, 2.35]", "out of range"},
+        BrokenFile{"TurretWithoutItsMuzzle", kTemplates, "muzzle_ahead = 1.1\n", "",
+                   "[turrets]", "missing field \"muzzle_ahead\""},
         BrokenFile{"EffectTooSmall", kTemplates, "muzzle_flash = { length = 0.55",
                    "muzzle_flash = { length = 0.0", "muzzle_flash", "out of range"},
         BrokenFile{"TracerWithoutAWidth", kTemplates,
