@@ -11,6 +11,7 @@
 #include <glm/mat3x3.hpp>
 
 #include "tools/models/GltfBuffer.h"
+#include "tools/models/GltfFile.h"
 
 namespace models {
 
@@ -250,12 +251,7 @@ std::string addClip(tinygltf::Model& model, const looks::FigureLook& figure,
 }  // namespace
 
 std::string writeFigureGlb(const looks::FigureLook& figure, const std::filesystem::path& file) {
-    tinygltf::Model model;
-    model.asset.version = "2.0";
-    model.asset.generator = "space-sandbox model-tool";
-    model.buffers.emplace_back();
-    model.scenes.emplace_back();
-    model.defaultScene = 0;
+    tinygltf::Model model = emptyModel();
     addSkeleton(model, figure);
     addMeshes(model, figure);
     for (const looks::Clip& clip : figure.clips) {
@@ -263,11 +259,7 @@ std::string writeFigureGlb(const looks::FigureLook& figure, const std::filesyste
             return problem;
         }
     }
-    tinygltf::TinyGLTF writer;
-    if (!writer.WriteGltfSceneToFile(&model, file.string(), true, true, false, true)) {
-        return "cannot write " + file.string();
-    }
-    return {};
+    return writeModelFile(model, file);
 }
 
 }  // namespace models

@@ -6,6 +6,7 @@
 
 #include "tools/models/Extrude.h"
 #include "tools/models/GltfBuffer.h"
+#include "tools/models/GltfFile.h"
 
 namespace models {
 
@@ -27,11 +28,7 @@ int addMaterial(tinygltf::Model& model, const looks::Slab& slab) {
 }  // namespace
 
 std::string writeGlb(const looks::Look& look, const std::filesystem::path& file) {
-    tinygltf::Model model;
-    model.asset.version = "2.0";
-    model.asset.generator = "space-sandbox model-tool";
-    model.buffers.emplace_back();
-    model.scenes.emplace_back();
+    tinygltf::Model model = emptyModel();
     const Footprint footprint = footprintOf(look);
     for (const looks::Part& part : look.parts) {
         // A part that turns sits at its pivot, its corners around it.
@@ -81,12 +78,7 @@ std::string writeGlb(const looks::Look& look, const std::filesystem::path& file)
         model.nodes.push_back(node);
         model.scenes[0].nodes.push_back(static_cast<int>(model.nodes.size()) - 1);
     }
-    model.defaultScene = 0;
-    tinygltf::TinyGLTF writer;
-    if (!writer.WriteGltfSceneToFile(&model, file.string(), true, true, false, true)) {
-        return "cannot write " + file.string();
-    }
-    return {};
+    return writeModelFile(model, file);
 }
 
 }  // namespace models
