@@ -26,6 +26,14 @@ public:
     // A trigger pulled `fraction` of the way, 0 at rest to 1.
     void pullTrigger(SDL_GameControllerAxis trigger, float fraction);
     void setButton(SDL_GameControllerButton button, bool down);
+    // Presses `button` and lets it go, running `frame` after each.
+    template <class Frame>
+    void tap(SDL_GameControllerButton button, Frame frame) {
+        setButton(button, true);
+        frame();
+        setButton(button, false);
+        frame();
+    }
     // Pulls the pad out.
     void unplug();
     // Hands SDL's pending events to the SdlInput, as the app's loop does.

@@ -28,10 +28,7 @@ class GamePadSceneTest : public testing_support::PlayVehicleTest {
 protected:
     // A button pressed and let go, a frame each.
     void Tap(SDL_GameControllerButton button) {
-        pad.setButton(button, true);
-        Step();
-        pad.setButton(button, false);
-        Step();
+        pad.tap(button, [this] { Step(); });
     }
     VirtualPad pad{engine().input()};
 };
@@ -104,10 +101,7 @@ TEST_F(GamePadSceneTest, BBoardsAShipThatTheShouldersRollAndABoosts) {
 class GamePadScreenTest : public PlayScreenTest {
 protected:
     void Tap(SDL_GameControllerButton button) {
-        pad.setButton(button, true);
-        Step();
-        pad.setButton(button, false);
-        Step();
+        pad.tap(button, [this] { Step(); });
     }
     std::string Focused() {
         const auto* controls = Object("GameCanvas")->getComponent<engine::PadControls>();

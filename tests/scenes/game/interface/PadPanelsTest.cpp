@@ -39,10 +39,7 @@ protected:
 
     // A button pressed and let go, a frame each.
     void Tap(SDL_GameControllerButton button) {
-        pad.setButton(button, true);
-        Step();
-        pad.setButton(button, false);
-        Step();
+        pad.tap(button, [this] { Step(); });
     }
     const engine::GameObject* Focused() {
         const auto* controls = Object("GameCanvas")->getComponent<engine::PadControls>();
