@@ -142,7 +142,7 @@ TEST(SandboxSaveStopTest, AKillAtAnyMomentOfSavingLeavesEverySlotLoadableAsBefor
         held = now;
     }
     EXPECT_FLOAT_EQ(HealthOf(*slots.Load(slots.List().back().id).file), 1.0f);
-    std::cout << "a whole save " << saving.count()
+    std::cout << "saving took " << saving.count()
               << " ms; kills before the save was done: " << before << " (" << midway
               << " while it was written), after: " << after << "\n";
     // The seeded delays reach past the save: some kills come after it.
